@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian packages that building (and, with --test, testing) needs, if missing.
+set -e
+packages="build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core"
+if [ "$1" = "--test" ]; then
+    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales"
+fi
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    echo "Installing:$missing"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+fi

@@ -3,7 +3,7 @@
 set -e
 packages="build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core"
 if [ "$1" = "--test" ]; then
-    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales"
+    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils"
 fi
 missing=""
 for p in $packages; do
@@ -14,4 +14,10 @@ if [ -n "$missing" ]; then
     echo "Installing:$missing"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+fi
+
+# The number-reading tests also run under a decimal-comma locale.
+if [ "$1" = "--test" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: de_DE.UTF-8 not available; those tests skip"
 fi

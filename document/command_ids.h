@@ -1,0 +1,34 @@
+// Command IDs carried by the main window's menu items and buttons, and by the button inside
+// the graph and help windows.
+#pragma once
+
+constexpr int ID_ANGLE = 12;          // angle unit toggle (button, Left and Up keys)
+constexpr int ID_PLOT = 13;           // Plot button, Right and Down keys
+constexpr int ID_GRID = 14;           // grid lines toggle
+constexpr int ID_AUTO_SCALE = 15;     // Y auto scale toggle
+
+constexpr int ID_FILE_OPEN = 22;
+constexpr int ID_FILE_SAVE = 23;
+constexpr int ID_FILE_SAVE_AS = 24;
+constexpr int ID_FILE_PRINT = 25;
+constexpr int ID_FILE_EXIT = 26;
+constexpr int ID_FILE_REVERT = 27;
+constexpr int ID_FILE_OPEN_CSV = 28;
+
+constexpr int ID_HELP_INSTRUCTIONS = 35;
+constexpr int ID_HELP_ABOUT = 36;
+constexpr int ID_HELP_FUNCTIONS = 37;
+
+constexpr int ID_GRAPH_LINEAR = 50;
+constexpr int ID_GRAPH_LOG_Y = 51;
+constexpr int ID_GRAPH_LOG_LOG = 52;
+constexpr int ID_GRAPH_LOG_X = 54;
+
+constexpr int ID_EDIT_COPY = 60;
+constexpr int ID_EDIT_CUT = 61;
+constexpr int ID_EDIT_PASTE = 62;
+constexpr int ID_EDIT_SELECT_ALL = 63;
+constexpr int ID_RESET_DEFAULT = 64;
+constexpr int ID_CLEAR_FUNCTION = 65;
+
+constexpr int ID_PRINT_GRAPH = 301;   // "Print Graph" button of the graph and help windows

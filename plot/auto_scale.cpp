@@ -1,0 +1,77 @@
+#include "plot/auto_scale.h"
+
+#include <cmath>
+
+#include "expr/evaluator.h"
+#include "plot/number_format.h"
+
+namespace {
+
+// Brings v to one digit before the point (at most fifteen shifts), rounds it with roundToward
+// there, shifts it back and keeps one significant digit.
+template <typename Rounding>
+double roundOneDigit(double v, Rounding roundToward) {
+    if (!std::isfinite(v)) return v;
+    int shifts = 0;
+    double integerPart = std::trunc(v);
+    if (integerPart != 0) {
+        while (std::fabs(integerPart) > 9 && shifts < 15) {
+            v /= 10;
+            integerPart = std::trunc(v);
+            ++shifts;
+        }
+        v = std::pow(10.0, shifts) * roundToward(v);
+    } else {
+        while (integerPart == 0 && shifts < 15) {
+            v *= 10;
+            integerPart = std::trunc(v);
+            ++shifts;
+        }
+        v = std::pow(10.0, -shifts) * roundToward(v);
+    }
+    return roundToOneDigit(v);
+}
+
+// A scan of an X range: 21 samples, or fewer when the accumulated x passes xMax first.
+constexpr int samplesPerCurve = 21;
+
+}  // namespace
+
+double roundUpOneDigit(double v) {
+    return roundOneDigit(v, [](double a) { return std::ceil(a); });
+}
+
+double roundDownOneDigit(double v) {
+    return roundOneDigit(v, [](double a) { return std::floor(a); });
+}
+
+void autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
+                double xMin, double xMax, double& yMin, double& yMax) {
+    yMin = 0;
+    yMax = 0;
+    bool first = true;
+    EvalContext context;
+    double step = (xMax - xMin) / 20;
+    for (int p = 0; p < sweep.steps; ++p) {
+        double k = sweepValue(sweep, p);
+        for (std::string_view item : items.items) {
+            // The sample count is bounded: with an empty range, or one so far from 0 that the
+            // step is lost in rounding, x would never pass xMax.
+            double x = xMin;
+            for (int sample = 0; sample < samplesPerCurve && x <= xMax; ++sample) {
+                double y = evaluateExpression(context, item.data(), angleUnit, x, k, fixed.k2, fixed.k3, fixed.k4);
+                x += step;
+                if (!std::isnan(y)) {
+                    if (first) {
+                        yMin = y;
+                        yMax = y;
+                        first = false;
+                    }
+                    if (y > yMax) yMax = roundUpOneDigit(y);
+                    if (y < yMin) yMin = roundDownOneDigit(y);
+                }
+                if (step == 0) break;  // an empty X range: one sample per curve
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+// The Y auto scale of function mode, and rounding to one significant digit.
+#pragma once
+
+#include "plot/split_items.h"
+#include "plot/sweep.h"
+
+// v rounded toward +infinity (up) or -infinity (down) to one significant digit:
+// up(37.3) = 40, down(37.3) = 30, up(-37.3) = -30, up(0.0372) = 0.04, up(95) = 100.
+double roundUpOneDigit(double v);
+double roundDownOneDigit(double v);
+
+// Samples every item at 21 points across the X range for every sweep step and gives the Y range
+// that covers them: the first sample unrounded, every widening rounded outward to one digit.
+// Samples that are not a number take no part; an empty X range gives one sample per curve.
+void autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
+                double xMin, double xMax, double& yMin, double& yMax);

@@ -1,0 +1,111 @@
+#include "plot/axes.h"
+
+#include <cmath>
+
+#include "plot/number_format.h"
+
+namespace {
+
+// Both ticks of one label: inward from the two opposite sides of the frame.
+void drawTicks(HDC hdc, const PlotLayout& layout, Axis axis, int position, int length) {
+    int m = layout.margin;
+    if (axis == Axis::X) {
+        int bottom = layout.height - m;
+        MoveToEx(hdc, position, bottom, nullptr);
+        LineTo(hdc, position, bottom - length);
+        MoveToEx(hdc, position, m, nullptr);
+        LineTo(hdc, position, m + length);
+    } else {
+        int right = layout.width - m;
+        MoveToEx(hdc, m, position, nullptr);
+        LineTo(hdc, m + length, position);
+        MoveToEx(hdc, right, position, nullptr);
+        LineTo(hdc, right - length, position);
+    }
+}
+
+void drawText(HDC hdc, long long x, long long y, const char* text, int length) {
+    TextOutA(hdc, clampToInt(x), clampToInt(y), text, length);
+}
+
+void drawLinearAxis(HDC hdc, const PlotLayout& layout, const AxisScale& scale, Axis axis, int steps, int tick) {
+    int m = layout.margin;
+    long long hL = layout.labelHeight;
+    long long wL = layout.labelCharWidth;
+    char text[numberTextSize];
+    for (int j = 0; j <= steps; ++j) {
+        double value = scale.minimum + (scale.maximum - scale.minimum) * j / steps;
+        int length = formatGeneral(value, text, sizeof text);
+        if (axis == Axis::X) {
+            int px = toDeviceInt((static_cast<double>(layout.plotWidth) / steps) * j + m);
+            drawTicks(hdc, layout, axis, px, tick);
+            // The label steps by the integer quotient, the tick by the exact one.
+            long long x = m + static_cast<long long>(layout.plotWidth / steps) * j - (length * wL) / 2;
+            drawText(hdc, x, layout.height - m + hL / 2, text, length);
+        } else {
+            int py = toDeviceInt((m + layout.plotHeight) - (static_cast<double>(layout.plotHeight) / steps) * j);
+            drawTicks(hdc, layout, axis, py, tick);
+            long long y = (layout.height - m) - hL / 2 - static_cast<long long>(layout.plotHeight / steps) * j;
+            drawText(hdc, m - length * wL - 5, y, text, length);
+        }
+    }
+}
+
+bool checkLogarithmicAxis(const AxisScale& scale, Axis axis, int labelsPerDecade) {
+    if (!(scale.minimum > 0 && scale.maximum > 0)) {
+        MessageBoxA(nullptr,
+                    axis == Axis::X ? "No negative or zero values allowed for  x log-scale."
+                                    : "No negative or zero values allowed for  y log-scale.",
+                    "Log-scale error", MB_OK);
+        return false;
+    }
+    if (labelMultipliers(labelsPerDecade).empty()) {
+        MessageBoxA(nullptr, "Labels/Decade must be 1 to 5, or 9", "Log-scale error", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+void drawLogarithmicAxis(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int n, int tick) {
+    double b = scale.minimum;
+    int count = logLabelCount(b, scale.maximum, n);
+    scale.decadeSpan = std::log10(logLabelValue(b, n, count - 1) / b);
+    bool spanUsable = scale.decadeSpan > 0;  // false when only the first label is shown
+
+    int m = layout.margin;
+    long long hL = layout.labelHeight;
+    long long wL = layout.labelCharWidth;
+    std::span<const double> multipliers = labelMultipliers(n);
+    double decadeBase = b;
+    char text[numberTextSize];
+    for (int j = 0; j < count; ++j) {
+        int index = j % n;
+        if (j > 0 && index == 0) decadeBase *= 10;
+        double value = index == 0 ? decadeBase : decadeBase * multipliers[static_cast<size_t>(index)];
+        int length = formatGeneral(value, text, sizeof text);
+        if (axis == Axis::X) {
+            int px = spanUsable ? toDeviceInt(std::log10(value / b) * layout.plotWidth / scale.decadeSpan + m) : m;
+            drawTicks(hdc, layout, axis, px, tick);
+            drawText(hdc, px - (length * wL) / 2, layout.height - m + hL / 2, text, length);
+        } else {
+            int py = spanUsable
+                         ? toDeviceInt((m + layout.plotHeight) - std::log10(value / b) * layout.plotHeight / scale.decadeSpan)
+                         : m + layout.plotHeight;
+            drawTicks(hdc, layout, axis, py, tick);
+            drawText(hdc, m - length * wL - 5, py - hL / 2, text, length);
+        }
+    }
+}
+
+}  // namespace
+
+bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines) {
+    int tick = tickLength(layout, axis, gridLines);
+    if (!scale.logarithmic) {
+        drawLinearAxis(hdc, layout, scale, axis, steps, tick);
+        return true;
+    }
+    if (!checkLogarithmicAxis(scale, axis, steps)) return false;
+    drawLogarithmicAxis(hdc, layout, scale, axis, steps, tick);
+    return true;
+}

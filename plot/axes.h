@@ -1,0 +1,13 @@
+// The axes: tick marks (or grid lines) along the frame and the number labels beside them,
+// drawn with the device context's current pen and font.
+#pragma once
+
+#include "platform/win32.h"
+#include "plot/axis_labels.h"
+#include "plot/plot_layout.h"
+
+// Draws one axis. steps is the number of intervals of a linear axis, or the labels per decade
+// of a logarithmic one. A logarithmic axis is checked first: with a bound not above 0, or a
+// labels-per-decade count not offered, a "Log-scale error" message is shown and false returned
+// (the drawing stops). Sets scale.decadeSpan of a logarithmic axis.
+bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines);

@@ -1,0 +1,115 @@
+#include "plot/data_curves.h"
+
+#include <cmath>
+#include <string>
+
+#include "plot/auto_scale.h"
+#include "plot/data_reader.h"
+#include "plot/draw_graph.h"
+#include "plot/number_format.h"
+
+namespace {
+
+struct MappedPoint {
+    int column;     // unclamped, invalidDeviceInt when not representable
+    POINT lineEnd;  // column clamped to the frame's sides
+};
+
+MappedPoint mapPoint(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale, double x, double y) {
+    MappedPoint point;
+    point.column = mapX(layout, xScale, x);
+    int left = layout.margin;
+    int right = layout.width - layout.margin;
+    point.lineEnd.x = point.column < left ? left : point.column > right ? right : point.column;
+    point.lineEnd.y = mapY(layout, yScale, y);
+    return point;
+}
+
+void drawMarker(HDC hdc, const MappedPoint& point, int size, bool square) {
+    if (point.column == invalidDeviceInt) return;
+    long long left = static_cast<long long>(point.column) - size;
+    long long right = static_cast<long long>(point.column) + size;
+    if (left != clampToInt(left) || right != clampToInt(right)) return;
+    int top = point.lineEnd.y - size;
+    int bottom = point.lineEnd.y + size;
+    if (square) Rectangle(hdc, static_cast<int>(left), top, static_cast<int>(right), bottom);
+    else Ellipse(hdc, static_cast<int>(left), top, static_cast<int>(right), bottom);
+}
+
+// The line of a set too long for the buffer, in pieces of pointBufferSize points; each piece
+// starts at the last point of the one before, so the line is unbroken.
+void drawLongLine(HDC hdc, std::string_view set, int pairs, const PlotLayout& layout, const AxisScale& xScale,
+                  const AxisScale& yScale, POINT* points) {
+    DataReader reader(set);
+    int filled = 0;
+    for (int i = 0; i < pairs; ++i) {
+        double x, y;
+        reader.readPair(x, y);
+        points[filled++] = mapPoint(layout, xScale, yScale, x, y).lineEnd;
+        if (filled == pointBufferSize) {
+            Polyline(hdc, points, filled);
+            points[0] = points[filled - 1];
+            filled = 1;
+        }
+    }
+    if (filled > 1) Polyline(hdc, points, filled);
+}
+
+}  // namespace
+
+void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
+                    const AxisScale& yScale, POINT* points) {
+    if (!curvesCanBeMapped(layout, xScale, yScale)) return;
+    int markerSize = layout.plotWidth / 150;
+    for (size_t s = 0; s < sets.items.size(); ++s) {
+        std::string_view set = sets.items[s];
+        int pairs = countDataPairs(set);
+        DataReader reader(set);
+        for (int i = 0; i < pairs; ++i) {
+            double x, y;
+            reader.readPair(x, y);
+            MappedPoint point = mapPoint(layout, xScale, yScale, x, y);
+            drawMarker(hdc, point, markerSize, s % 2 == 1);
+            if (i < pointBufferSize) points[i] = point.lineEnd;
+        }
+        if (pairs > pointBufferSize) drawLongLine(hdc, set, pairs, layout, xScale, yScale, points);
+        else if (pairs > 1) Polyline(hdc, points, pairs);
+    }
+}
+
+void autoScaleY(const ItemList& sets, double xMin, double xMax, HWND owner, double& yMin, double& yMax) {
+    yMin = 0;
+    yMax = 0;
+    bool first = true;
+    std::string message = "The following points are\noutside the range of X:";
+    bool listed = false;
+    for (std::string_view set : sets.items) {
+        int pairs = countDataPairs(set);
+        DataReader reader(set);
+        for (int i = 0; i < pairs; ++i) {
+            double x, y;
+            reader.readPair(x, y);
+            if (!std::isnan(y)) {
+                if (first) {
+                    yMin = y;
+                    yMax = y;
+                    first = false;
+                }
+                if (y > yMax) yMax = roundUpOneDigit(y);
+                if (y < yMin) yMin = roundDownOneDigit(y);
+            }
+            if ((x > xMax || x < xMin) && message.size() < 500) {
+                char number[numberTextSize];
+                message += '\n';
+                message.append(number, static_cast<size_t>(formatFixed(x, number, sizeof number)));
+                message += ' ';
+                message.append(number, static_cast<size_t>(formatFixed(y, number, sizeof number)));
+                listed = true;
+            }
+        }
+    }
+    if (listed && rangeWarningShown == 0) {
+        rangeWarningShown = 1;
+        MessageBoxA(owner, message.c_str(), "X Range Error", MB_OK);
+    }
+}

@@ -1,0 +1,22 @@
+// The curves of data mode: every data set a polyline through its points with a marker on each,
+// and the data-mode Y auto scale with its check of the X range.
+#pragma once
+
+#include "platform/win32.h"
+#include "plot/plot_layout.h"
+#include "plot/split_items.h"
+
+constexpr int pointBufferSize = 1000;
+
+// Draws every set with the selected pen: markers first (circles for even sets, squares for odd
+// ones, with the default brush), then the polyline over them, its ends clamped to the frame's
+// sides. Sets of more than pointBufferSize pairs are drawn in pieces that join up. A point whose
+// column cannot be represented gets no marker; its line end lies on the frame's left side.
+// Nothing is drawn when the frame has no inside or an axis cannot map values.
+void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
+                    const AxisScale& yScale, POINT* points);
+
+// The Y range of the data: the first y unrounded, every widening rounded outward to one digit.
+// Pairs outside the X range are listed in an "X Range Error" message owned by owner, shown only
+// while rangeWarningShown is 0.
+void autoScaleY(const ItemList& sets, double xMin, double xMax, HWND owner, double& yMin, double& yMax);

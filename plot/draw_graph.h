@@ -1,0 +1,13 @@
+// Drawing one complete graph from the current settings onto a device context.
+#pragma once
+
+#include "platform/win32.h"
+
+// Reads every setting afresh and draws the whole graph over width x height device units; with
+// printing the frame and curves are two units wide. Returns 1 when a sample left errorReported
+// set (the drawing stopped there), else 0. The device context gets back the pen and font it
+// had on entry, and every pen and font created is released, on every return.
+int drawGraph(HDC hdc, int width, int height, bool printing);
+
+// "X Range Error" messages shown since the last Plot; the message shows only while it is 0.
+extern int rangeWarningShown;

@@ -1,0 +1,35 @@
+#include "plot/function_curves.h"
+
+bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend) {
+    bool mappable = curvesCanBeMapped(layout, xScale, yScale);
+
+    // Columns and their x values are the same for every curve of the drawing.
+    double xValues[samplesPerFunctionCurve];
+    if (mappable) {
+        for (int i = 0; i < samplesPerFunctionCurve; ++i) {
+            int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
+            points[i].x = column;
+            xValues[i] = columnToX(layout, xScale, column);
+        }
+    }
+
+    const FixedParameters& fixed = input.fixed;
+    for (int p = 0; p < input.sweep.steps; ++p) {
+        double k = sweepValue(input.sweep, p);
+        if (mappable) {
+            for (std::string_view item : input.items->items) {
+                const char* text = item.data();
+                for (int i = 0; i < samplesPerFunctionCurve; ++i) {
+                    double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
+                    if (errorReported) return false;
+                    if (y == errorMarker) y = yScale.maximum;
+                    points[i].y = mapY(layout, yScale, y);
+                }
+                Polyline(hdc, points, samplesPerFunctionCurve);
+            }
+        }
+        if (legend != nullptr) drawSweepLegend(hdc, layout, *legend, k, p == input.sweep.steps - 1);
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+// The curves of function mode: every item sampled across the frame for every sweep step.
+#pragma once
+
+#include "expr/evaluator.h"
+#include "platform/win32.h"
+#include "plot/legend.h"
+#include "plot/plot_layout.h"
+#include "plot/split_items.h"
+#include "plot/sweep.h"
+
+constexpr int samplesPerFunctionCurve = 1000;
+
+struct FunctionCurveInput {
+    const ItemList* items = nullptr;
+    int angleUnit = 0;
+    Sweep sweep;
+    FixedParameters fixed;
+};
+
+// Draws one Polyline of 1000 samples per item and sweep step with the selected pen, and, when
+// legend is given, the sweep legend after each step. Undefined samples (the error marker) are
+// drawn on the top edge. Returns false as soon as errorReported is found set after a sample;
+// the curve being filled is then not drawn. When the frame has no inside or an axis cannot map
+// values, no sample is taken and only the legend is written.
+bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend);

@@ -1,0 +1,43 @@
+#include "plot/legend.h"
+
+#include <cstring>
+
+#include "plot/number_format.h"
+
+namespace {
+// prefix followed by the "%G" text of value, and suffix.
+int composeLegend(char* out, size_t size, const char* prefix, double value, const char* suffix) {
+    size_t prefixLength = std::strlen(prefix);
+    std::memcpy(out, prefix, prefixLength);
+    int numberLength = formatGeneral(value, out + prefixLength, size - prefixLength);
+    size_t end = prefixLength + static_cast<size_t>(numberLength);
+    size_t suffixLength = std::strlen(suffix);
+    std::memcpy(out + end, suffix, suffixLength + 1);
+    return static_cast<int>(end + suffixLength);
+}
+}  // namespace
+
+void drawLegendText(HDC hdc, const PlotLayout& layout, LegendLine& legend, const char* text, int length) {
+    long long x = layout.margin + static_cast<long long>(layout.labelCharWidth) * legend.column;
+    TextOutA(hdc, clampToInt(x), layout.margin - layout.labelHeight, text, length);
+    legend.column = clampToInt(static_cast<long long>(legend.column) + length);
+}
+
+void drawSweepLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, double k, bool lastStep) {
+    char text[numberTextSize + 16];
+    int length = composeLegend(text, sizeof text, "k=", k, lastStep ? "" : ", ");
+    drawLegendText(hdc, layout, legend, text, length);
+}
+
+void drawFixedParameterLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, const FixedParameters& fixed,
+                              bool sweepLegendShown) {
+    static constexpr const char* firstPrefixes[] = {"k2=", "k3=", "k4="};
+    static constexpr const char* laterPrefixes[] = {"; k2=", "; k3=", "; k4="};
+    const double values[] = {fixed.k2, fixed.k3, fixed.k4};
+    char text[numberTextSize + 16];
+    for (int j = 0; j < 3; ++j) {
+        bool first = !sweepLegendShown && j == 0;
+        int length = composeLegend(text, sizeof text, first ? firstPrefixes[j] : laterPrefixes[j], values[j], "");
+        drawLegendText(hdc, layout, legend, text, length);
+    }
+}

@@ -1,0 +1,57 @@
+// The layout of one drawing, the scale of one axis, and the mapping between values and
+// device coordinates.
+#pragma once
+
+struct PlotLayout {
+    int width = 0;   // drawing area, device units
+    int height = 0;
+    int margin = 0;
+    int plotWidth = 0;   // width - 2 * margin
+    int plotHeight = 0;  // height - 2 * margin
+    int labelHeight = 0;     // hL: tmHeight of labelFont
+    int labelCharWidth = 0;  // wL: tmAveCharWidth of labelFont
+    int titleHeight = 0;     // hT
+    int titleCharWidth = 0;  // wT
+};
+
+struct AxisScale {
+    double minimum = 0;
+    double maximum = 0;
+    bool logarithmic = false;
+    double decadeSpan = 0;  // decades that the axis length stands for; set when a log axis is drawn
+};
+
+constexpr int invalidDeviceInt = -2147483647 - 1;
+
+// A 64-bit device coordinate brought into int range (for texts placed by their length).
+inline int clampToInt(long long value) {
+    return value < -2147483647LL - 1 ? -2147483647 - 1 : value > 2147483647LL ? 2147483647 : static_cast<int>(value);
+}
+
+// Truncation toward zero; not-a-number and values outside the 32-bit range give -2147483648.
+int toDeviceInt(double value);
+
+// margin = (15 hL) div 10 + wL (L + 2), at least 4 hL, where L is the length of the longest of
+// the ySteps linear label texts from yMin in steps of (yMax - yMin) / ySteps. At most
+// labelLimit texts are formatted (the caller bounds absurd step counts by the area's height).
+int computeMargin(int labelHeight, int labelCharWidth, double yMin, double yMax, int ySteps, int labelLimit);
+
+// Fills margin, plotWidth and plotHeight from width, height and the label font's metrics.
+void layOut(PlotLayout& layout, double yMin, double yMax, int ySteps);
+
+// Whether values can be mapped onto the axis: a linear axis with a finite, non-empty range, or
+// a logarithmic one whose decade span is positive and finite.
+bool scaleIsUsable(const AxisScale& scale);
+
+// Whether curves can be drawn at all: the frame has an inside and both axes are usable.
+bool curvesCanBeMapped(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale);
+
+// Device column -> x, used to sample functions. Requires curvesCanBeMapped.
+double columnToX(const PlotLayout& layout, const AxisScale& xScale, int column);
+
+// x -> device column, not clamped.
+int mapX(const PlotLayout& layout, const AxisScale& xScale, double x);
+
+// y -> device row; values above the range (and not-a-number) give the top edge, values below
+// it the bottom edge.
+int mapY(const PlotLayout& layout, const AxisScale& yScale, double y);

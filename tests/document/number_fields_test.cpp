@@ -1,5 +1,9 @@
 // Reading decimal and count fields: the atof/atoi grammar, bit-exact values, range limits, and
 // independence from a decimal-comma locale.
+#include "document/number_fields.h"
+
+#include <gtest/gtest.h>
+
 #include <cfloat>
 #include <climits>
 #include <clocale>
@@ -7,10 +11,6 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "document/number_fields.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ const DecimalCase decimalCases[] = {
     {"many integer digits overflow", "9999999999e300", inf},
     {"underflow gives zero", "1e-400", 0.0},
     {"zeros after the point underflow", "0.0000000001e-320", 0.0},
-    {"smallest subnormal survives", "4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+    {"smallest subnormal survives", "4.9406564584124654e-324",
+     std::numeric_limits<double>::denorm_min()},
     {"huge exponent of zero", "0e999999999999999999999", 0.0},
     {"huge exponent overflows", "1e999999999999999999999", inf},
     {"huge negative exponent underflows", "1e-999999999999999999999", 0.0},
@@ -87,9 +88,17 @@ TEST(ReadDecimal, NegativeUnderflowKeepsItsSign) {
 TEST(ReadDecimal, AgreesBitForBitWithStrtodInTheCLocale) {
     // The same texts read by the C library, where its grammar and ours agree.
     const char* texts[] = {
-        "3.141592653589793238462643383279", "2.2250738585072011e-308", "1e23", "8.98846567431158e307",
-        "123456789012345678901234567890",   "0.000001234e-5",          "-7.0e-10", "1.00000000000000011102230246251565404236316680908203125",
-        "4.35e-320",                        "  +42.125abc",            "6.02214076E+23x",
+        "3.141592653589793238462643383279",
+        "2.2250738585072011e-308",
+        "1e23",
+        "8.98846567431158e307",
+        "123456789012345678901234567890",
+        "0.000001234e-5",
+        "-7.0e-10",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "4.35e-320",
+        "  +42.125abc",
+        "6.02214076E+23x",
     };
     LocaleGuard guard;
     ASSERT_TRUE(guard.use("C"));

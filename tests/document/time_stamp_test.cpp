@@ -1,10 +1,10 @@
 // Time stamps: the 12-hour clock with its midnight hour 0, and output bounded by the buffer.
-#include <cstring>
-#include <regex>
+#include "document/time_stamp.h"
 
 #include <gtest/gtest.h>
 
-#include "document/time_stamp.h"
+#include <cstring>
+#include <regex>
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST(MakeTimeStamp, GivesTheLocalTimeInStampForm) {
     char out[64];
     makeTimeStamp(out, sizeof out);
     EXPECT_LE(std::strlen(out), 19u);
-    const std::regex form(R"(([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{4} ([0-9]|1[0-2]):[0-5][0-9] (AM|PM))");
+    const std::regex form(
+        R"(([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{4} ([0-9]|1[0-2]):[0-5][0-9] (AM|PM))");
     EXPECT_TRUE(std::regex_match(out, form)) << out;
 }
 

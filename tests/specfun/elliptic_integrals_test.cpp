@@ -1,10 +1,10 @@
 // Elliptic integrals F, K, E and the complete E: reference values, the moduli 0 and 1, and
 // relations between the complete and incomplete forms.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "specfun/specfun.h"
 
@@ -27,18 +27,15 @@ struct IncompleteCase {
 
 const IncompleteCase incompleteCases[] = {
     {"moderate modulus", 1.0, 0.5, 1.0373561200021772916, 0.96487645426862748546},
-    {"amplitude past two multiples of pi", 7.0, 0.5, 7.4744038556208808118,
-     6.5725780896406030428},
+    {"amplitude past two multiples of pi", 7.0, 0.5, 7.4744038556208808118, 6.5725780896406030428},
     {"negative amplitude past -pi/2", -1.2, 0.5, -1.260711727356936705, -1.1439724786658816203},
     {"amplitude pi/2: the complete integrals", halfPi, 0.8, 1.9953027776647293717,
      1.2763499431699063467},
-    {"amplitude near pi, large modulus", 3.0, 0.95, 5.0380010456618962091,
-     2.0642770797988850718},
+    {"amplitude near pi, large modulus", 3.0, 0.95, 5.0380010456618962091, 2.0642770797988850718},
     {"negative amplitude, several half turns", -10.0, 0.3, -10.22621882796688142,
      -9.7815399695748873747},
     {"modulus next to 1", 0.5, 0.999999, 0.52223805314334547337, 0.47942558141674260818},
-    {"largest double below 1", 1.0, largestBelowOne, 1.2261911708835169789,
-     0.84147098480789654937},
+    {"largest double below 1", 1.0, largestBelowOne, 1.2261911708835169789, 0.84147098480789654937},
     {"amplitude far out", 100.0, 0.7, 117.58117794949531301, 86.243133656921149206},
     {"tiny modulus: one step", 2.0, 1e-6, 2.0000000000005946003, 1.9999999999994053997},
 };

@@ -1,9 +1,9 @@
 // Gamma function and factorial: exact whole-number results, the known error of the
 // approximation, and values checked against the true gamma function.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "specfun/specfun.h"
 
@@ -35,7 +35,8 @@ const GammaCase gammaCases[] = {
 TEST(GammaFunction, AgreesWithTrueGammaWithinApproximationError) {
     for (const GammaCase& c : gammaCases) {
         SCOPED_TRACE(c.shows);
-        EXPECT_NEAR(gammaFunction(c.x), c.trueGamma, approximationTolerance * std::fabs(c.trueGamma))
+        EXPECT_NEAR(gammaFunction(c.x), c.trueGamma,
+                    approximationTolerance * std::fabs(c.trueGamma))
             << "x = " << c.x;
     }
 }
@@ -60,7 +61,8 @@ TEST(GammaFunction, ReflectionFormulaHoldsAcrossTheNegativeAxis) {
     const double pi = 3.141592653589793;
     for (double x = -7.95; x < 8.0; x += 0.1) {
         const double expected = pi / std::sin(pi * x);
-        EXPECT_NEAR(gammaFunction(x) * gammaFunction(1.0 - x), expected, 2e-12 * std::fabs(expected))
+        EXPECT_NEAR(gammaFunction(x) * gammaFunction(1.0 - x), expected,
+                    2e-12 * std::fabs(expected))
             << "x = " << x;
     }
 }

@@ -1,10 +1,10 @@
 // Jacobian elliptic functions sn, cn, dn: reference values, the moduli 0 and 1, and the
 // identities that tie them together.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "specfun/specfun.h"
 
@@ -23,8 +23,8 @@ struct JacobiCase {
 };
 
 const JacobiCase jacobiCases[] = {
-    {"moderate modulus, first quarter", 1.0, 0.5, 0.82263557812986235968,
-     0.56856899809517148994, 0.91149200566913190034},
+    {"moderate modulus, first quarter", 1.0, 0.5, 0.82263557812986235968, 0.56856899809517148994,
+     0.91149200566913190034},
     {"third quarter period", 5.0, 0.7, -0.92400118262195139158, -0.38238961088559301191,
      0.76265895989720419568},
     {"negative argument", -2.0, 0.3, -0.93060423714826087615, -0.36602698507310008431,
@@ -86,8 +86,8 @@ TEST(JacobiFunctions, ModulusOneTakesTheLimitsWhereTheExponentialOverflows) {
 
 TEST(JacobiFunctions, SquareIdentitiesHoldOverASweep) {
     // sn² + cn² = 1 and dn² + k² sn² = 1; dn must use the starting modulus.
-    const double moduli[] = {0.0, 1e-12, 1e-6, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99, 0.999999,
-                             largestBelowOne};
+    const double moduli[] = {0.0,  1e-12,    1e-6,           0.1, 0.3, 0.5, 0.7, 0.9,
+                             0.99, 0.999999, largestBelowOne};
     for (double k : moduli) {
         for (double u = -25.0; u <= 25.0; u += 0.37) {
             const double sn = jacobiSn(u, k);

@@ -1,8 +1,8 @@
 // One descending Landen step of the modulus and of the amplitude.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <initializer_list>
-
-#include <gtest/gtest.h>
 
 #include "specfun/specfun.h"
 
@@ -75,7 +75,8 @@ TEST(LandenAmplitude, DoublesAtModulusZeroAndGrowsTwoPiPerHalfTurn) {
     for (double phi : {0.3, 1.0, 2.5, -4.0}) {
         EXPECT_NEAR(landenAmplitude(phi, 0.0), 2.0 * phi, 1e-15 * std::fabs(2.0 * phi)) << phi;
         const double base = landenAmplitude(phi, 0.7);
-        EXPECT_NEAR(landenAmplitude(phi + pi, 0.7), base + 2.0 * pi, 1e-14 * std::fabs(base + 2 * pi))
+        EXPECT_NEAR(landenAmplitude(phi + pi, 0.7), base + 2.0 * pi,
+                    1e-14 * std::fabs(base + 2 * pi))
             << phi;
     }
 }

@@ -1,0 +1,48 @@
+// Decimal prefixes as atof reads them, whatever the locale.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+#include "expr/decimal_reading.h"
+#include "expr/evaluator.h"
+
+namespace {
+
+struct PrefixCase {
+    const char* text;
+    std::size_t length;
+    double value;
+};
+
+const PrefixCase prefixCases[] = {
+    {"2", 1, 2.0},       {"2x", 1, 2.0},        {"2.5", 3, 2.5},     {".5", 2, 0.5},
+    {"5.", 2, 5.0},      {".", 0, 0.0},         {"", 0, 0.0},        {"x", 0, 0.0},
+    {"2e", 1, 2.0},      {"2e+", 1, 2.0},       {"2E-3", 4, 0.002},  {"1.5E+10", 7, 1.5e10},
+    {"-3.25", 5, -3.25}, {"+4", 2, 4.0},        {"+-4", 0, 0.0},     {"0x10", 1, 0.0},
+    {"1E400", 5, INFINITY}, {"-1E400", 6, -INFINITY}, {"1E-400", 6, 0.0},
+    {"0.000001E-318", 13, 0.0}, {"12345678901234567890E-30", 24, 12345678901234567890E-30},
+    {"1E99999999999999999999", 22, INFINITY}, {"inf", 0, 0.0}, {"nan", 0, 0.0},
+};
+
+TEST(DecimalReading, LongestDecimalPrefix) {
+    for (const PrefixCase& c : prefixCases) {
+        EXPECT_EQ(decimalPrefixLength(c.text), c.length) << c.text;
+        EXPECT_EQ(readDecimalPrefix(c.text), c.value) << c.text;
+    }
+}
+
+TEST(DecimalReading, DecimalCommaLocaleChangesNothing) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8")) {
+        GTEST_SKIP() << "no de_DE locale on this machine";
+    }
+    EXPECT_EQ(readDecimalPrefix("2.5"), 2.5);
+    EXPECT_EQ(readDecimalPrefix("2,5"), 2.0);
+    EvalContext context;
+    EXPECT_EQ(evaluateExpression(context, "1.5*x+.25", 0, 2.0, 0, 0, 0, 0), 3.25);
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+}  // namespace

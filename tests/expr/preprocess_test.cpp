@@ -1,0 +1,128 @@
+// Comments, macros and the function text, as the plot driver prepares the main input.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "expr/macro_table.h"
+#include "expr/preprocess.h"
+
+namespace {
+
+struct PrepCase {
+    const char* shows;
+    std::string input;
+    std::string text;  // after preprocessInput and extractFunctionText
+    bool data;
+};
+
+const PrepCase prepCases[] = {
+    {"label before =", "Function=x^2-10", "x^2-10", false},
+    {"brace comment", "{note}=x^2", "x^2", false},
+    {"block comments one after another", "=x/* a *//* b */+1", "x+1", false},
+    {"line comment ends at the carriage return", "=x^2 // square\r\n+1", "x^2\n+1", false},
+    {"line comment runs on over a lone line feed", "=x^2 // square\n+1", "x^2", false},
+    {"sym", "sym a 5\r\n=a*x", "5*x", false},
+    {"define with =", "define b=x^2\r\n=2*b", "2*x^2", false},
+    {"a name in a value expands in the second pass", "sym a b\r\nsym b 3\r\n=a", "3", false},
+    {"no third pass", "sym a b\nsym b c\nsym c 4\n=a", "c", false},
+    {"a definition removes the text before it", "=a*x\r\nsym a 5", "", true},
+    {"only whole words are replaced", "sym a 2\r\n=abs(a)", "abs(2)", false},
+    {"names are case-sensitive", "sym A 2\r\n=a", "a", false},
+    {"a word may begin inside a number", "sym E5 7\r\n=2E5", "27", false},
+    {"data pairs keep their line feeds", "1,2\r\n3,4", "1,2\n3,4", true},
+    {"unclosed brace comment", "=x {unclosed", "x", false},
+    {"unclosed block comment", "=x /* open", "x", false},
+    {"later = signs stay", "=sin(x)=cos(x)", "sin(x)=cos(x)", false},
+    {"a lone slash is division", "=x/2", "x/2", false},
+    {"the later of two definitions wins", "sym a 1\nsym a 2\n=a", "2", false},
+    {"a definition without a name matches nothing", "sym =5\n=x", "x", false},
+    {"sym at the end of the text", "=x\nsym", "", true},
+    {"blanks, tabs and form feeds go", "= x \t+\f1", "x+1", false},
+    {"sym inside a longer word is no definition", "=symbol+x", "symbol+x", false},
+};
+
+TEST(Preprocess, PreparesTheMainInput) {
+    for (const PrepCase& c : prepCases) {
+        std::string text = c.input;
+        preprocessInput(text);
+        const bool data = extractFunctionText(text);
+        EXPECT_EQ(text, c.text) << c.shows;
+        EXPECT_EQ(data, c.data) << c.shows;
+    }
+}
+
+TEST(Preprocess, CommentsAlone) {
+    struct Row { std::string input; std::string output; } rows[] = {
+        {"a{b}c", "ac"}, {"a{b", "a"}, {"a/*b*/c", "ac"}, {"a/*/b*/c", "ac"},
+        {"a//b\rc", "a\rc"}, {"a//b\nc", "a"}, {"{x}{y}z", "z"}, {"/*x*///y\rz", "\rz"},
+        {"a/b", "a/b"}, {"a/", "a/"}, {"}", "}"},
+    };
+    for (const Row& row : rows) {
+        std::string text = row.input;
+        removeComments(text);
+        EXPECT_EQ(text, row.output) << row.input;
+    }
+}
+
+TEST(MacroLimits, NamesAndValuesAreCutTo31Characters) {
+    const std::string name31(31, 'n');
+    const std::string value40(40, '7');
+    // The first 31 characters of a name are significant, for the definition and for the word.
+    std::string text = "sym " + name31 + "XYZ " + value40 + "\n=" + name31 + "QQ+" + name31;
+    preprocessInput(text);
+    EXPECT_EQ(text, "\n=" + std::string(31, '7') + "+" + std::string(31, '7'));
+
+    std::string exact = "sym " + name31 + " 1\n=" + name31;
+    preprocessInput(exact);
+    EXPECT_EQ(exact, "\n=1");
+    std::string shorter = "sym " + name31 + " 1\n=" + std::string(30, 'n');
+    preprocessInput(shorter);
+    EXPECT_EQ(shorter, "\n=" + std::string(30, 'n'));
+}
+
+TEST(MacroLimits, DefinitionsBeyond32AreRemovedButNotEntered) {
+    std::string text;
+    for (int i = 0; i < 33; ++i) text += "sym m" + std::to_string(i) + " " + std::to_string(i) + "\n";
+    text += "=m0+m31+m32";
+    preprocessInput(text);
+    EXPECT_EQ(text, "\n=0+31+m32");
+
+    MacroTable table;
+    for (int i = 0; i < 40; ++i) addMacro(table, "a", std::to_string(i));
+    EXPECT_EQ(table.count, maxMacroCount);
+    ASSERT_NE(findMacro(table, "a"), nullptr);
+    EXPECT_STREQ(findMacro(table, "a")->value, "31");
+}
+
+TEST(PreprocessBounds, ExpansionOfLongTextsIsLinearAndComplete) {
+    // 30000 words, each replaced twice over: far too slow if every replacement moved the text.
+    std::string text = "sym a bb\nsym bb ccc\n=";
+    for (int i = 0; i < 30000; ++i) text += "a+";
+    preprocessInput(text);
+    EXPECT_FALSE(extractFunctionText(text));
+    std::string expected;
+    for (int i = 0; i < 30000; ++i) expected += "ccc+";
+    EXPECT_EQ(text, expected);
+}
+
+TEST(PreprocessBounds, RandomBytesAndHugeInputs) {
+    std::mt19937 random(42);
+    const std::string alphabet = "symdefine ab01=/*{}\r\n\t+x";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 400, ' ');
+        for (char& c : text) {
+            c = round % 2 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+        }
+        preprocessInput(text);
+        extractFunctionText(text);
+    }
+    std::string huge(100000, 'q');
+    preprocessInput(huge);
+    EXPECT_EQ(huge.size(), 100000u);
+    std::string braces(100000, '{');
+    preprocessInput(braces);
+    EXPECT_TRUE(braces.empty());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// MoveToEx, LineTo and Polyline. One-pixel solid pens on images are placed pixel by pixel
+// (gdi_line_raster.h) and drawn in one batch of points; other pens and devices use Qt lines.
+#include <QLineF>
+#include <QPainter>
+
+#include "platform/qt/gdi_line_raster.h"
+#include "platform/qt/gdi_painter.h"
+#include "platform/qt/gdi_recorder.h"
+
+using namespace qtplatform;
+
+namespace {
+
+// Pixels gathered before they are handed to the painter; bounds the buffer on long polylines.
+constexpr size_t kPixelBatch = 1 << 16;
+
+bool pixelExact(HDC dc) {
+    return dc->paint->raster && dc->pen->onePixelSolid &&
+           dc->paint->painter.worldTransform().type() == QTransform::TxNone;
+}
+
+QRect deviceRect(HDC dc) { return QRect(0, 0, dc->device->width(), dc->device->height()); }
+
+// Vector devices get segments cut to a generous box around the page.
+QRectF vectorBounds(HDC dc) {
+    const double slack = 4096.0;
+    return QRectF(-slack, -slack, dc->device->width() + 2 * slack, dc->device->height() + 2 * slack);
+}
+
+void flushPixels(QPainter* painter, std::vector<QPoint>& pixels) {
+    if (!pixels.empty()) painter->drawPoints(pixels.data(), int(pixels.size()));
+    pixels.clear();
+}
+
+// Draws the segments through points[0..count) with the DC's pen; the last point is left out.
+void drawSegments(HDC dc, const POINT* points, int count) {
+    QPainter* painter = linePainter(dc);
+    if (!painter || dc->pen->invisible) return;
+    std::vector<QPoint>& buffer = dc->pointBuffer;
+    buffer.clear();
+    if (pixelExact(dc)) {
+        const QRect clip = deviceRect(dc);
+        for (int i = 0; i + 1 < count; ++i) {
+            appendLinePixels(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y),
+                             clip, buffer);
+            if (buffer.size() >= kPixelBatch) flushPixels(painter, buffer);
+        }
+        flushPixels(painter, buffer);
+        return;
+    }
+    const QRectF bounds = vectorBounds(dc);
+    bool allInside = true;
+    for (int i = 0; i < count; ++i) {
+        if (!bounds.contains(points[i].x, points[i].y)) {
+            allInside = false;
+            break;
+        }
+    }
+    if (allInside) {
+        buffer.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) buffer.emplace_back(points[i].x, points[i].y);
+        painter->drawPolyline(buffer.data(), count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        QLineF segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        if (clipSegment(segment, bounds)) painter->drawLine(segment);
+    }
+}
+
+}  // namespace
+
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+    if (!dc) return FALSE;
+    if (previous) *previous = POINT{dc->position.x(), dc->position.y()};
+    dc->position = QPoint(x, y);
+    if (dc->recorder) dc->recorder->record(numericCall("MoveToEx", {x, y}));
+    return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+    if (!dc) return FALSE;
+    const POINT ends[2] = {{dc->position.x(), dc->position.y()}, {x, y}};
+    dc->position = QPoint(x, y);
+    if (dc->recorder) {
+        dc->recorder->record(numericCall("LineTo", {x, y}));
+        return TRUE;
+    }
+    drawSegments(dc, ends, 2);
+    return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
+    if (!dc) return FALSE;
+    if (dc->recorder) {
+        testing_hooks::GdiCall call;
+        call.name = "Polyline";
+        call.text = "Polyline(" + std::to_string(count) + ":";
+        for (int i = 0; points && i < count; ++i) {
+            call.text += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+            call.points.push_back(points[i]);
+        }
+        call.text += ")";
+        call.numbers = {count};
+        dc->recorder->record(std::move(call));
+        return points && count >= 2;
+    }
+    if (!points || count < 2) return FALSE;
+    drawSegments(dc, points, count);
+    return TRUE;
+}

@@ -1,0 +1,161 @@
+// qvtplot as a user runs it: arguments, standard input, output, standard error, exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+// Runs qvtplot with the arguments, feeding `input` on standard input.
+ToolRun runTool(const std::vector<std::string>& args, const std::string& input = "",
+            const std::vector<std::string>& extraEnvironment = {}) {
+    char dir[] = "/tmp/qvtplot_test_XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
+                      err = std::string(dir) + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<std::string> argStore = {QVTPLOT_PATH};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e) envStore.push_back(*e);
+    envStore.insert(envStore.end(), extraEnvironment.begin(), extraEnvironment.end());
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    ToolRun run;
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = slurp(out);
+    run.err = slurp(err);
+    std::remove(in.c_str());
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    rmdir(dir);
+    return run;
+}
+
+struct ToolCase {
+    const char* shows;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.shows; }
+
+class QvtplotTest : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(QvtplotTest, PrintsAndExits) {
+    const ToolCase& c = GetParam();
+    const ToolRun run = runTool(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << c.shows;
+    EXPECT_EQ(run.out, c.out) << c.shows;
+    EXPECT_EQ(run.err, c.err) << c.shows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, QvtplotTest, ::testing::Values(
+    ToolCase{"one line per x", {"eval", "--x", "1", "--x", "2.5", "--x", "-3", "x^2-10"}, "", 0,
+             "-9\n-3.75\n-1\n", ""},
+    ToolCase{"x is 0 without --x", {"eval", "x+1"}, "", 0, "1\n", ""},
+    ToolCase{"17 significant digits", {"eval", "1/3"}, "", 0, "0.33333333333333331\n", ""},
+    ToolCase{"exponent form", {"eval", "2E-303"}, "", 0, "1.9999999999999999e-303\n", ""},
+    ToolCase{"the error marker by name", {"eval", "1/0"}, "", 0, "error-marker\n", ""},
+    ToolCase{"parameters", {"eval", "--k", "1", "--k2", "2", "--k3", "3", "--k4", "4", "k+k2*10+k3*100+k4*1000"},
+             "", 0, "4321\n", ""},
+    ToolCase{"degrees", {"eval", "--degrees", "sin(90)+asin(1)"}, "", 0, "91\n", ""},
+    ToolCase{"domain error: box on stderr, status 3", {"eval", "sqrt(-1)"}, "", 3, "error-marker\n",
+             "Square Root Error: The argument must be positive.\n"},
+    ToolCase{"line breaks of a box text as \\n", {"eval", "asin(2)"}, "", 3, "error-marker\n",
+             "Inverse sine Error: The argument must be between\\n-1 and +1 for inverse sine.\n"},
+    ToolCase{"text from standard input", {"eval", "--x", "2", "-"}, "x+1\n", 0, "3\n", ""},
+    ToolCase{"a text that begins with --", {"eval", "--", "--3"}, "", 0, "-3\n", ""},
+    ToolCase{"prep of a function input", {"prep", "Function=x^2-10"}, "", 0, "x^2-10\nfunction\n", ""},
+    ToolCase{"prep of a data input", {"prep", "-"}, "1,2\r\n3,4", 0, "1,2\n3,4\ndata\n", ""},
+    ToolCase{"prep with a macro", {"prep", "-"}, "sym a 5\r\n=a*x {times}", 0, "5*x\nfunction\n", ""}));
+
+TEST(Qvtplot, EveryFailingSampleShowsItsBox) {
+    const ToolRun run = runTool({"eval", "--x", "2", "--x", "0.5", "--x", "3", "sn(1,x)"});
+    EXPECT_EQ(run.status, 3);
+    const std::string box =
+        "Elliptical Sine: k (second parameter) must be greater\\nthan zero and less than one.\n";
+    EXPECT_EQ(run.err, box + box);
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
+    EXPECT_EQ(run.out.substr(0, 2), "0\n");
+    EXPECT_EQ(run.out.substr(run.out.size() - 2), "0\n");
+}
+
+TEST(Qvtplot, DecimalCommaLocaleChangesNeitherInputNorOutput) {
+    const ToolRun run = runTool({"eval", "--x", "0.5", "x*3+0.25"}, "", {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1.75\n");
+}
+
+TEST(Qvtplot, Help) {
+    const ToolRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("qvtplot eval [--degrees] [--x V]..."), std::string::npos);
+    EXPECT_NE(run.out.find("qvtplot prep TEXT"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Qvtplot, BadUsageGetsOneLineAndStatus2) {
+    const std::vector<std::vector<std::string>> usages = {
+        {}, {"plot", "x"}, {"eval"}, {"eval", "--x"}, {"eval", "--x", "abc", "x"},
+        {"eval", "--x", "1e", "x"}, {"eval", "--x", "", "x"}, {"eval", "--y", "1", "x"},
+        {"eval", "x", "y"}, {"prep", "--x", "1", "t"}, {"prep"}, {"--help", "eval"},
+    };
+    for (const auto& args : usages) {
+        std::string shown;
+        for (const auto& a : args) shown += "'" + a + "' ";
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_EQ(run.err.rfind("qvtplot: ", 0), 0u) << shown << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+    }
+}
+
+}  // namespace

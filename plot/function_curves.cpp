@@ -2,7 +2,10 @@
 
 bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                         const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend) {
-    bool mappable = curvesCanBeMapped(layout, xScale, yScale);
+    // Sampling multiplies by the X range, so an empty linear X range still gives curves (all
+    // samples at one x); a logarithmic X axis needs its decade span, the Y axis a usable range.
+    bool mappable = layout.plotWidth > 0 && layout.plotHeight > 0 && scaleIsUsable(yScale) &&
+                    (!xScale.logarithmic || scaleIsUsable(xScale));
 
     // Columns and their x values are the same for every curve of the drawing.
     double xValues[samplesPerFunctionCurve];

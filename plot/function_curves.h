@@ -20,7 +20,8 @@ struct FunctionCurveInput {
 // Draws one Polyline of 1000 samples per item and sweep step with the selected pen, and, when
 // legend is given, the sweep legend after each step. Undefined samples (the error marker) are
 // drawn on the top edge. Returns false as soon as errorReported is found set after a sample;
-// the curve being filled is then not drawn. When the frame has no inside or an axis cannot map
-// values, no sample is taken and only the legend is written.
+// the curve being filled is then not drawn. When the frame has no inside, the Y axis cannot
+// map values or a logarithmic X axis has no decades, no sample is taken and only the legend
+// is written.
 bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                         const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend);

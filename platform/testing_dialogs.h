@@ -23,3 +23,6 @@ const std::vector<RecordedMessageBox>& recordedMessageBoxes();
 void clearRecordedMessageBoxes();
 
 }  // namespace testing_hooks
+
+// Window input and inspection hooks live beside these.
+#include "platform/testing_window.h"

@@ -1,9 +1,159 @@
 // Window manager part of the layer: windows, messages, controls, menus, message boxes.
+// Each call keeps the Win32 behaviour noted beside it; where we differ, the note says so.
 #pragma once
 
 #include "platform/win32_types.h"
 
-// Message box styles and answers.
+typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+
+// ---- Messages --------------------------------------------------------------------------
+#define WM_NULL 0x0000
+#define WM_CREATE 0x0001
+#define WM_DESTROY 0x0002
+#define WM_MOVE 0x0003
+#define WM_SIZE 0x0005
+#define WM_SETFOCUS 0x0007
+#define WM_KILLFOCUS 0x0008
+#define WM_ENABLE 0x000A
+#define WM_SETTEXT 0x000C
+#define WM_GETTEXT 0x000D
+#define WM_GETTEXTLENGTH 0x000E
+#define WM_PAINT 0x000F
+#define WM_CLOSE 0x0010
+#define WM_QUIT 0x0012
+#define WM_ERASEBKGND 0x0014
+#define WM_SHOWWINDOW 0x0018
+#define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
+#define WM_CHAR 0x0102
+#define WM_COMMAND 0x0111
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#define WM_PASTE 0x0302
+#define WM_CLEAR 0x0303
+#define WM_USER 0x0400
+
+// Edit control messages and notifications; button notifications.
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
+#define EN_CHANGE 0x0300
+#define BN_CLICKED 0
+
+// ---- Window styles ---------------------------------------------------------------------
+#define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_MINIMIZE 0x20000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_DISABLED 0x08000000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_MAXIMIZE 0x01000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_BORDER 0x00800000L
+#define WS_DLGFRAME 0x00400000L
+#define WS_VSCROLL 0x00200000L
+#define WS_HSCROLL 0x00100000L
+#define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_MINIMIZEBOX 0x00020000L
+#define WS_MAXIMIZEBOX 0x00010000L
+#define WS_OVERLAPPEDWINDOW \
+    (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+
+#define ES_LEFT 0x0000L
+#define ES_MULTILINE 0x0004L
+#define ES_AUTOVSCROLL 0x0040L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_NOHIDESEL 0x0100L
+#define ES_READONLY 0x0800L
+
+#define BS_PUSHBUTTON 0x00000000L
+#define BS_DEFPUSHBUTTON 0x00000001L
+
+#define SS_LEFT 0x00000000L
+
+// Class styles: repaint the whole client area when its width / height changes.
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+
+#define CW_USEDEFAULT ((int)0x80000000)
+
+// ShowWindow commands.
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
+
+// System colours, usable as class backgrounds in the form (HBRUSH)(COLOR_x + 1).
+#define COLOR_WINDOW 5
+#define COLOR_BTNFACE 15
+
+// ---- Scroll bars -----------------------------------------------------------------------
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
+
+// ---- Virtual keys (letters and digits are their upper-case ASCII codes) -----------------
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_F1 0x70
+
+// ---- Menus -----------------------------------------------------------------------------
+#define MF_STRING 0x00000000L
+#define MF_ENABLED 0x00000000L
+#define MF_GRAYED 0x00000001L
+#define MF_DISABLED 0x00000002L
+#define MF_CHECKED 0x00000008L
+#define MF_POPUP 0x00000010L
+#define MF_SEPARATOR 0x00000800L
+
+// ---- Resources -------------------------------------------------------------------------
+#define MAKEINTRESOURCE MAKEINTRESOURCEA
+#define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_IBEAM MAKEINTRESOURCEA(32513)
+#define IDC_WAIT MAKEINTRESOURCEA(32514)
+#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
+
+// ---- Message boxes ---------------------------------------------------------------------
 #define MB_OK 0x00000000L
 #define MB_OKCANCEL 0x00000001L
 #define MB_YESNOCANCEL 0x00000003L
@@ -21,6 +171,176 @@
 #define IDYES 6
 #define IDNO 7
 
+// ---- Records ---------------------------------------------------------------------------
+struct WNDCLASSA {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+};
+
+struct CREATESTRUCTA {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
+
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+};
+typedef MSG* LPMSG;
+
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;  // bounding box of the area to repaint, client coordinates
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
+};
+typedef PAINTSTRUCT* LPPAINTSTRUCT;
+
+// ---- Program entry ---------------------------------------------------------------------
+// Creates the application object once for the process (the program's main calls it before
+// WinMain) and returns the instance handle. Tests make their own application and never call it.
+HINSTANCE initPlatform(int argc, char** argv);
+// The instance handle of the program (never null; the same value initPlatform returns).
+HINSTANCE WINAPI GetModuleHandleA(LPCSTR moduleName);
+
+// ---- Window classes and windows ------------------------------------------------------------
+// Registers a class; names are matched without regard to case. 0 if the name is taken or empty.
+ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
+// Top-level window (no WS_CHILD; parent = owner, which keeps it above and takes it along when
+// destroyed), or a child: a control of the classes "EDIT", "STATIC", "BUTTON" or a window of a
+// registered class, at the exact client position given; menuOrId is a child's ID. Sizes of
+// top-level windows are outer sizes (frame and menu bar included). WM_CREATE (with the
+// CREATESTRUCTA) and the first WM_SIZE reach the procedure before this returns; -1 from
+// WM_CREATE destroys the window and gives nullptr.
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                            int y, int width, int height, HWND parent, HMENU menuOrId,
+                            HINSTANCE instance, LPVOID createParams);
+#define CreateWindowA(c, n, s, x, y, w, h, p, m, i, l) \
+    CreateWindowExA(0, c, n, s, x, y, w, h, p, m, i, l)
+// Destroys the window: its owned windows first, then WM_DESTROY to it and to its children
+// (parent before child). IsWindow is false from then on; a destroyed handle is harmless.
+BOOL WINAPI DestroyWindow(HWND window);
+BOOL WINAPI IsWindow(HWND window);
+// Shows or hides; the first showing of a top-level window paints it.
+BOOL WINAPI ShowWindow(HWND window, int command);
+BOOL WINAPI IsWindowVisible(HWND window);
+// Sends WM_PAINT at once when part of the window is invalid.
+BOOL WINAPI UpdateWindow(HWND window);
+// Outer rectangle for top-level windows (screen), client coordinates of the parent for children.
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// (0, 0, client width, client height).
+BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
+// Enabling sends WM_ENABLE; returns TRUE when the window was disabled before.
+BOOL WINAPI EnableWindow(HWND window, BOOL enable);
+BOOL WINAPI IsWindowEnabled(HWND window);
+HWND WINAPI GetParent(HWND window);
+// Caption of a top-level window, text of a control (sent as WM_SETTEXT / WM_GETTEXT). Texts are
+// 8-bit (Latin-1). A multi-line edit keeps "\r\n" line breaks; EN_CHANGE follows in a single-line
+// edit, not in a multi-line one.
+BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);
+// Copies at most maxCount - 1 characters and a NUL; returns the number copied.
+int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int maxCount);
+int WINAPI GetWindowTextLengthA(HWND window);
+
+// ---- Messages ------------------------------------------------------------------------------
+// Calls the window procedure at once (controls: their own handling) and returns its result.
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues the message on the application's event queue; nested modal loops dispatch it too.
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Posts WM_QUIT with the exit code in wParam.
+void WINAPI PostQuitMessage(int exitCode);
+// Waits for the next posted message (window input and painting are handled meanwhile);
+// 0 when it is WM_QUIT. The filter arguments are ignored.
+BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax);
+// Nothing to translate: keys arrive as WM_KEYDOWN only.
+BOOL WINAPI TranslateMessage(const MSG* message);
+LRESULT WINAPI DispatchMessageA(const MSG* message);
+// WM_CLOSE destroys the window; WM_SETTEXT / WM_GETTEXT / WM_GETTEXTLENGTH handle the caption;
+// everything else returns 0.
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- Painting ------------------------------------------------------------------------------
+// Each window paints into its own backing image; the screen shows that image.
+// Adds rect (whole client area when null) to the area to repaint; WM_PAINT follows from the
+// event queue. erase is ignored: BeginPaint always fills the area with the class background.
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+// A device context on the window's image, clipped to the area to repaint, which it fills with
+// the class background and marks valid. Nested BeginPaint (from a message box inside a paint)
+// works: each paint draws on its own layer, put onto the image at EndPaint.
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
+// A device context on the window's client area, shown at ReleaseDC.
+HDC WINAPI GetDC(HWND window);
+int WINAPI ReleaseDC(HWND window, HDC dc);
+// The window a DC from BeginPaint or GetDC paints; nullptr for printer and image DCs.
+HWND WINAPI WindowFromDC(HDC dc);
+
+// ---- Scrolling -----------------------------------------------------------------------------
+// The window's own scroll bar (WS_VSCROLL / WS_HSCROLL, outside the client area). The bar never
+// moves by itself: requests arrive as WM_VSCROLL (LOWORD the SB_ request, HIWORD the thumb
+// position for SB_THUMBTRACK / SB_THUMBPOSITION) and the program sets the thumb.
+BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw);
+// Returns the previous position; the position is kept inside the range.
+int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw);
+int WINAPI GetScrollPos(HWND window, int bar);
+// Moves the client image and the child windows by (dx, dy); the uncovered part is repainted.
+BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect);
+
+// ---- Keyboard focus --------------------------------------------------------------------------
+// The window of ours that has (or last had) the keyboard focus; opening a menu does not change it.
+HWND WINAPI GetFocus(void);
+// Returns the window that had the focus before.
+HWND WINAPI SetFocus(HWND window);
+
+// ---- Menus ---------------------------------------------------------------------------------
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+// MF_STRING (item = command ID), MF_POPUP (item = the HMENU of the submenu), MF_SEPARATOR;
+// "&" marks the mnemonic. Choosing an item sends WM_COMMAND (MAKEWPARAM(ID, 0), 0) to the window.
+BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text);
+// Puts the menu bar above the client area; the client area shrinks by its height (WM_SIZE).
+BOOL WINAPI SetMenu(HWND window, HMENU menu);
+BOOL WINAPI DrawMenuBar(HWND window);
+
+// ---- Icons and cursors ---------------------------------------------------------------------
+// Makes an image (row-major 0xAARRGGBB pixels, copied) the icon resource resourceId of the program.
+void registerIconResource(WORD resourceId, int width, int height, const DWORD* argbPixels);
+// A registered icon resource (MAKEINTRESOURCEA(id)), or with a null instance the stock
+// IDI_APPLICATION icon. A class's hIcon is the window icon of its windows (and the program's).
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
+// Stock cursors (IDC_ARROW, IDC_IBEAM, IDC_WAIT) with a null instance.
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
+
+// ---- Message boxes ---------------------------------------------------------------------------
 // A modal message box; "\n" in the text breaks the line. Runs a nested event loop,
 // so the program's windows go on receiving messages while it is open.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// For tools without windows: while a route is set, MessageBoxA shows nothing and returns what
+// the route returns (the test hook, when enabled, still comes first). nullptr restores the box.
+using MessageBoxRoute = int (*)(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+void routeMessageBoxes(MessageBoxRoute route);

@@ -9,6 +9,7 @@
 
 namespace {
 bool hookEnabled = false;
+MessageBoxRoute route = nullptr;
 std::deque<int> scriptedAnswers;
 std::vector<testing_hooks::RecordedMessageBox> recorded;
 
@@ -33,8 +34,11 @@ const std::vector<RecordedMessageBox>& recordedMessageBoxes() { return recorded;
 void clearRecordedMessageBoxes() { recorded.clear(); }
 }  // namespace testing_hooks
 
+void routeMessageBoxes(MessageBoxRoute newRoute) { route = newRoute; }
+
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (hookEnabled) return answerFromHook(owner, text, caption, type);
+    if (route) return route(owner, text, caption, type);
     if (!QApplication::instance()) return IDOK;  // no GUI (command-line tools): nothing to show
 
     QMessageBox box(qtplatform::widgetOf(owner));
@@ -55,7 +59,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
         default: break;
     }
-    switch (box.exec()) {
+    int answer;
+    {
+        qtplatform::ModalLoopScope modal;
+        answer = box.exec();
+    }
+    switch (answer) {
         case QMessageBox::Yes: return IDYES;
         case QMessageBox::No: return IDNO;
         case QMessageBox::Cancel: return IDCANCEL;

@@ -1,11 +1,124 @@
-// How an HWND maps onto a Qt widget (internal to platform/qt/).
+// How an HWND maps onto Qt widgets (internal to platform/qt/): the window records, keyed by
+// handle. Handles are serial numbers that are never reused, so a stale handle stays invalid.
 #pragma once
 
-#include "platform/win32_types.h"
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QSize>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
 
 class QWidget;
+class QScrollBar;
+class QMenuBar;
 
 namespace qtplatform {
+
+struct WindowClassRecord {
+    std::string name;
+    UINT style = 0;
+    WNDPROC procedure = nullptr;
+    HBRUSH background = nullptr;
+    HICON icon = nullptr;
+    HCURSOR cursor = nullptr;
+};
+
+enum class WindowKind { TopLevel, CustomChild, Edit, Button, Static };
+
+struct WindowRecord {
+    HWND handle = nullptr;
+    WindowKind kind = WindowKind::TopLevel;
+    WindowClassRecord windowClass;  // a copy: the class of a built-in control has no procedure
+    DWORD style = 0;
+    HWND parent = nullptr;  // children: the window whose client area holds them
+    HWND owner = nullptr;   // top-level windows: the owner
+    int id = 0;
+    std::string caption;     // top-level and custom windows; controls keep their text in Qt
+    bool created = false;     // WM_CREATE has returned: size changes are reported from now on
+    bool destroying = false;  // WM_DESTROY has been sent
+
+    QPointer<QWidget> widget;  // the outermost widget: the window frame or the control
+    QPointer<QWidget> client;  // the client area (top-level and custom windows)
+    QPointer<QScrollBar> verticalBar;
+    QPointer<QMenuBar> menuBar;
+    HMENU menu = nullptr;
+
+    QImage image;         // backing image of the client area
+    QRegion invalid;      // area still to repaint
+    bool paintQueued = false;
+    QSize lastClientSize{-1, -1};  // as last reported with WM_SIZE
+    int scrollMin = 0, scrollMax = 100, scrollPos = 0;
+    int openPaints = 0;  // BeginPaint without EndPaint yet
+};
+
+// The record of a live window, or nullptr. Callers look it up again after any call that can
+// run a window procedure, because the window may be gone by then.
+WindowRecord* recordOf(HWND window);
 // The widget behind a window handle, or nullptr for a null or unknown handle.
 QWidget* widgetOf(HWND window);
+// The window whose client area or control the widget belongs to (walking up), or nullptr.
+HWND windowOfWidget(const QWidget* widget);
+// The widget that holds a window's children (its client area), or nullptr.
+QWidget* clientWidgetOf(HWND window);
+
+WindowRecord& addWindowRecord();  // with a fresh handle
+// Marks a client area or control widget as the widget of a window (for windowOfWidget).
+void tagWidget(QWidget* widget, HWND window);
+void removeWindowRecord(HWND window);
+std::vector<HWND> liveWindows();  // in creation order
+std::vector<HWND> childrenOf(HWND window);
+std::vector<HWND> ownedBy(HWND window);
+
+// The procedure that handles a window's messages: its class procedure, or the control's own.
+LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The built-in handling of the control classes (window_controls.cpp).
+LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Sends WM_COMMAND from a child to its parent.
+void notifyParent(HWND child, WORD code);
+
+// Top-level geometry helpers (window_frame.cpp).
+QSize clientSizeOf(HWND window);
+void layoutFrame(HWND window);   // places menu bar, client and scroll bar; reports WM_SIZE
+// After the client area changed size: resizes the image, invalidates as the class styles say,
+// and sends WM_SIZE once the window is created.
+void clientSizeChanged(HWND window);
+void applyOuterGeometry(HWND window, int x, int y, int width, int height, bool moveToo);
+
+// Painting helpers (window_paint.cpp).
+void queuePaint(HWND window);
+void resizeBackingImage(HWND window, QSize size);
+QColor backgroundColour(const WindowRecord& record);
+void paintNow(HWND window);  // sends WM_PAINT while invalid
+
+// Turns the requests of a window's own scroll bar into WM_VSCROLL (window_scroll.cpp).
+void connectScrollBar(HWND window, QScrollBar* bar);
+
+// Focus tracking (window_focus.cpp).
+void installFocusTracking();
+void forgetFocus(HWND window);
+
+// Window icon of a class, or a null icon (window_icon.cpp).
+void applyClassIcon(const WindowRecord& record);
+
+// Application object settings our windows need (window_frame.cpp).
+void prepareApplication();
+
+// Modal loops of ours (message boxes, dialogs) mark themselves, so that a message posted while
+// one is open is dispatched there instead of waiting for GetMessageA (event_loop.cpp).
+struct ModalLoopScope {
+    ModalLoopScope();
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+};
+
+// The default GUI font of child controls.
+QFont controlFont();
+
 }  // namespace qtplatform

@@ -1,0 +1,48 @@
+// Test hooks for windows: user input as Qt events (typing, clicks, keys, menu choices,
+// scroll bar use), running the event queue, and reading what a window shows.
+#pragma once
+
+#include <string>
+
+#include "platform/win32.h"
+
+namespace testing_hooks {
+
+// Runs the event queue until it is empty: posted messages, pending paints, deferred deletions.
+void processPendingEvents();
+
+// Types text at the caret of an edit control, one key event per character ("\n" is Enter).
+void typeIntoControl(HWND control, const char* text);
+// A key press and release as the user makes it: delivered to the widget that has the keyboard
+// focus in the top-level window of `window` (a control, or the window itself).
+void pressKey(HWND window, int virtualKey);
+// Clicks a push button with the mouse.
+void clickButton(HWND button);
+// Opens the menu that holds the item with this command ID on the window's menu bar and
+// chooses it. False when the bar has no such item.
+bool chooseMenuItem(HWND window, int commandId);
+// The texts of the window's menu bar: each menu's title followed by its items, one per line,
+// "-" for a separator, items indented by two blanks.
+std::string menuBarOutline(HWND window);
+
+// The window's own vertical scroll bar, used as the user does: a click on an arrow or on the
+// track (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP, SB_BOTTOM), or a drag of the
+// thumb through the given positions and its release.
+void useScrollBar(HWND window, int request);
+void dragScrollThumb(HWND window, const int* positions, int count);
+// Position and range shown by the Qt scroll bar; whether it is enabled.
+int shownScrollPos(HWND window);
+bool scrollBarEnabled(HWND window);
+
+// A pixel of the window's backing image (client coordinates) as a COLORREF.
+COLORREF clientPixel(HWND window, int x, int y);
+// Saves what the window's client area shows (backing image and controls) as a PNG.
+bool saveWindowImage(HWND window, const char* path);
+// The control's position within its parent's client area and its size.
+RECT controlRect(HWND control);
+// Whether the text of a control fits inside it with the control font (labels, buttons).
+bool textFitsControl(HWND control);
+// The pixel height of the control font's characters (ascent + descent).
+int controlFontHeight();
+
+}  // namespace testing_hooks

@@ -40,7 +40,10 @@ QFont baseFont(const LOGFONTA& lf) {
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
-    font.setKerning(false);  // text extents are the sum of the character widths, as on Win32
+    // Whole-pixel character widths, and extents that are their sum, as on Win32: a text of n
+    // characters in a fixed-pitch font is exactly n times tmAveCharWidth wide.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -1,0 +1,244 @@
+// Lines, polylines, rectangles and ellipses on an image DC: where the pixels land.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/testing.h"
+
+namespace {
+
+using Pixel = std::pair<int, int>;
+using PixelSet = std::set<Pixel>;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+class ImageDC : public ::testing::Test {
+protected:
+    void SetUp() override { dc = testing_hooks::createImageDC(64, 48); ASSERT_NE(dc, nullptr); }
+    void TearDown() override { testing_hooks::deleteImageDC(dc); }
+
+    PixelSet inked() const {
+        PixelSet set;
+        const auto image = testing_hooks::imagePixels(dc);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.at(x, y) != kWhite) set.insert({x, y});
+        return set;
+    }
+    COLORREF at(int x, int y) const { return testing_hooks::imagePixel(dc, x, y); }
+
+    HDC dc = nullptr;
+};
+
+PixelSet row(int y, int fromX, int toX) {  // toX inclusive
+    PixelSet set;
+    for (int x = fromX; x <= toX; ++x) set.insert({x, y});
+    return set;
+}
+PixelSet column(int x, int fromY, int toY) {
+    PixelSet set;
+    for (int y = fromY; y <= toY; ++y) set.insert({x, y});
+    return set;
+}
+
+struct LineCase {
+    const char* name;
+    POINT from, to;
+    PixelSet expected;
+};
+
+TEST_F(ImageDC, LineToDrawsFromTheStartAndLeavesOutTheEndInEveryDirection) {
+    const std::vector<LineCase> cases = {
+        {"rightward", {10, 20}, {30, 20}, row(20, 10, 29)},
+        {"leftward", {30, 20}, {10, 20}, row(20, 11, 30)},
+        {"downward", {5, 3}, {5, 9}, column(5, 3, 8)},
+        {"upward", {5, 9}, {5, 3}, column(5, 4, 9)},
+        {"diagonal", {0, 0}, {5, 5}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"diagonal back", {5, 5}, {0, 0}, {{5, 5}, {4, 4}, {3, 3}, {2, 2}, {1, 1}}},
+        {"shallow", {0, 0}, {6, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+        {"steep", {0, 0}, {2, 6}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
+        {"zero length", {7, 7}, {7, 7}, {}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_hooks::deleteImageDC(dc);
+        dc = testing_hooks::createImageDC(64, 48);
+        MoveToEx(dc, c.from.x, c.from.y, nullptr);
+        EXPECT_TRUE(LineTo(dc, c.to.x, c.to.y));
+        EXPECT_EQ(inked(), c.expected);
+    }
+}
+
+TEST_F(ImageDC, LineToMovesTheCurrentPositionSoJoinedLinesHaveNoGap) {
+    POINT previous{-1, -1};
+    MoveToEx(dc, 10, 10, &previous);
+    EXPECT_EQ(previous.x, 0);  // a fresh DC starts at the origin
+    EXPECT_EQ(previous.y, 0);
+    LineTo(dc, 20, 10);
+    LineTo(dc, 20, 20);
+    MoveToEx(dc, 0, 0, &previous);
+    EXPECT_EQ(previous.x, 20);
+    EXPECT_EQ(previous.y, 20);
+    PixelSet expected = row(10, 10, 19);
+    const PixelSet down = column(20, 10, 19);
+    expected.insert(down.begin(), down.end());
+    EXPECT_EQ(inked(), expected);
+    EXPECT_EQ(at(20, 10), RGB(0, 0, 0));
+}
+
+TEST_F(ImageDC, PolylineDrawsEveryVertexButTheLastAndKeepsTheCurrentPosition) {
+    // A peak: up then down. The top vertex belongs to the second segment's start.
+    const POINT points[] = {{10, 30}, {12, 20}, {14, 30}, {20, 30}};
+    MoveToEx(dc, 5, 5, nullptr);
+    EXPECT_TRUE(Polyline(dc, points, 4));
+    const PixelSet ink = inked();
+    for (const POINT& p : {points[0], points[1], points[2]})
+        EXPECT_TRUE(ink.count({p.x, p.y})) << p.x << "," << p.y;
+    EXPECT_FALSE(ink.count({20, 30}));
+    EXPECT_TRUE(ink.count({19, 30}));
+    POINT position;
+    MoveToEx(dc, 0, 0, &position);
+    EXPECT_EQ(position.x, 5);
+    EXPECT_EQ(position.y, 5);
+}
+
+TEST_F(ImageDC, PolylineOfOnePointDrawsNothing) {
+    const POINT one[] = {{10, 10}};
+    EXPECT_FALSE(Polyline(dc, one, 1));
+    EXPECT_FALSE(Polyline(dc, nullptr, 3));
+    EXPECT_TRUE(inked().empty());
+}
+
+TEST_F(ImageDC, PointsFarOutsideAreClippedToWhatShows) {
+    // The plot maps impossible values to -2147483648; the visible part must still be exact.
+    const POINT points[] = {{10, 40}, {-2147483647 - 1, 40}, {30, 10}, {30, 2147483647}};
+    EXPECT_TRUE(Polyline(dc, points, 4));
+    const PixelSet ink = inked();
+    // Out along row 40, back in on a line so flat it lies on row 10, then down column 30.
+    PixelSet expected = row(40, 0, 10);
+    for (const PixelSet& part : {row(10, 0, 29), column(30, 10, 47)})
+        expected.insert(part.begin(), part.end());
+    EXPECT_EQ(ink, expected);
+}
+
+TEST_F(ImageDC, TwoUnitPenDrawsTwoPixelsThick) {
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, 10, 20, nullptr);
+    LineTo(dc, 40, 20);
+    int thickness = 0;
+    for (int y = 15; y < 26; ++y) thickness += at(25, y) != kWhite;
+    EXPECT_EQ(thickness, 2);
+    EXPECT_NE(at(20, 20), kWhite);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+TEST_F(ImageDC, PenColoursArePainted) {
+    const COLORREF colours[] = {RGB(0, 0, 255), RGB(255, 0, 0), RGB(0, 128, 0), RGB(12, 34, 56)};
+    int y = 2;
+    for (COLORREF colour : colours) {
+        HPEN pen = CreatePen(PS_SOLID, 1, colour);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, 2, y, nullptr);
+        LineTo(dc, 20, y);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+        EXPECT_EQ(at(10, y), colour);
+        y += 3;
+    }
+}
+
+TEST_F(ImageDC, RectangleOutlinesWithThePenInsideItsBoxAndFillsWithTheBrush) {
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ oldBrush = SelectObject(dc, red);
+    EXPECT_TRUE(Rectangle(dc, 0, 0, 10, 10));
+    SelectObject(dc, oldBrush);
+    DeleteObject(red);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(at(i, 0), RGB(0, 0, 0)) << i;
+        EXPECT_EQ(at(i, 9), RGB(0, 0, 0)) << i;
+        EXPECT_EQ(at(0, i), RGB(0, 0, 0)) << i;
+        EXPECT_EQ(at(9, i), RGB(0, 0, 0)) << i;
+        EXPECT_EQ(at(10, i), kWhite) << i;  // right and bottom edges are exclusive
+        EXPECT_EQ(at(i, 10), kWhite) << i;
+    }
+    for (int y = 1; y < 9; ++y)
+        for (int x = 1; x < 9; ++x) ASSERT_EQ(at(x, y), RGB(255, 0, 0)) << x << "," << y;
+}
+
+TEST_F(ImageDC, RectangleOnAFreshDCFillsWhiteOverWhatWasThere) {
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    HGDIOBJ old = SelectObject(dc, blue);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, 30, 30);
+    SelectObject(dc, old);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(blue);
+    // The frame of the plot: default pen and brush, the inside cleared to white.
+    Rectangle(dc, 5, 5, 20, 20);
+    EXPECT_EQ(at(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(at(12, 12), kWhite);
+    EXPECT_EQ(at(20, 12), RGB(0, 0, 255));
+}
+
+TEST_F(ImageDC, RectangleWithNullBrushKeepsTheInsideAndNullPenFillsOnePixelLess) {
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    HGDIOBJ oldBrush = SelectObject(dc, blue);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, 10, 10);
+    EXPECT_EQ(at(8, 8), RGB(0, 0, 255));
+    EXPECT_EQ(at(9, 5), kWhite);
+    EXPECT_EQ(at(5, 9), kWhite);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, 2, 2, 8, 8);
+    EXPECT_EQ(at(2, 2), RGB(0, 0, 0));
+    EXPECT_EQ(at(5, 5), RGB(0, 0, 255));
+    SelectObject(dc, oldBrush);
+    DeleteObject(blue);
+}
+
+TEST_F(ImageDC, EllipseFitsItsBoxExclusiveOfRightAndBottom) {
+    struct Box { int l, t, r, b; };
+    for (const Box box : {Box{0, 0, 10, 10}, Box{20, 5, 41, 16}, Box{3, 30, 9, 36}}) {
+        SCOPED_TRACE(box.l);
+        testing_hooks::deleteImageDC(dc);
+        dc = testing_hooks::createImageDC(64, 48);
+        HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+        HGDIOBJ old = SelectObject(dc, green);
+        EXPECT_TRUE(Ellipse(dc, box.l, box.t, box.r, box.b));
+        SelectObject(dc, old);
+        DeleteObject(green);
+        const PixelSet ink = inked();
+        ASSERT_FALSE(ink.empty());
+        int minX = 1000, minY = 1000, maxX = -1, maxY = -1;
+        for (const Pixel& p : ink) {
+            minX = std::min(minX, p.first), maxX = std::max(maxX, p.first);
+            minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+        }
+        EXPECT_EQ(minX, box.l);
+        EXPECT_EQ(maxX, box.r - 1);
+        EXPECT_EQ(minY, box.t);
+        EXPECT_EQ(maxY, box.b - 1);
+        EXPECT_EQ(at(box.l, box.t), kWhite);  // corners stay clear
+        EXPECT_EQ(at((box.l + box.r) / 2, (box.t + box.b) / 2), RGB(0, 255, 0));
+    }
+}
+
+TEST_F(ImageDC, EmptyBoxesDrawNothing) {
+    EXPECT_TRUE(Rectangle(dc, 5, 5, 5, 20));
+    EXPECT_TRUE(Ellipse(dc, 10, 10, 10, 10));  // a data marker of size 0
+    EXPECT_TRUE(inked().empty());
+}
+
+TEST_F(ImageDC, ShapesFarOutsideDoNotHangOrDraw) {
+    EXPECT_TRUE(Ellipse(dc, -2147483647 - 1, 10, -2147483647 + 5, 20));
+    EXPECT_TRUE(Rectangle(dc, -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647));
+    // The huge rectangle's edges are all off the image; its fill is the default white.
+    EXPECT_TRUE(inked().empty());
+}
+
+}  // namespace

@@ -35,9 +35,6 @@ int boundedLinearSteps(int steps, bool logarithmic, int units) {
     return std::min(steps, std::max(units, 1));
 }
 
-// The window that owns the X range message: the graph window the DC paints.
-HWND graphWindowOf(HDC) { return nullptr; }
-
 }  // namespace
 
 int drawGraph(HDC hdc, int width, int height, bool printing) {
@@ -65,7 +62,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing) {
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};
     FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed};
     if (settings.yAutoScale) {
-        if (dataMode) autoScaleY(items, xScale.minimum, xScale.maximum, graphWindowOf(hdc), yScale.minimum, yScale.maximum);
+        // The X range message belongs to the graph window the DC paints (none on paper).
+        if (dataMode) autoScaleY(items, xScale.minimum, xScale.maximum, WindowFromDC(hdc), yScale.minimum, yScale.maximum);
         else autoScaleY(items, settings.angleUnit, settings.sweep, settings.fixed, xScale.minimum, xScale.maximum,
                         yScale.minimum, yScale.maximum);
     }

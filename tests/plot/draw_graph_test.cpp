@@ -510,6 +510,19 @@ TEST_F(DrawGraphTest, XRangeMessageListsPointsOncePerPlot) {
     EXPECT_EQ(testing_hooks::recordedMessageBoxes().size(), 1u) << "a repaint stays silent";
 }
 
+TEST_F(DrawGraphTest, XRangeMessageIsOwnedByTheWindowTheGraphPaints) {
+    yAutoScale = 1;
+    set(SettingField::FunctionText, "20,3");
+    HDC windowDC = GetDC(window);
+    ASSERT_NE(windowDC, nullptr);
+    EXPECT_EQ(drawGraph(windowDC, 300, 200, false), 0);
+    ReleaseDC(window, windowDC);
+    const auto& boxes = testing_hooks::recordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, window);
+    EXPECT_EQ(boxes[0].title, "X Range Error");
+}
+
 TEST_F(DrawGraphTest, XRangeListingStopsGrowingPast500Characters) {
     yAutoScale = 1;
     std::string data;

@@ -357,6 +357,29 @@ TEST_F(DrawGraphTest, LogarithmicXAxisLabelsAndSamplingRunToTheLastLabel) {
     EXPECT_EQ(points[999].y, m) << "x runs on past the maximum of 50 toward 100, above the Y maximum of 60";
 }
 
+TEST_F(DrawGraphTest, LogarithmicYAxisLabelsSitBesideTheirTicks) {
+    graphType = GraphType::LogY;
+    set(SettingField::YMin, "1");
+    set(SettingField::YMax, "1000");
+    set(SettingField::YSteps, "1");
+    set(SettingField::FunctionText, "f=10^((x+10)*3/20)");
+    ASSERT_EQ(draw(), 0);
+    struct Label {
+        const char* text;
+        int row;
+    } labels[] = {{"1", bottom}, {"10", 605}, {"100", 354}, {"1000", m}};
+    std::vector<Text> all = texts();
+    for (const Label& l : labels) {
+        int len = static_cast<int>(std::string(l.text).size());
+        EXPECT_NE(std::find(all.begin(), all.end(), Text{m - len * 13 - 5, l.row - 13, l.text}), all.end()) << l.text;
+        EXPECT_TRUE(drewLine({m, l.row, m + 26, l.row})) << l.text;
+    }
+    // The curve 10^(3 (x + 10) / 20) is a straight line from corner to corner.
+    auto points = calls("Polyline").at(0).points;
+    EXPECT_NEAR(points[0].y, bottom, 1);
+    EXPECT_NEAR(points[500].y, (bottom + m) / 2, 1);
+}
+
 TEST_F(DrawGraphTest, LogScaleErrorsStopTheDrawing) {
     struct Case {
         const char* shows;
@@ -606,6 +629,8 @@ TEST_F(DrawGraphTest, TitlesAreCutToTheirLimitsAndTheTimeStampIsDrawn) {
     set(SettingField::MainTitle, longTitle.c_str());
     std::string longY(200, 'Y');
     set(SettingField::YAxisTitle, longY.c_str());
+    std::string longNumber = "1" + std::string(69, '0');  // 1E69, read from its first 63 characters
+    set(SettingField::XMax, longNumber.c_str());
     snprintf(timeSaved, sizeof timeSaved, "%s", "1/3/2008 0:05 AM");
     angleUnit = 1;
     ASSERT_EQ(draw(), 0);
@@ -614,6 +639,7 @@ TEST_F(DrawGraphTest, TitlesAreCutToTheirLimitsAndTheTimeStampIsDrawn) {
     std::vector<Text> all = texts();
     EXPECT_NE(std::find(all.begin(), all.end(), Text{13, 960 - 26, "1/3/2008 0:05 AM"}), all.end());
     EXPECT_TRUE(drewText("Degrees"));
+    EXPECT_TRUE(drewText("1E+062")) << "the X maximum label";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // image, printing on a QPrinter); the GDI calls in platform/qt/gdi_*.cpp draw through them.
 #pragma once
 
+#include <QLine>
 #include <QPoint>
 #include <QSize>
 #include <cstdint>
@@ -41,7 +42,9 @@ struct HDC__ {
     std::unique_ptr<QImage> ownedImage;           // the test image DC owns its image
     void* owner = nullptr;  // free for the code that made the DC (e.g. the window it belongs to)
 
-    std::vector<QPoint> pointBuffer;  // reused by line drawing so no call allocates per point
+    // Reused by line drawing so that no call allocates per point.
+    std::vector<QPoint> pointBuffer;
+    std::vector<QLine> runBuffer;
 
     HDC__();
     ~HDC__();

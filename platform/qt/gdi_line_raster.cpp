@@ -21,7 +21,7 @@ Wide ceilDiv(Wide a, Wide b) { return -floorDiv(-a, b); }  // b > 0
 
 }  // namespace
 
-void appendLinePixels(QPoint from, QPoint to, const QRect& clip, std::vector<QPoint>& pixels) {
+void appendLineRuns(QPoint from, QPoint to, const QRect& clip, std::vector<QLine>& runs) {
     if (clip.isEmpty()) return;
     const int64_t dx = int64_t(to.x()) - from.x();
     const int64_t dy = int64_t(to.y()) - from.y();
@@ -33,55 +33,64 @@ void appendLinePixels(QPoint from, QPoint to, const QRect& clip, std::vector<QPo
     const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const int64_t major0 = xMajor ? from.x() : from.y();
     const int64_t minor0 = xMajor ? from.y() : from.x();
-    const int64_t majorLow = xMajor ? clip.left() : clip.top();
-    const int64_t majorHigh = xMajor ? clip.right() : clip.bottom();
-    const int64_t minorLow = xMajor ? clip.top() : clip.left();
-    const int64_t minorHigh = xMajor ? clip.bottom() : clip.right();
 
-    // i range from the major axis: major0 + majorStep·i within [majorLow, majorHigh].
-    Wide first = 0, last = n - 1;
-    if (majorStep > 0) {
-        first = std::max<Wide>(first, majorLow - major0);
-        last = std::min<Wide>(last, majorHigh - major0);
-    } else {
-        first = std::max<Wide>(first, major0 - majorHigh);
-        last = std::min<Wide>(last, major0 - majorLow);
-    }
-    if (first > last) return;
-
-    // q range from the minor axis: minor0 + minorStep·q within [minorLow, minorHigh].
-    Wide qLow = minorStep > 0 ? minorLow - minor0 : minor0 - minorHigh;
-    Wide qHigh = minorStep > 0 ? minorHigh - minor0 : minor0 - minorLow;
-    const Wide twoN = Wide(2) * n;
-    if (a == 0) {
-        if (qLow > 0 || qHigh < 0) return;
-    } else {
-        // q(i) >= qLow  <=>  2·i·a + n >= 2n·qLow ; q(i) <= qHigh  <=>  2·i·a + n < 2n·(qHigh + 1)
-        first = std::max<Wide>(first, ceilDiv(twoN * qLow - n, Wide(2) * a));
-        last = std::min<Wide>(last, ceilDiv(twoN * (qHigh + 1) - n, Wide(2) * a) - 1);
-    }
-    if (first > last) return;
-
-    // Walk from `first` with the remainder of (2·i·a + n) / 2n kept incrementally.
-    Wide numerator = Wide(2) * first * a + n;
-    int64_t q = int64_t(numerator / twoN);
-    int64_t remainder = int64_t(numerator % twoN);
-    const int64_t twoA = 2 * a;
-    const int64_t twoNn = 2 * n;
-    int64_t major = major0 + majorStep * int64_t(first);
-    const int64_t count = int64_t(last - first) + 1;
-    pixels.reserve(pixels.size() + size_t(count));
-    for (int64_t k = 0; k < count; ++k) {
-        const int64_t minor = minor0 + minorStep * q;
-        if (xMajor) pixels.emplace_back(int(major), int(minor));
-        else pixels.emplace_back(int(minor), int(major));
-        major += majorStep;
-        remainder += twoA;
-        if (remainder >= twoNn) {
-            remainder -= twoNn;
-            ++q;
+    int64_t first = 0, last = n - 1;
+    int64_t q = 0, remainder = n;  // q(0) = 0, (2·0·a + n) mod 2n = n
+    if (!clip.contains(from) || !clip.contains(to)) {
+        const int64_t majorLow = xMajor ? clip.left() : clip.top();
+        const int64_t majorHigh = xMajor ? clip.right() : clip.bottom();
+        const int64_t minorLow = xMajor ? clip.top() : clip.left();
+        const int64_t minorHigh = xMajor ? clip.bottom() : clip.right();
+        // i range from the major axis: major0 + majorStep·i within [majorLow, majorHigh].
+        if (majorStep > 0) {
+            first = std::max(first, majorLow - major0);
+            last = std::min(last, majorHigh - major0);
+        } else {
+            first = std::max(first, major0 - majorHigh);
+            last = std::min(last, major0 - majorLow);
         }
+        if (first > last) return;
+        // q range from the minor axis: minor0 + minorStep·q within [minorLow, minorHigh].
+        const Wide qLow = minorStep > 0 ? minorLow - minor0 : minor0 - minorHigh;
+        const Wide qHigh = minorStep > 0 ? minorHigh - minor0 : minor0 - minorLow;
+        const Wide twoN = Wide(2) * n;
+        if (a == 0) {
+            if (qLow > 0 || qHigh < 0) return;
+        } else {
+            // q(i) >= qLow <=> 2·i·a + n >= 2n·qLow;  q(i) <= qHigh <=> 2·i·a + n < 2n·(qHigh + 1)
+            first = int64_t(std::max<Wide>(first, ceilDiv(twoN * qLow - n, Wide(2) * a)));
+            last = int64_t(std::min<Wide>(last, ceilDiv(twoN * (qHigh + 1) - n, Wide(2) * a) - 1));
+        }
+        if (first > last) return;
+        const Wide numerator = Wide(2) * first * a + n;
+        q = int64_t(numerator / twoN);
+        remainder = int64_t(numerator % twoN);
     }
+
+    // Walk i = first .. last with the remainder of (2·i·a + n) / 2n kept incrementally, and
+    // close a run whenever the minor coordinate moves on.
+    const int64_t twoA = 2 * a;
+    const int64_t twoN = 2 * n;
+    int64_t major = major0 + majorStep * first;
+    int64_t runStart = major;
+    auto closeRun = [&](int64_t runEnd, int64_t minorQ) {  // runEnd inclusive
+        const int low = int(std::min(runStart, runEnd));
+        const int high = int(std::max(runStart, runEnd));
+        const int minor = int(minor0 + minorStep * minorQ);
+        if (xMajor) runs.emplace_back(low, minor, high + 1, minor);
+        else runs.emplace_back(minor, low, minor, high + 1);
+    };
+    for (int64_t i = first; i < last; ++i) {
+        remainder += twoA;
+        if (remainder >= twoN) {
+            remainder -= twoN;
+            closeRun(major, q);
+            ++q;
+            runStart = major + majorStep;
+        }
+        major += majorStep;
+    }
+    closeRun(major, q);
 }
 
 bool clipSegment(QLineF& segment, const QRectF& bounds) {

@@ -4,6 +4,7 @@
 // the pixels the Win32 way: from the start point toward the end point, the end left out.
 #pragma once
 
+#include <QLine>
 #include <QLineF>
 #include <QPoint>
 #include <QRect>
@@ -11,9 +12,11 @@
 
 namespace qtplatform {
 
-// Appends the pixels of the line from `from` to `to` (excluding `to`) that lie inside clip.
+// Appends the pixels of the line from `from` to `to` (excluding `to`) that lie inside clip,
+// as runs of pixels on one row or column. Each run is a QLine from its first pixel to one
+// past its last, going right or down, which Qt's one-pixel aliased lines draw exactly.
 // The work is bounded by clip, however far away the end points are.
-void appendLinePixels(QPoint from, QPoint to, const QRect& clip, std::vector<QPoint>& pixels);
+void appendLineRuns(QPoint from, QPoint to, const QRect& clip, std::vector<QLine>& runs);
 
 // Cuts the segment down to its part inside bounds; false when nothing of it is inside.
 // For vector devices (printers), whose engines do not cope with coordinates near 2^31.

@@ -1,18 +1,20 @@
 // MoveToEx, LineTo and Polyline. One-pixel solid pens on images are placed pixel by pixel
-// (gdi_line_raster.h) and drawn in one batch of points; other pens and devices use Qt lines.
+// (gdi_line_raster.h) and drawn as one batch of row and column runs; other pens and devices
+// use Qt's lines.
 #include <QLineF>
 #include <QPainter>
 
 #include "platform/qt/gdi_line_raster.h"
 #include "platform/qt/gdi_painter.h"
+#include "platform/qt/gdi_pixel_runs.h"
 #include "platform/qt/gdi_recorder.h"
 
 using namespace qtplatform;
 
 namespace {
 
-// Pixels gathered before they are handed to the painter; bounds the buffer on long polylines.
-constexpr size_t kPixelBatch = 1 << 16;
+// Runs gathered before they are handed to the painter; bounds the buffer on long polylines.
+constexpr size_t kRunBatch = 1 << 14;
 
 bool pixelExact(HDC dc) {
     return dc->paint->raster && dc->pen->onePixelSolid &&
@@ -27,27 +29,29 @@ QRectF vectorBounds(HDC dc) {
     return QRectF(-slack, -slack, dc->device->width() + 2 * slack, dc->device->height() + 2 * slack);
 }
 
-void flushPixels(QPainter* painter, std::vector<QPoint>& pixels) {
-    if (!pixels.empty()) painter->drawPoints(pixels.data(), int(pixels.size()));
-    pixels.clear();
+void flushRuns(HDC dc, std::vector<QLine>& runs) {
+    paintRuns(*dc->paint, runs, dc->pen->qpen.color());
+    runs.clear();
 }
 
 // Draws the segments through points[0..count) with the DC's pen; the last point is left out.
 void drawSegments(HDC dc, const POINT* points, int count) {
     QPainter* painter = linePainter(dc);
     if (!painter || dc->pen->invisible) return;
-    std::vector<QPoint>& buffer = dc->pointBuffer;
-    buffer.clear();
     if (pixelExact(dc)) {
+        std::vector<QLine>& runs = dc->runBuffer;
+        runs.clear();
         const QRect clip = deviceRect(dc);
         for (int i = 0; i + 1 < count; ++i) {
-            appendLinePixels(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y),
-                             clip, buffer);
-            if (buffer.size() >= kPixelBatch) flushPixels(painter, buffer);
+            appendLineRuns(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y),
+                           clip, runs);
+            if (runs.size() >= kRunBatch) flushRuns(dc, runs);
         }
-        flushPixels(painter, buffer);
+        flushRuns(dc, runs);
         return;
     }
+    std::vector<QPoint>& buffer = dc->pointBuffer;
+    buffer.clear();
     const QRectF bounds = vectorBounds(dc);
     bool allInside = true;
     for (int i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 
 #include "platform/qt/gdi_line_raster.h"
 #include "platform/qt/gdi_painter.h"
+#include "platform/qt/gdi_pixel_runs.h"
 #include "platform/qt/gdi_recorder.h"
 
 using namespace qtplatform;
@@ -61,14 +62,14 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
         painter->fillRect(QRect(l, t, r - l - 1, b - t - 1), dc->brush->qbrush);
     if (dc->pen->invisible) return TRUE;
     if (pixelExact(dc)) {
-        std::vector<QPoint>& pixels = dc->pointBuffer;
-        pixels.clear();
+        std::vector<QLine>& runs = dc->runBuffer;
+        runs.clear();
         const QRect clip(0, 0, dc->device->width(), dc->device->height());
-        appendLinePixels(QPoint(l, t), QPoint(r, t), clip, pixels);
-        appendLinePixels(QPoint(l, b - 1), QPoint(r, b - 1), clip, pixels);
-        appendLinePixels(QPoint(l, t), QPoint(l, b), clip, pixels);
-        appendLinePixels(QPoint(r - 1, t), QPoint(r - 1, b), clip, pixels);
-        if (!pixels.empty()) painter->drawPoints(pixels.data(), int(pixels.size()));
+        appendLineRuns(QPoint(l, t), QPoint(r, t), clip, runs);
+        appendLineRuns(QPoint(l, b - 1), QPoint(r, b - 1), clip, runs);
+        appendLineRuns(QPoint(l, t), QPoint(l, b), clip, runs);
+        appendLineRuns(QPoint(r - 1, t), QPoint(r - 1, b), clip, runs);
+        paintRuns(*dc->paint, runs, dc->pen->qpen.color());
         return TRUE;
     }
     painter->save();

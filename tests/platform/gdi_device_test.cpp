@@ -79,6 +79,41 @@ TEST(DeviceContext, OwnPainterUseDoesNotConfuseTheSelectedPen) {
     EXPECT_EQ(image.pixel(10, 8), qRgb(0, 0, 255));
 }
 
+TEST(DeviceContext, LinesLandOnTheSamePixelsOnEveryImageFormatAndUnderAClip) {
+    // Plain 32-bit images are written directly; other formats and clipped painters go
+    // through Qt. Both must give the Win32 pixels.
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"rgb32", QImage::Format_RGB32, false},
+        {"argb32 premultiplied", QImage::Format_ARGB32_Premultiplied, false},
+        {"rgb16", QImage::Format_RGB16, false},
+        {"rgb32 clipped", QImage::Format_RGB32, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(40, 30, c.format);
+        image.fill(Qt::white);
+        HDC dc = qtplatform::createDeviceContext(&image);
+        if (c.clipped) qtplatform::painterOf(dc)->setClipRect(QRect(0, 0, 25, 30));
+        const POINT points[] = {{30, 5}, {2, 5}, {2, 20}, {12, 25}};
+        Polyline(dc, points, 4);
+        qtplatform::releaseDeviceContext(dc);
+        for (int x = 0; x < 40; ++x) {
+            const bool drawn = x >= 2 && x <= 30 && !(c.clipped && x >= 25);  // (2,5) starts the next segment
+            EXPECT_EQ(image.pixel(x, 5) == qRgb(0, 0, 0), drawn) << x;
+        }
+        for (int y = 5; y < 20; ++y) EXPECT_EQ(image.pixel(2, y), qRgb(0, 0, 0)) << y;
+        // The last segment: from (2,20) half a row per column down to (12,25), end left out.
+        EXPECT_EQ(image.pixel(2, 20), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(11, 25), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(12, 25), qRgb(255, 255, 255));
+    }
+}
+
 TEST(DeviceContext, PrinterPagesFollowStartPageAndEndPage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -11,4 +11,13 @@ enum class Builtin : unsigned char {
 Builtin findBuiltin(const char* name);
 
 // True for the functions that read a second argument.
-bool takesSecondArgument(Builtin function);
+inline bool takesSecondArgument(Builtin function) {
+    switch (function) {
+        case Builtin::Atwo: case Builtin::Hyp: case Builtin::Sn: case Builtin::Cn:
+        case Builtin::Dn: case Builtin::EllipticF: case Builtin::EllipticE:
+        case Builtin::Lt: case Builtin::Lte: case Builtin::Gt: case Builtin::Gte: case Builtin::Eq:
+            return true;
+        default:
+            return false;
+    }
+}

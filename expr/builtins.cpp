@@ -43,7 +43,7 @@ double applyBuiltin(EvalContext& context, Builtin function, double value) {
     const double v = value;
     double b = 0.0;  // a missing second argument reads as 0
     if (takesSecondArgument(function)) {
-        evalPrimary(context, b);
+        b = evalPrimary(context);
         nextToken(context);  // the closing parenthesis, or whatever stands there
     }
 

@@ -34,25 +34,24 @@ double remainderOf(double value, double divisor) {
 }  // namespace
 
 // sum = product { ("+" | "-") product }
-void evalSum(EvalContext& context, double& value) {
-    evalProduct(context, value);
+double evalSum(EvalContext& context) {
+    double value = evalProduct(context);
     while (tokenIs(context, '+') || tokenIs(context, '-')) {
         const char op = context.token[0];
         nextToken(context);
-        double right = 0.0;
-        evalProduct(context, right);
+        const double right = evalProduct(context);
         value = op == '+' ? value + right : value - right;
     }
+    return value;
 }
 
 // product = power { ("*" | "/" | "%") power }
-void evalProduct(EvalContext& context, double& value) {
-    evalPower(context, value);
+double evalProduct(EvalContext& context) {
+    double value = evalPower(context);
     while (tokenIs(context, '*') || tokenIs(context, '/') || tokenIs(context, '%')) {
         const char op = context.token[0];
         nextToken(context);
-        double right = 0.0;
-        evalPower(context, right);
+        const double right = evalPower(context);
         if (op == '*') {
             value = value * right;
         } else if (op == '/') {
@@ -61,105 +60,93 @@ void evalProduct(EvalContext& context, double& value) {
             value = remainderOf(value, right);
         }
     }
+    return value;
 }
 
 // power = unary [ "^" unary ] [ "!" unary ] [ "'" unary ] [ "\" unary ]
-void evalPower(EvalContext& context, double& value) {
-    evalUnary(context, value);
+double evalPower(EvalContext& context) {
+    double value = evalUnary(context);
+    if (context.tokenKind != TokenKind::Separator) return value;  // the common case: no operator
     if (tokenIs(context, '^')) {
         nextToken(context);
-        double exponent = 0.0;
-        evalUnary(context, exponent);
-        if (exponent == 0.0 || std::isnan(exponent)) {
-            value = 1.0;  // and the chain stops here
-            return;
-        }
+        const double exponent = evalUnary(context);
+        if (exponent == 0.0 || std::isnan(exponent)) return 1.0;  // and the chain stops here
         value = std::pow(value, exponent);
     }
     if (tokenIs(context, '!')) {
         nextToken(context);
-        double swallowed = 0.0;  // "!" takes one unary after it and drops its value
-        evalUnary(context, swallowed);
-        if (value > 170.0 || !(value >= 0.0)) {
-            value = errorMarker;
-            return;
-        }
+        evalUnary(context);  // "!" takes one unary after it and drops its value
+        if (value > 170.0 || !(value >= 0.0)) return errorMarker;
         value = factorial(value);
     }
     if (tokenIs(context, '\'')) {
         nextToken(context);
-        double other = 0.0;
-        evalUnary(context, other);
+        const double other = evalUnary(context);
         value = std::sqrt(value * value + other * other);
     }
     if (tokenIs(context, '\\')) {
         nextToken(context);
-        double other = 0.0;
-        evalUnary(context, other);
+        const double other = evalUnary(context);
         value = std::atan2(value, other);
         if (evaluatorVariables.degrees) value = value * 180.0 / piValue;
     }
+    return value;
 }
 
 // unary = [ "+" | "-" ] [ name ] primary
-void evalUnary(EvalContext& context, double& value) {
-    char sign = 0;
+double evalUnary(EvalContext& context) {
+    bool negate = false;
     if (tokenIs(context, '+') || tokenIs(context, '-')) {
-        sign = context.token[0];
+        negate = context.token[0] == '-';
         nextToken(context);
     }
-    Builtin function = Builtin::None;
-    const bool named = context.tokenKind == TokenKind::Name;
-    if (named) {
-        function = findBuiltin(context.token);  // looked up now: the next token overwrites it
+    double value;
+    if (context.tokenKind == TokenKind::Name) {
+        const Builtin function = findBuiltin(context.token);  // before the next token overwrites it
         nextToken(context);
+        value = applyBuiltin(context, function, evalPrimary(context));
+    } else {
+        value = evalPrimary(context);
     }
-    evalPrimary(context, value);
-    if (named) value = applyBuiltin(context, function, value);
-    if (sign == '-') value = -value;  // before or after the function: -sin(x) negates the sine
+    return negate ? -value : value;  // after the function: -sin(x) negates the sine
 }
 
 // primary = "(" sum any-token | operand
-void evalPrimary(EvalContext& context, double& value) {
-    if (!tokenIs(context, '(')) {
-        evalOperand(context, value);
-        return;
-    }
+double evalPrimary(EvalContext& context) {
+    if (!tokenIs(context, '(')) return evalOperand(context);
     if (nestingDepth >= maxNestingDepth) {
         // Too deep to follow safely: the rest of the text is dropped.
-        value = errorMarker;
         while (*context.cursor != '\0') ++context.cursor;
         context.token[0] = '\0';
         context.tokenKind = TokenKind::None;
-        return;
+        return errorMarker;
     }
     ++nestingDepth;
     nextToken(context);
-    evalSum(context, value);
+    const double value = evalSum(context);
     nextToken(context);  // normally ")"; a "," ends the parenthesis just as well
     --nestingDepth;
+    return value;
 }
 
 // operand = number | "pi" | "x" | "X" | "k" | "z" | "Z" | "k2" | "k3" | "k4"
-void evalOperand(EvalContext& context, double& value) {
-    if (context.tokenKind != TokenKind::Operand) {
-        value = 0.0;  // no operand here (an operator, a name, the end): it counts as 0
-        return;
-    }
+double evalOperand(EvalContext& context) {
+    // No operand here (an operator, a name, the end): the position counts as 0.
+    if (context.tokenKind != TokenKind::Operand) return 0.0;
     const char* t = context.token;
     const EvaluatorVariables& v = evaluatorVariables;
-    if (t[1] == '\0') {
-        switch (t[0]) {
-            case 'x': case 'X': value = v.x; break;
-            case 'k': case 'z': case 'Z': value = v.k; break;
-            default: value = readDecimalPrefix(t); break;
-        }
-    } else if (t[2] == '\0' && t[0] == 'k' && t[1] >= '2' && t[1] <= '4') {
+    double value;
+    if (t[1] == '\0' && (t[0] == 'x' || t[0] == 'X')) {
+        value = v.x;
+    } else if (t[1] == '\0' && (t[0] == 'k' || t[0] == 'z' || t[0] == 'Z')) {
+        value = v.k;
+    } else if (t[0] == 'k' && t[1] >= '2' && t[1] <= '4' && t[2] == '\0') {
         value = t[1] == '2' ? v.k2 : t[1] == '3' ? v.k3 : v.k4;
-    } else if (t[2] == '\0' && t[0] == 'p' && t[1] == 'i') {
+    } else if (t[0] == 'p' && t[1] == 'i' && t[2] == '\0') {
         value = piValue;
     } else {
         value = readDecimalPrefix(t);
     }
     nextToken(context);
+    return value;
 }

@@ -12,7 +12,5 @@ double evaluateExpression(EvalContext& context, const char* text, int degrees,
     context.cursor = text ? text : "";
     nextToken(context);
     if (context.tokenKind == TokenKind::None) return 0.0;
-    double value = 0.0;
-    evalSum(context, value);
-    return value;  // whatever follows the expression is ignored
+    return evalSum(context);  // whatever follows the expression is ignored
 }

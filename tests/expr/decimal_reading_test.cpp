@@ -1,7 +1,11 @@
 // Decimal prefixes as atof reads them, whatever the locale.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <random>
 #include <cmath>
 #include <string>
 
@@ -30,6 +34,33 @@ TEST(DecimalReading, LongestDecimalPrefix) {
     for (const PrefixCase& c : prefixCases) {
         EXPECT_EQ(decimalPrefixLength(c.text), c.length) << c.text;
         EXPECT_EQ(readDecimalPrefix(c.text), c.value) << c.text;
+    }
+}
+
+// Short numbers take a fast path; it must give the bits from_chars gives.
+TEST(DecimalReading, AgreesWithFromCharsToTheBit) {
+    std::mt19937 random(7);
+    auto digits = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += static_cast<char>('0' + random() % 10);
+        return s;
+    };
+    for (int round = 0; round < 200000; ++round) {
+        std::string text = digits(random() % 12);
+        if (random() % 2) text += "." + digits(random() % 12);
+        if (random() % 3 == 0) {
+            text += random() % 2 ? "E" : "e";
+            if (random() % 2) text += random() % 2 ? "-" : "+";
+            text += digits(1 + random() % 2);
+        }
+        const std::size_t length = decimalPrefixLength(text.c_str());
+        double expected = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + length, expected);
+        if (length == 0 || result.ec != std::errc()) continue;
+        ASSERT_EQ(result.ptr, text.data() + length) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(readDecimalPrefix(text.c_str())),
+                  std::bit_cast<std::uint64_t>(expected))
+            << text;
     }
 }
 

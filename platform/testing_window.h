@@ -11,6 +11,13 @@ namespace testing_hooks {
 // Runs the event queue until it is empty: posted messages, pending paints, deferred deletions.
 void processPendingEvents();
 
+// Closes the innermost modal dialog or message box that is open (as its close box does);
+// false when none is open.
+bool closeActiveModal();
+
+// Clicks the close box of a top-level window.
+void clickCloseBox(HWND window);
+
 // Types text at the caret of an edit control, one key event per character ("\n" is Enter).
 void typeIntoControl(HWND control, const char* text);
 // A key press and release as the user makes it: delivered to the widget that has the keyboard

@@ -66,6 +66,17 @@ void processPendingEvents() {
     }
 }
 
+bool closeActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    modal->close();
+    return true;
+}
+
+void clickCloseBox(HWND window) {
+    if (QWidget* widget = widgetOf(window)) widget->close();
+}
+
 void typeIntoControl(HWND control, const char* text) {
     QWidget* widget = widgetOf(control);
     if (!widget || !text) return;
@@ -86,6 +97,9 @@ void pressKey(HWND window, int virtualKey) {
 void clickButton(HWND button) {
     QWidget* widget = widgetOf(button);
     if (!widget) return;
+    // A click by the user gives the focus to what takes it on clicks (Qt does this only for
+    // events that come from the window system).
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) widget->setFocus(Qt::MouseFocusReason);
     QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
     QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -1,12 +1,15 @@
 #include "platform/qt/gdi_pixel_runs.h"
 
 #include <QImage>
+#include <QRegion>
 #include <algorithm>
 
 namespace qtplatform {
 namespace {
 
-QImage* directTarget(SharedPainter& shared) {
+// The image to write into and the part of it that may be written (the image, or a
+// rectangular clip of the painter); nullptr when the painter must do the work.
+QImage* directTarget(SharedPainter& shared, QRect* bounds) {
     auto* image = dynamic_cast<QImage*>(shared.device);
     if (!image) return nullptr;
     const QImage::Format format = image->format();
@@ -14,10 +17,16 @@ QImage* directTarget(SharedPainter& shared) {
         format != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     const QPainter& painter = shared.painter;
-    if (painter.hasClipping() || painter.worldTransform().type() != QTransform::TxNone ||
+    if (painter.worldTransform().type() != QTransform::TxNone ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         image->devicePixelRatio() != 1.0 || painter.opacity() != 1.0)
         return nullptr;
+    *bounds = image->rect();
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() > 1) return nullptr;
+        *bounds &= clip.boundingRect();
+    }
     return image;
 }
 
@@ -25,7 +34,8 @@ QImage* directTarget(SharedPainter& shared) {
 
 void paintRuns(SharedPainter& shared, const std::vector<QLine>& runs, QColor colour) {
     if (runs.empty()) return;
-    QImage* image = directTarget(shared);
+    QRect bounds;
+    QImage* image = directTarget(shared, &bounds);
     if (!image) {
         shared.painter.drawLines(runs.data(), int(runs.size()));
         return;
@@ -34,18 +44,19 @@ void paintRuns(SharedPainter& shared, const std::vector<QLine>& runs, QColor col
     uchar* bits = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
     const QRgb pixel = 0xFF000000u | (colour.rgb() & 0xFFFFFFu);
-    const int width = image->width(), height = image->height();
+    const int left = bounds.left(), right = bounds.right() + 1;  // right, bottom exclusive
+    const int top = bounds.top(), bottom = bounds.bottom() + 1;
     for (const QLine& run : runs) {
         if (run.y1() == run.y2()) {  // a row: x1 .. x2 - 1
             const int y = run.y1();
-            const int x1 = std::max(0, run.x1()), x2 = std::min(width, run.x2());
-            if (y < 0 || y >= height || x1 >= x2) continue;
+            const int x1 = std::max(left, run.x1()), x2 = std::min(right, run.x2());
+            if (y < top || y >= bottom || x1 >= x2) continue;
             QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
             std::fill(line + x1, line + x2, pixel);
         } else {  // a column: y1 .. y2 - 1
             const int x = run.x1();
-            const int y1 = std::max(0, run.y1()), y2 = std::min(height, run.y2());
-            if (x < 0 || x >= width) continue;
+            const int y1 = std::max(top, run.y1()), y2 = std::min(bottom, run.y2());
+            if (x < left || x >= right) continue;
             uchar* at = bits + y1 * stride + qsizetype(x) * 4;
             for (int y = y1; y < y2; ++y, at += stride) *reinterpret_cast<QRgb*>(at) = pixel;
         }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include "platform/qt/device_context.h"
@@ -86,19 +87,23 @@ TEST(DeviceContext, LinesLandOnTheSamePixelsOnEveryImageFormatAndUnderAClip) {
         const char* name;
         QImage::Format format;
         bool clipped;
+        bool twoPartClip;  // a clip of two rectangles, which only the painter can follow
     };
     const Case cases[] = {
-        {"rgb32", QImage::Format_RGB32, false},
-        {"argb32 premultiplied", QImage::Format_ARGB32_Premultiplied, false},
-        {"rgb16", QImage::Format_RGB16, false},
-        {"rgb32 clipped", QImage::Format_RGB32, true},
+        {"rgb32", QImage::Format_RGB32, false, false},
+        {"argb32 premultiplied", QImage::Format_ARGB32_Premultiplied, false, false},
+        {"rgb16", QImage::Format_RGB16, false, false},
+        {"rgb32 clipped", QImage::Format_RGB32, true, false},
+        {"rgb32 clipped in two parts", QImage::Format_RGB32, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QImage image(40, 30, c.format);
         image.fill(Qt::white);
         HDC dc = qtplatform::createDeviceContext(&image);
-        if (c.clipped) qtplatform::painterOf(dc)->setClipRect(QRect(0, 0, 25, 30));
+        if (c.clipped && !c.twoPartClip) qtplatform::painterOf(dc)->setClipRect(QRect(0, 0, 25, 30));
+        if (c.twoPartClip)
+            qtplatform::painterOf(dc)->setClipRegion(QRegion(0, 0, 25, 10) + QRegion(0, 10, 20, 20));
         const POINT points[] = {{30, 5}, {2, 5}, {2, 20}, {12, 25}};
         Polyline(dc, points, 4);
         qtplatform::releaseDeviceContext(dc);
@@ -139,6 +144,10 @@ TEST(DeviceContext, PrinterPagesFollowStartPageAndEndPage) {
     EXPECT_NEAR(tm.tmHeight - tm.tmInternalLeading, width / 48, 1);
 
     ASSERT_TRUE(qtplatform::beginPainting(dc));
+    TEXTMETRICA painting{};
+    ASSERT_TRUE(GetTextMetricsA(dc, &painting));
+    EXPECT_EQ(painting.tmHeight, tm.tmHeight) << "the same font size before and after StartDocA";
+    EXPECT_EQ(painting.tmAveCharWidth, tm.tmAveCharWidth);
     for (int page = 0; page < 3; ++page) {
         ASSERT_TRUE(qtplatform::startPage(dc));
         HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 255));

@@ -46,7 +46,7 @@ double evalSum(EvalContext& context) {
 }
 
 // product = power { ("*" | "/" | "%") power }
-double evalProduct(EvalContext& context) {
+[[gnu::always_inline]] inline double evalProduct(EvalContext& context) {
     double value = evalPower(context);
     while (tokenIs(context, '*') || tokenIs(context, '/') || tokenIs(context, '%')) {
         const char op = context.token[0];
@@ -64,7 +64,7 @@ double evalProduct(EvalContext& context) {
 }
 
 // power = unary [ "^" unary ] [ "!" unary ] [ "'" unary ] [ "\" unary ]
-double evalPower(EvalContext& context) {
+[[gnu::always_inline]] inline double evalPower(EvalContext& context) {
     double value = evalUnary(context);
     if (context.tokenKind != TokenKind::Separator) return value;  // the common case: no operator
     if (tokenIs(context, '^')) {
@@ -94,7 +94,7 @@ double evalPower(EvalContext& context) {
 }
 
 // unary = [ "+" | "-" ] [ name ] primary
-double evalUnary(EvalContext& context) {
+[[gnu::always_inline]] inline double evalUnary(EvalContext& context) {
     bool negate = false;
     if (tokenIs(context, '+') || tokenIs(context, '-')) {
         negate = context.token[0] == '-';
@@ -130,7 +130,7 @@ double evalPrimary(EvalContext& context) {
 }
 
 // operand = number | "pi" | "x" | "X" | "k" | "z" | "Z" | "k2" | "k3" | "k4"
-double evalOperand(EvalContext& context) {
+[[gnu::always_inline]] inline double evalOperand(EvalContext& context) {
     // No operand here (an operator, a name, the end): the position counts as 0.
     if (context.tokenKind != TokenKind::Operand) return 0.0;
     const char* t = context.token;

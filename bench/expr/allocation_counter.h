@@ -1,0 +1,6 @@
+// Every global operator new of the process, counted.
+#pragma once
+
+#include <cstdint>
+
+std::uint64_t allocationCount();

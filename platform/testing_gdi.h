@@ -47,21 +47,21 @@ struct RecorderSettings {
 };
 
 struct GdiCall {
-    std::string name;          // "LineTo"
-    std::string text;          // the whole line, as above: "LineTo(100,60)"
-    std::vector<int> numbers;  // integer arguments in order: LineTo x,y; Rectangle l,t,r,b;
-                               // TextOutA x,y; CreatePen style,width,colour; SetBkMode mode;
-                               // CreateFontIndirectA height,weight,pitch,escapement,orientation
-    std::string string;        // the text of TextOutA, TabbedTextOutA, GetTextExtentPoint32A
-    std::string object;        // the object named by SelectObject, DeleteObject, Create*, ...
-    std::vector<POINT> points; // every point of a Polyline
+    std::string name;           // "LineTo"
+    std::string text;           // the whole line, as above: "LineTo(100,60)"
+    std::vector<int> numbers;   // integer arguments in order: LineTo x,y; Rectangle l,t,r,b;
+                                // TextOutA x,y; CreatePen style,width,colour; SetBkMode mode;
+                                // CreateFontIndirectA height,weight,pitch,escapement,orientation
+    std::string string;         // the text of TextOutA, TabbedTextOutA, GetTextExtentPoint32A
+    std::string object;         // the object named by SelectObject, DeleteObject, Create*, ...
+    std::vector<POINT> points;  // every point of a Polyline
     // What the recorder DC had selected when the call was made.
     std::string pen, brush, font;  // names, as above
     COLORREF penColor = 0;
     int penWidth = 0;
     int penStyle = 0;
-    COLORREF brushColor = 0;       // RGB(255,255,255) for WHITE_BRUSH
-    int fontHeight = 0;            // lfHeight (0 for the stock fonts)
+    COLORREF brushColor = 0;  // RGB(255,255,255) for WHITE_BRUSH
+    int fontHeight = 0;       // lfHeight (0 for the stock fonts)
     int fontWeight = 0;
     int fontEscapement = 0;
 };
@@ -71,7 +71,7 @@ HDC createRecorderDC(const RecorderSettings& settings = {});
 void deleteRecorderDC(HDC recorder);
 
 const std::vector<GdiCall>& recordedGdiCalls(HDC recorder);
-std::vector<std::string> recordedGdiLines(HDC recorder);            // the texts only
+std::vector<std::string> recordedGdiLines(HDC recorder);  // the texts only
 std::vector<GdiCall> recordedGdiCallsNamed(HDC recorder, const std::string& name);
 void clearRecordedGdiCalls(HDC recorder);
 

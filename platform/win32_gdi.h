@@ -63,8 +63,8 @@
 #define LF_FACESIZE 32
 
 struct LOGFONTA {
-    LONG lfHeight;       // < 0: character height in pixels; > 0: cell height; 0: a default size
-    LONG lfWidth;        // average character width; 0 lets the height decide (the only value honoured)
+    LONG lfHeight;  // < 0: character height in pixels; > 0: cell height; 0: a default size
+    LONG lfWidth;   // average character width; 0 lets the height decide (the only value honoured)
     LONG lfEscapement;   // text direction in tenths of a degree, counter-clockwise
     LONG lfOrientation;  // glyph angle; drawn the same as the escapement
     LONG lfWeight;       // 0 default, 400 normal, 700 bold
@@ -81,7 +81,7 @@ struct LOGFONTA {
 typedef LOGFONTA* LPLOGFONTA;
 
 struct TEXTMETRICA {
-    LONG tmHeight;           // ascent + descent
+    LONG tmHeight;  // ascent + descent
     LONG tmAscent;
     LONG tmDescent;
     LONG tmInternalLeading;  // tmHeight minus the character (em) height

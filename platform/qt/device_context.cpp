@@ -84,7 +84,9 @@ bool beginPainting(HDC dc) {
     return dc->paint != nullptr;
 }
 
-bool isPainting(HDC dc) { return dc && dc->paint; }
+bool isPainting(HDC dc) {
+    return dc && dc->paint;
+}
 
 bool startPage(HDC dc) {
     if (!dc || !dc->device) return false;
@@ -107,7 +109,9 @@ void endPainting(HDC dc) {
     dc->paint = nullptr;
 }
 
-void releaseDeviceContext(HDC dc) { delete dc; }
+void releaseDeviceContext(HDC dc) {
+    delete dc;
+}
 
 QPainter* painterOf(HDC dc) {
     if (!dc || !dc->paint) return nullptr;

@@ -24,7 +24,7 @@ struct SharedPainter;  // one QPainter per paint device, shared by every DC pain
 
 // Fields are for platform/qt/gdi_*.cpp; other code uses the functions below (and `owner`).
 struct HDC__ {
-    QPaintDevice* device = nullptr;               // not owned; nullptr for a recorder
+    QPaintDevice* device = nullptr;              // not owned; nullptr for a recorder
     qtplatform::SharedPainter* paint = nullptr;  // set while painting
     bool pageEnded = false;  // printing: EndPage ran, the next StartPage opens a new sheet
 

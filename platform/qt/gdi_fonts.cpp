@@ -63,7 +63,9 @@ int pixelSizeForCellHeight(QFont font, int cellHeight) {
 }
 
 // Keeps the pixel size inside what the font engine takes; absurd requests get the limit.
-int clampPixelSize(long long size) { return size < 1 ? 1 : (size > 16384 ? 16384 : int(size)); }
+int clampPixelSize(long long size) {
+    return size < 1 ? 1 : (size > 16384 ? 16384 : int(size));
+}
 
 LOGFONTA stockLogfont(int height, int weight, BYTE pitchAndFamily) {
     LOGFONTA lf{};
@@ -142,10 +144,10 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* logfont) {
         std::memcpy(face, logfont->lfFaceName, LF_FACESIZE);
         if (face[0]) line += ",face=" + quotedText(face, int(std::strlen(face)));
         line += ")";
-        recordObjectCreated(font, line,
-                            {int(logfont->lfHeight), int(logfont->lfWeight),
-                             int(logfont->lfPitchAndFamily), int(logfont->lfEscapement),
-                             int(logfont->lfOrientation)});
+        recordObjectCreated(
+            font, line,
+            {int(logfont->lfHeight), int(logfont->lfWeight), int(logfont->lfPitchAndFamily),
+             int(logfont->lfEscapement), int(logfont->lfOrientation)});
     }
     return font;
 }

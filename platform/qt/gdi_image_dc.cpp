@@ -46,11 +46,14 @@ ImagePixels imagePixels(HDC image) {
     out.pixels.reserve(size_t(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(qimage->constScanLine(y));
-        for (int x = 0; x < out.width; ++x) out.pixels.push_back(RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+        for (int x = 0; x < out.width; ++x)
+            out.pixels.push_back(RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
     }
     return out;
 }
 
-const QImage* imageOf(HDC image) { return image ? image->ownedImage.get() : nullptr; }
+const QImage* imageOf(HDC image) {
+    return image ? image->ownedImage.get() : nullptr;
+}
 
 }  // namespace testing_hooks

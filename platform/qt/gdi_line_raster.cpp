@@ -17,7 +17,9 @@ Wide floorDiv(Wide a, Wide b) {  // b > 0
     if ((a % b != 0) && (a < 0)) --q;
     return q;
 }
-Wide ceilDiv(Wide a, Wide b) { return -floorDiv(-a, b); }  // b > 0
+Wide ceilDiv(Wide a, Wide b) {
+    return -floorDiv(-a, b);
+}  // b > 0
 
 }  // namespace
 
@@ -77,8 +79,10 @@ void appendLineRuns(QPoint from, QPoint to, const QRect& clip, std::vector<QLine
         const int low = int(std::min(runStart, runEnd));
         const int high = int(std::max(runStart, runEnd));
         const int minor = int(minor0 + minorStep * minorQ);
-        if (xMajor) runs.emplace_back(low, minor, high + 1, minor);
-        else runs.emplace_back(minor, low, minor, high + 1);
+        if (xMajor)
+            runs.emplace_back(low, minor, high + 1, minor);
+        else
+            runs.emplace_back(minor, low, minor, high + 1);
     };
     for (int64_t i = first; i < last; ++i) {
         remainder += twoA;
@@ -107,8 +111,10 @@ bool clipSegment(QLineF& segment, const QRectF& bounds) {
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     segment = QLineF(x0 + t0 * dx, y0 + t0 * dy, x0 + t1 * dx, y0 + t1 * dy);

@@ -21,12 +21,15 @@ bool pixelExact(HDC dc) {
            dc->paint->painter.worldTransform().type() == QTransform::TxNone;
 }
 
-QRect deviceRect(HDC dc) { return QRect(0, 0, dc->device->width(), dc->device->height()); }
+QRect deviceRect(HDC dc) {
+    return QRect(0, 0, dc->device->width(), dc->device->height());
+}
 
 // Vector devices get segments cut to a generous box around the page.
 QRectF vectorBounds(HDC dc) {
     const double slack = 4096.0;
-    return QRectF(-slack, -slack, dc->device->width() + 2 * slack, dc->device->height() + 2 * slack);
+    return QRectF(-slack, -slack, dc->device->width() + 2 * slack,
+                  dc->device->height() + 2 * slack);
 }
 
 void flushRuns(HDC dc, std::vector<QLine>& runs) {
@@ -43,8 +46,8 @@ void drawSegments(HDC dc, const POINT* points, int count) {
         runs.clear();
         const QRect clip = deviceRect(dc);
         for (int i = 0; i + 1 < count; ++i) {
-            appendLineRuns(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y),
-                           clip, runs);
+            appendLineRuns(QPoint(points[i].x, points[i].y),
+                           QPoint(points[i + 1].x, points[i + 1].y), clip, runs);
             if (runs.size() >= kRunBatch) flushRuns(dc, runs);
         }
         flushRuns(dc, runs);
@@ -101,7 +104,8 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
         call.name = "Polyline";
         call.text = "Polyline(" + std::to_string(count) + ":";
         for (int i = 0; points && i < count; ++i) {
-            call.text += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+            call.text +=
+                " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
             call.points.push_back(points[i]);
         }
         call.text += ")";

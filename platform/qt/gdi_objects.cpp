@@ -96,9 +96,15 @@ StockObjects& stock() {
 
 }  // namespace
 
-HPEN stockBlackPen() { return stock().blackPen; }
-HBRUSH stockWhiteBrush() { return stock().whiteBrush; }
-HFONT stockSystemFont() { return stock().systemFont; }
+HPEN stockBlackPen() {
+    return stock().blackPen;
+}
+HBRUSH stockWhiteBrush() {
+    return stock().whiteBrush;
+}
+HFONT stockSystemFont() {
+    return stock().systemFont;
+}
 
 QFont qfontOf(HFONT font) {
     HFONT record = asFont(findGdiObject(font));
@@ -117,8 +123,12 @@ bool brushColor(HBRUSH brush, QColor* color) {
 using namespace qtplatform;
 
 HPEN__::HPEN__(int penStyle, int penWidth, COLORREF penColor)
-    : GdiObject(GdiKind::Pen), style(penStyle), width(penWidth), color(penColor & 0xFFFFFF),
-      invisible(penStyle == PS_NULL), onePixelSolid(penStyle == PS_SOLID && penWidth <= 1) {
+    : GdiObject(GdiKind::Pen),
+      style(penStyle),
+      width(penWidth),
+      color(penColor & 0xFFFFFF),
+      invisible(penStyle == PS_NULL),
+      onePixelSolid(penStyle == PS_SOLID && penWidth <= 1) {
     qpen.setColor(toQColor(color));
     switch (style) {
         case PS_DASH: qpen.setStyle(Qt::DashLine); break;
@@ -142,7 +152,9 @@ HPEN__::HPEN__(int penStyle, int penWidth, COLORREF penColor)
 }
 
 HBRUSH__::HBRUSH__(COLORREF brushColor, bool isHollow)
-    : GdiObject(GdiKind::Brush), color(brushColor & 0xFFFFFF), hollow(isHollow),
+    : GdiObject(GdiKind::Brush),
+      color(brushColor & 0xFFFFFF),
+      hollow(isHollow),
       qbrush(isHollow ? QBrush(Qt::NoBrush) : QBrush(toQColor(brushColor))) {}
 
 HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
@@ -158,7 +170,8 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     HBRUSH brush = new HBRUSH__(color, false);
     registerGdiObject(brush, brush);
-    if (recording()) recordObjectCreated(brush, brushCreationText(color), {static_cast<int>(color)});
+    if (recording())
+        recordObjectCreated(brush, brushCreationText(color), {static_cast<int>(color)});
     return brush;
 }
 

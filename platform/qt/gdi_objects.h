@@ -51,9 +51,9 @@ struct HFONT__ : qtplatform::GdiObject {
     // lfHeight 0 and the stock fonts have a size for a 96 dpi device that grows with the
     // device's resolution; other fonts are sized in device pixels on every device.
     bool scalesWithDpi;
-    QFont font;             // pixel size for a 96 dpi device when scalesWithDpi
-    int rotationTenths;     // lfEscapement, counter-clockwise
-    QFont scaledFont;       // font at scaledDpi (scalesWithDpi only)
+    QFont font;          // pixel size for a 96 dpi device when scalesWithDpi
+    int rotationTenths;  // lfEscapement, counter-clockwise
+    QFont scaledFont;    // font at scaledDpi (scalesWithDpi only)
     int scaledDpi = 0;
     explicit HFONT__(const LOGFONTA& logfont);
     // The font to draw and measure with on a device of the given resolution.

@@ -70,7 +70,8 @@ GdiRecorder::~GdiRecorder() {
 }
 
 void GdiRecorder::noteCreated(const GdiObject* object) {
-    names_[object->serial] = std::string(kindName(object->kind)) + "#" + std::to_string(nextNumber_++);
+    names_[object->serial] =
+        std::string(kindName(object->kind)) + "#" + std::to_string(nextNumber_++);
     alive_.push_back(object->serial);
 }
 
@@ -96,7 +97,9 @@ std::vector<std::string> GdiRecorder::undeleted() const {
     return names;
 }
 
-bool recording() { return !liveRecorders().empty(); }
+bool recording() {
+    return !liveRecorders().empty();
+}
 
 void recordObjectCreated(const GdiObject* object, std::string text,
                          std::initializer_list<int> numbers) {
@@ -175,14 +178,18 @@ std::string quotedText(const char* text, int length) {
 }
 
 std::string penCreationText(int style, int width, COLORREF color) {
-    static const char* const styles[] = {"PS_SOLID", "PS_DASH", "PS_DOT", "PS_DASHDOT",
-                                         "PS_DASHDOTDOT", "PS_NULL"};
+    static const char* const styles[] = {"PS_SOLID",   "PS_DASH",       "PS_DOT",
+                                         "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL"};
     std::string styleName = style >= 0 && style <= PS_NULL ? styles[style] : std::to_string(style);
     return "CreatePen(" + styleName + "," + std::to_string(width) + "," + colorText(color) + ")";
 }
 
 std::string brushCreationText(COLORREF color) {
     return "CreateSolidBrush(" + colorText(color) + ")";
+}
+
+TEXTMETRICA recorderMetricsOf(HFONT font) {
+    return testing_hooks::recorderTextMetrics(font->stockName ? 0 : font->logfont.lfHeight);
 }
 
 testing_hooks::GdiCall numericCall(const char* name, std::initializer_list<int> numbers) {
@@ -208,7 +215,9 @@ using namespace qtplatform;
 namespace testing_hooks {
 namespace {
 
-GdiRecorder* recorderOf(HDC dc) { return dc ? dc->recorder : nullptr; }
+GdiRecorder* recorderOf(HDC dc) {
+    return dc ? dc->recorder : nullptr;
+}
 
 }  // namespace
 
@@ -250,9 +259,15 @@ std::string gdiObjectName(HDC recorder, HGDIOBJ object) {
     return r ? r->nameOfHandle(object) : std::string("invalid");
 }
 
-std::string selectedPenName(HDC recorder) { return gdiObjectName(recorder, recorder ? recorder->pen : nullptr); }
-std::string selectedBrushName(HDC recorder) { return gdiObjectName(recorder, recorder ? recorder->brush : nullptr); }
-std::string selectedFontName(HDC recorder) { return gdiObjectName(recorder, recorder ? recorder->font : nullptr); }
+std::string selectedPenName(HDC recorder) {
+    return gdiObjectName(recorder, recorder ? recorder->pen : nullptr);
+}
+std::string selectedBrushName(HDC recorder) {
+    return gdiObjectName(recorder, recorder ? recorder->brush : nullptr);
+}
+std::string selectedFontName(HDC recorder) {
+    return gdiObjectName(recorder, recorder ? recorder->font : nullptr);
+}
 
 std::vector<std::string> undeletedGdiObjects(HDC recorder) {
     GdiRecorder* r = recorderOf(recorder);

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/qt/gdi_objects.h"
@@ -14,7 +13,7 @@
 namespace qtplatform {
 
 class GdiRecorder {
-public:
+  public:
     GdiRecorder(HDC dc, const testing_hooks::RecorderSettings& settings);
     ~GdiRecorder();
 
@@ -34,14 +33,14 @@ public:
     std::string nameOfHandle(HGDIOBJ handle) const;
     std::vector<std::string> undeleted() const;
 
-private:
+  private:
     HDC dc_;
     testing_hooks::RecorderSettings settings_;
     std::vector<testing_hooks::GdiCall> calls_;
     std::vector<std::string> problems_;
     int nextNumber_ = 1;
     std::unordered_map<uint64_t, std::string> names_;  // serial -> kind#N
-    std::vector<uint64_t> alive_;                // serials created here and not deleted, in order
+    std::vector<uint64_t> alive_;  // serials created here and not deleted, in order
 };
 
 // True while any recorder exists: the object calls then build their log lines.
@@ -58,6 +57,9 @@ std::string colorText(COLORREF color);  // RGB(r,g,b)
 std::string quotedText(const char* text, int length);
 std::string penCreationText(int style, int width, COLORREF color);
 std::string brushCreationText(COLORREF color);
+
+// The metrics the recorder answers for a font (testing_hooks::recorderTextMetrics).
+TEXTMETRICA recorderMetricsOf(HFONT font);
 
 // A call with integer arguments: name(a,b,...).
 testing_hooks::GdiCall numericCall(const char* name, std::initializer_list<int> numbers);

@@ -26,8 +26,10 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ handle) {
         call.name = "SelectObject";
         call.object = dc->recorder->nameOfHandle(handle);
         call.text = "SelectObject(" + call.object + ")";
-        if (!object) dc->recorder->problem(call.text + ": not a live object");
-        else if (object->deletePending) dc->recorder->problem(call.text + ": already deleted");
+        if (!object)
+            dc->recorder->problem(call.text + ": not a live object");
+        else if (object->deletePending)
+            dc->recorder->problem(call.text + ": already deleted");
         dc->recorder->record(std::move(call));
     }
     if (!object || object->deletePending) return nullptr;

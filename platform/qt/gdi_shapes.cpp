@@ -96,7 +96,8 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
     const int w = int(box.width()) - 1, h = int(box.height()) - 1;
     if (w == 0 || h == 0) {
         // One pixel wide or high: Qt draws no ellipse of zero extent, Win32 a line of pixels.
-        if (!dc->pen->invisible) painter->fillRect(QRect(l, t, w + 1, h + 1), dc->pen->qpen.color());
+        if (!dc->pen->invisible)
+            painter->fillRect(QRect(l, t, w + 1, h + 1), dc->pen->qpen.color());
         return TRUE;
     }
     painter->drawEllipse(QRect(l, t, w, h));

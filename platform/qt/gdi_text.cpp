@@ -12,10 +12,6 @@ using namespace qtplatform;
 
 namespace {
 
-int recorderCharHeight(HFONT font) {
-    return testing_hooks::recorderTextMetrics(font->stockName ? 0 : font->logfont.lfHeight).tmHeight;
-}
-
 // One run of text between tabs, at an x offset from the start.
 struct Run {
     int offset;
@@ -58,7 +54,8 @@ void drawRuns(HDC dc, int x, int y, const QString& text, const std::vector<Run>&
                           toQColor(dc->backgroundColor));
     const int baseline = origin.y() + metrics.ascent();
     for (const Run& run : runs)
-        painter->drawText(QPoint(origin.x() + run.offset, baseline), text.mid(run.begin, run.length));
+        painter->drawText(QPoint(origin.x() + run.offset, baseline),
+                          text.mid(run.begin, run.length));
     if (rotation != 0) painter->restore();
 }
 
@@ -87,11 +84,11 @@ LONG WINAPI TabbedTextOutA(HDC dc, int x, int y, LPCSTR text, int length, int ta
     if (!dc || length < 0 || (!text && length > 0)) return 0;
     if (tabCount < 0 || !tabStops) tabCount = 0;
     if (dc->recorder) {
-        const TEXTMETRICA tm =
-            testing_hooks::recorderTextMetrics(dc->font->stockName ? 0 : dc->font->logfont.lfHeight);
+        const TEXTMETRICA tm = recorderMetricsOf(dc->font);
         const TabStops stops{tabCount, tabStops, tabOrigin, 8 * int(tm.tmAveCharWidth)};
         const int width = layoutTabbed(
-            text, length, x, stops, [&](int, int n) { return n * int(tm.tmAveCharWidth); }, nullptr);
+            text, length, x, stops, [&](int, int n) { return n * int(tm.tmAveCharWidth); },
+            nullptr);
         testing_hooks::GdiCall call = numericCall("TabbedTextOutA", {x, y});
         call.string.assign(text ? text : "", size_t(length));
         call.text = "TabbedTextOutA(" + std::to_string(x) + "," + std::to_string(y) + "," +
@@ -104,7 +101,7 @@ LONG WINAPI TabbedTextOutA(HDC dc, int x, int y, LPCSTR text, int length, int ta
         call.text += "],origin=" + std::to_string(tabOrigin) + ")";
         call.numbers.push_back(tabOrigin);
         dc->recorder->record(std::move(call));
-        return MAKELONG(width, recorderCharHeight(dc->font));
+        return MAKELONG(width, tm.tmHeight);
     }
     if (!dc->paint) return 0;
     const QString qtext = toQtText(text, length);
@@ -122,11 +119,11 @@ COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
     if (!dc) return CLR_INVALID;
     COLORREF previous = dc->textColor;
     dc->textColor = color & 0xFFFFFF;
-    if (dc->recorder) dc->recorder->record([&] {
+    if (dc->recorder) {
         testing_hooks::GdiCall call = numericCall("SetTextColor", {int(color)});
         call.text = "SetTextColor(" + colorText(color) + ")";
-        return call;
-    }());
+        dc->recorder->record(std::move(call));
+    }
     return previous;
 }
 
@@ -134,11 +131,11 @@ COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
     if (!dc) return CLR_INVALID;
     COLORREF previous = dc->backgroundColor;
     dc->backgroundColor = color & 0xFFFFFF;
-    if (dc->recorder) dc->recorder->record([&] {
+    if (dc->recorder) {
         testing_hooks::GdiCall call = numericCall("SetBkColor", {int(color)});
         call.text = "SetBkColor(" + colorText(color) + ")";
-        return call;
-    }());
+        dc->recorder->record(std::move(call));
+    }
     return previous;
 }
 

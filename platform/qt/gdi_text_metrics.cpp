@@ -8,17 +8,11 @@
 
 using namespace qtplatform;
 
-namespace {
-
-int recorderHeightOf(HFONT font) { return font->stockName ? 0 : font->logfont.lfHeight; }
-
-}  // namespace
-
 BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
     if (!dc || !metrics) return FALSE;
     if (dc->recorder) {
         dc->recorder->record(numericCall("GetTextMetricsA", {}));
-        *metrics = testing_hooks::recorderTextMetrics(recorderHeightOf(dc->font));
+        *metrics = recorderMetricsOf(dc->font);
         return TRUE;
     }
     if (!dc->device) return FALSE;
@@ -45,7 +39,8 @@ BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
     tm.tmStruckOut = selected->logfont.lfStrikeOut ? 1 : 0;
     // Low bit set means variable pitch (Win32's own inverted sense); 0x06: an outline font.
     const bool fixed = font.fixedPitch();
-    tm.tmPitchAndFamily = BYTE((selected->logfont.lfPitchAndFamily & 0xF0) | (fixed ? 0 : 1) | 0x06);
+    tm.tmPitchAndFamily =
+        BYTE((selected->logfont.lfPitchAndFamily & 0xF0) | (fixed ? 0 : 1) | 0x06);
     tm.tmCharSet = ANSI_CHARSET;
     *metrics = tm;
     return TRUE;
@@ -58,7 +53,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, SIZE* size) {
         call.string.assign(text ? text : "", size_t(length));
         call.text = "GetTextExtentPoint32A(" + quotedText(text, length) + ")";
         dc->recorder->record(std::move(call));
-        const TEXTMETRICA tm = testing_hooks::recorderTextMetrics(recorderHeightOf(dc->font));
+        const TEXTMETRICA tm = recorderMetricsOf(dc->font);
         size->cx = length * tm.tmAveCharWidth;
         size->cy = tm.tmHeight;
         return TRUE;

@@ -14,7 +14,9 @@
 namespace {
 
 TEST(DeviceCaps, SizesAndResolutionAreTheImages) {
-    struct Case { int width, height, dpi; };
+    struct Case {
+        int width, height, dpi;
+    };
     for (const Case c : {Case{1280, 960, 96}, Case{17, 3, 96}, Case{800, 600, 600}}) {
         HDC dc = testing_hooks::createImageDC(c.width, c.height, c.dpi);
         ASSERT_NE(dc, nullptr);
@@ -101,14 +103,17 @@ TEST(DeviceContext, LinesLandOnTheSamePixelsOnEveryImageFormatAndUnderAClip) {
         QImage image(40, 30, c.format);
         image.fill(Qt::white);
         HDC dc = qtplatform::createDeviceContext(&image);
-        if (c.clipped && !c.twoPartClip) qtplatform::painterOf(dc)->setClipRect(QRect(0, 0, 25, 30));
+        if (c.clipped && !c.twoPartClip)
+            qtplatform::painterOf(dc)->setClipRect(QRect(0, 0, 25, 30));
         if (c.twoPartClip)
-            qtplatform::painterOf(dc)->setClipRegion(QRegion(0, 0, 25, 10) + QRegion(0, 10, 20, 20));
+            qtplatform::painterOf(dc)->setClipRegion(QRegion(0, 0, 25, 10) +
+                                                     QRegion(0, 10, 20, 20));
         const POINT points[] = {{30, 5}, {2, 5}, {2, 20}, {12, 25}};
         Polyline(dc, points, 4);
         qtplatform::releaseDeviceContext(dc);
         for (int x = 0; x < 40; ++x) {
-            const bool drawn = x >= 2 && x <= 30 && !(c.clipped && x >= 25);  // (2,5) starts the next segment
+            const bool drawn =
+                x >= 2 && x <= 30 && !(c.clipped && x >= 25);  // (2,5) starts the next segment
             EXPECT_EQ(image.pixel(x, 5) == qRgb(0, 0, 0), drawn) << x;
         }
         for (int y = 5; y < 20; ++y) EXPECT_EQ(image.pixel(2, y), qRgb(0, 0, 0)) << y;
@@ -166,8 +171,9 @@ TEST(DeviceContext, PrinterPagesFollowStartPageAndEndPage) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
-              3)
+    EXPECT_EQ(
+        bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+        3)
         << "pages in the file";
 }
 

@@ -15,8 +15,11 @@ using PixelSet = std::set<Pixel>;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class ImageDC : public ::testing::Test {
-protected:
-    void SetUp() override { dc = testing_hooks::createImageDC(64, 48); ASSERT_NE(dc, nullptr); }
+  protected:
+    void SetUp() override {
+        dc = testing_hooks::createImageDC(64, 48);
+        ASSERT_NE(dc, nullptr);
+    }
     void TearDown() override { testing_hooks::deleteImageDC(dc); }
 
     PixelSet inked() const {
@@ -202,7 +205,9 @@ TEST_F(ImageDC, RectangleWithNullBrushKeepsTheInsideAndNullPenFillsOnePixelLess)
 }
 
 TEST_F(ImageDC, EllipseFitsItsBoxExclusiveOfRightAndBottom) {
-    struct Box { int l, t, r, b; };
+    struct Box {
+        int l, t, r, b;
+    };
     for (const Box box : {Box{0, 0, 10, 10}, Box{20, 5, 41, 16}, Box{3, 30, 9, 36}}) {
         SCOPED_TRACE(box.l);
         testing_hooks::deleteImageDC(dc);

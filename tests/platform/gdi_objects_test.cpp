@@ -6,7 +6,7 @@
 namespace {
 
 class Objects : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dc = testing_hooks::createImageDC(40, 30); }
     void TearDown() override { testing_hooks::deleteImageDC(dc); }
     HDC dc = nullptr;

@@ -12,7 +12,7 @@ namespace {
 using testing_hooks::GdiCall;
 
 class Recorder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dc = testing_hooks::createRecorderDC(); }
     void TearDown() override { testing_hooks::deleteRecorderDC(dc); }
     HDC dc = nullptr;
@@ -136,7 +136,8 @@ TEST_F(Recorder, ReportsWhatWasNotDeletedAndWhatIsStillSelected) {
     HFONT font = CreateFontIndirectA(&lf);
     SelectObject(dc, pen);
     DeleteObject(brush);
-    EXPECT_EQ(testing_hooks::undeletedGdiObjects(dc), (std::vector<std::string>{"pen#1", "font#3"}));
+    EXPECT_EQ(testing_hooks::undeletedGdiObjects(dc),
+              (std::vector<std::string>{"pen#1", "font#3"}));
     EXPECT_EQ(testing_hooks::selectedPenName(dc), "pen#1");
     EXPECT_EQ(testing_hooks::selectedBrushName(dc), "WHITE_BRUSH");
     EXPECT_EQ(testing_hooks::selectedFontName(dc), "SYSTEM_FONT");

@@ -26,7 +26,7 @@ LOGFONTA logfont(int height, int weight = FW_BOLD, BYTE pitchAndFamily = FF_MODE
 
 // A DC with a font of its own selected; the font is freed with the fixture.
 class TextDC : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         if (font) {
             SelectObject(dc, previousFont);
@@ -166,7 +166,8 @@ TEST_F(TextDC, TextOutAnchorsTheTopLeftCornerOnAnOpaqueWhiteCell) {
     const QRect cell(30, 20, size.cx, tm.tmHeight);
     const QRect ink = inkBox();
     ASSERT_FALSE(ink.isNull());
-    EXPECT_TRUE(cell.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+    EXPECT_TRUE(cell.contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     // Glyph tops start below the internal leading, not above the anchor.
     EXPECT_GE(ink.top(), 20);
     EXPECT_LE(ink.top(), 20 + tm.tmInternalLeading + 3);
@@ -227,9 +228,9 @@ TEST_F(TextDC, RotatedFontReadsUpwardFromItsReferencePoint) {
     EXPECT_LE(ink.bottom(), 200);
     EXPECT_GE(ink.top(), 200 - size.cx);
     EXPECT_GT(ink.height(), 3 * ink.width());
-    EXPECT_EQ(at(42, 198), kWhite);          // opaque cell, rotated with the text
-    EXPECT_EQ(at(42, 202), kGray);           // nothing below the reference point
-    EXPECT_EQ(at(38, 150), kGray);           // nothing left of it
+    EXPECT_EQ(at(42, 198), kWhite);  // opaque cell, rotated with the text
+    EXPECT_EQ(at(42, 202), kGray);   // nothing below the reference point
+    EXPECT_EQ(at(38, 150), kGray);   // nothing left of it
 }
 
 TEST_F(TextDC, TabbedTextOutExpandsTabsAndReturnsTheExtent) {
@@ -255,8 +256,9 @@ TEST_F(TextDC, TabbedTextOutExpandsTabsAndReturnsTheExtent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LONG result = TabbedTextOutA(dc, c.x, 20, c.text, int(std::strlen(c.text)), c.tabCount,
-                                           c.stops.empty() ? nullptr : c.stops.data(), c.origin);
+        const LONG result =
+            TabbedTextOutA(dc, c.x, 20, c.text, int(std::strlen(c.text)), c.tabCount,
+                           c.stops.empty() ? nullptr : c.stops.data(), c.origin);
         EXPECT_EQ(LOWORD(result), c.width);
         EXPECT_EQ(HIWORD(result), tm.tmHeight);
     }

@@ -25,7 +25,8 @@ QRect deviceRect(HDC dc) {
     return QRect(0, 0, dc->device->width(), dc->device->height());
 }
 
-// Vector devices get segments cut to a generous box around the page.
+// Qt's own lines (wide pens, printers) get segments cut to a generous box around the device:
+// its engines do not cope with coordinates near 2^31.
 QRectF vectorBounds(HDC dc) {
     const double slack = 4096.0;
     return QRectF(-slack, -slack, dc->device->width() + 2 * slack,

@@ -50,7 +50,8 @@ struct GdiCall {
     std::string name;           // "LineTo"
     std::string text;           // the whole line, as above: "LineTo(100,60)"
     std::vector<int> numbers;   // integer arguments in order: LineTo x,y; Rectangle l,t,r,b;
-                                // TextOutA x,y; CreatePen style,width,colour; SetBkMode mode;
+                                // TextOutA x,y; TabbedTextOutA x,y,stops...,origin;
+                                // Polyline count; CreatePen style,width,colour; SetBkMode mode;
                                 // CreateFontIndirectA height,weight,pitch,escapement,orientation
     std::string string;         // the text of TextOutA, TabbedTextOutA, GetTextExtentPoint32A
     std::string object;         // the object named by SelectObject, DeleteObject, Create*, ...

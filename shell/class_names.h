@@ -1,0 +1,9 @@
+// Window class names of the program. Class names are matched without regard to case, so the
+// Functions window is created under a differently cased spelling of its class.
+#pragma once
+
+inline constexpr char mainWindowClass[] = "WinProg";
+inline constexpr char graphWindowClass[] = "PlotWin";
+inline constexpr char instructionsWindowClass[] = "insWin";
+inline constexpr char functionsWindowClass[] = "funcWin";
+inline constexpr char functionsWindowCreateClass[] = "FuncWin";

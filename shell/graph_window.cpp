@@ -1,0 +1,78 @@
+#include "shell/graph_window.h"
+
+#include "document/command_ids.h"
+#include "expr/evaluator.h"
+#include "plot/draw_graph.h"
+#include "shell/class_names.h"
+#include "shell/main_commands.h"
+#include "shell/main_window.h"
+#include "shell/print_graph.h"
+#include "shell/shell_texts.h"
+
+namespace {
+
+HWND graphWindow = nullptr;
+int drawingWidth = 0;   // client size from the latest WM_SIZE
+int drawingHeight = 0;
+
+void onPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    int stopped = 0;
+    // After an evaluation error nothing is drawn until Plot or a text change clears the flag.
+    if (errorReported == 0) {
+        stopped = drawGraph(dc, drawingWidth, drawingHeight, false);
+    }
+    EndPaint(window, &paint);
+    // The error message has been shown; the window closes itself, which enables Plot again.
+    // A message box open during the drawing runs its own loop, which may already have replaced
+    // this window.
+    if (stopped == 1 && IsWindow(window)) {
+        DestroyWindow(window);
+    }
+}
+
+}  // namespace
+
+void createGraphWindow() {
+    if (graphWindow != nullptr && IsWindow(graphWindow)) {
+        DestroyWindow(graphWindow);
+    }
+    graphWindow = CreateWindowExA(0, graphWindowClass, graphWindowCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  mainWindowHandle(), nullptr, programInstance(), nullptr);
+}
+
+HWND graphWindowHandle() {
+    return graphWindow;
+}
+
+LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        CreateWindowExA(0, "BUTTON", printGraphButtonText, WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON,
+                        0, 0, 100, 25, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID_PRINT_GRAPH)),
+                        programInstance(), nullptr);
+        return 0;
+    case WM_SIZE:
+        drawingWidth = LOWORD(lParam);
+        drawingHeight = HIWORD(lParam);
+        return 0;
+    case WM_PAINT:
+        onPaint(window);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == ID_PRINT_GRAPH && HIWORD(wParam) == 0) {
+            printGraph();
+        }
+        return 0;
+    case WM_DESTROY:
+        if (graphWindow == window) {
+            graphWindow = nullptr;
+        }
+        enablePlotButton();
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,138 @@
+// Commands of the main window, dispatched by ID. The settings live in the controls and the
+// switch variables of the document layer; these commands only change them and open windows.
+#include "shell/main_commands.h"
+
+#include "document/command_ids.h"
+#include "document/graph_settings.h"
+#include "document/time_stamp.h"
+#include "expr/evaluator.h"
+#include "plot/draw_graph.h"
+#include "shell/graph_window.h"
+#include "shell/help_windows.h"
+#include "shell/print_graph.h"
+#include "shell/shell_texts.h"
+
+namespace {
+
+void disablePlotButton() {
+    HWND button = plotButtonHandle();
+    if (button != nullptr && IsWindow(button)) {
+        EnableWindow(button, FALSE);
+    }
+}
+
+// Every change notification: the settings differ from the last plot, so Plot is offered again,
+// the time stamp records the change, and an earlier evaluation error no longer blocks drawing.
+void onSettingsChanged() {
+    enablePlotButton();
+    makeTimeStamp(timeSaved, sizeof timeSaved);
+    errorReported = 0;
+}
+
+// Copy, Cut and Paste go to whichever control has the keyboard focus; a button or the main
+// window itself ignores them.
+void sendToFocus(UINT editMessage) {
+    HWND focus = GetFocus();
+    if (focus != nullptr) {
+        SendMessageA(focus, editMessage, 0, 0);
+    }
+}
+
+void plot() {
+    errorReported = 0;
+    rangeWarningShown = 0;
+    createGraphWindow();
+    disablePlotButton();
+}
+
+void printFromMenu() {
+    createGraphWindow();
+    disablePlotButton();
+    printGraph();
+}
+
+void runCommand(HWND mainWindow, int command) {
+    switch (command) {
+    case ID_ANGLE:
+        setAngleUnit(angleUnit == 0 ? 1 : 0);
+        break;
+    case ID_PLOT:
+        plot();
+        break;
+    case ID_GRID:
+        setGridLines(gridLines == 0 ? 1 : 0);
+        break;
+    case ID_AUTO_SCALE:
+        setYAutoScale(yAutoScale == 0 ? 1 : 0);
+        break;
+    case ID_FILE_PRINT:
+        printFromMenu();
+        break;
+    case ID_FILE_EXIT:
+        SendMessageA(mainWindow, WM_CLOSE, 0, 0);
+        break;
+    case ID_HELP_INSTRUCTIONS:
+        openInstructionsWindow();
+        break;
+    case ID_HELP_FUNCTIONS:
+        openFunctionsWindow();
+        break;
+    case ID_HELP_ABOUT:
+        MessageBoxA(nullptr, aboutText, aboutTitle, MB_OK);
+        break;
+    case ID_GRAPH_LINEAR:
+        setGraphType(GraphType::Linear);
+        break;
+    case ID_GRAPH_LOG_Y:
+        setGraphType(GraphType::LogY);
+        break;
+    case ID_GRAPH_LOG_LOG:
+        setGraphType(GraphType::LogLog);
+        break;
+    case ID_GRAPH_LOG_X:
+        setGraphType(GraphType::LogX);
+        break;
+    case ID_EDIT_COPY:
+        sendToFocus(WM_COPY);
+        break;
+    case ID_EDIT_CUT:
+        sendToFocus(WM_CUT);
+        break;
+    case ID_EDIT_PASTE:
+        sendToFocus(WM_PASTE);
+        break;
+    case ID_EDIT_SELECT_ALL:
+        // Whatever control has the focus; the focus stays where it is.
+        SendMessageA(settingControl(SettingField::FunctionText), EM_SETSEL, 0, 512);
+        break;
+    case ID_RESET_DEFAULT:
+        resetDefault(mainWindow);
+        break;
+    case ID_CLEAR_FUNCTION:
+        // A program change to a multi-line control raises no change notification.
+        SetWindowTextA(settingControl(SettingField::FunctionText), "");
+        break;
+    default:
+        // Open, Open CSV File, Revert, Save and Save As belong to the file commands; any other
+        // ID is ignored.
+        break;
+    }
+}
+
+}  // namespace
+
+void enablePlotButton() {
+    HWND button = plotButtonHandle();
+    if (button != nullptr && IsWindow(button)) {
+        EnableWindow(button, TRUE);
+    }
+}
+
+void mainWindowCommand(HWND mainWindow, WPARAM wParam) {
+    const int code = HIWORD(wParam);
+    if (code == EN_CHANGE) {
+        onSettingsChanged();
+    } else if (code == 0) {
+        runCommand(mainWindow, LOWORD(wParam));
+    }
+}

@@ -1,0 +1,84 @@
+// Main window: creation with its menu bar and setting controls, the resize layout, the arrow
+// keys, and the end of the program when it is destroyed.
+#include "shell/main_window.h"
+
+#include "document/command_ids.h"
+#include "document/graph_settings.h"
+#include "shell/class_names.h"
+#include "shell/main_commands.h"
+#include "shell/main_layout.h"
+#include "shell/main_menu.h"
+#include "shell/shell_texts.h"
+
+namespace {
+
+HINSTANCE instanceHandle = nullptr;
+HWND mainWindow = nullptr;
+
+LRESULT onCreate(HWND window) {
+    mainWindow = window;
+    SetMenu(window, buildMainMenu());
+    RECT client = {};
+    GetClientRect(window, &client);
+    createSettingControls(window, instanceHandle, client.right, client.bottom);
+    layoutMovingControls(client.right, client.bottom);
+    return 0;
+}
+
+// Only keys that reach the main window itself come here, that is while no control has the
+// focus; inside an edit control the arrows move the caret instead.
+void onKeyDown(HWND window, WPARAM key) {
+    switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+        SendMessageA(window, WM_COMMAND, ID_ANGLE, 0);
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        SendMessageA(window, WM_COMMAND, ID_PLOT, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+HWND createMainWindow(HINSTANCE instance) {
+    instanceHandle = instance;
+    return CreateWindowExA(0, mainWindowClass, mainWindowCaption, WS_OVERLAPPEDWINDOW, 20, 20, 400, 440,
+                           nullptr, nullptr, instance, nullptr);
+}
+
+HWND mainWindowHandle() {
+    return mainWindow;
+}
+
+HINSTANCE programInstance() {
+    return instanceHandle;
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return onCreate(window);
+    case WM_SIZE:
+        layoutMovingControls(LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_KEYDOWN:
+        onKeyDown(window, wParam);
+        return 0;
+    case WM_COMMAND:
+        mainWindowCommand(window, wParam);
+        return 0;
+    case WM_DESTROY:
+        // The graph and help windows are owned by this one and go with it.
+        if (mainWindow == window) {
+            mainWindow = nullptr;
+        }
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

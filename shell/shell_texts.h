@@ -1,0 +1,22 @@
+// The fixed texts of the window shell: captions, button texts, the About box and the page
+// header of printed help texts. The main window's caption belongs to the settings
+// (document/graph_settings.h), since Reset Default restores it.
+#pragma once
+
+inline constexpr char graphWindowCaption[] = "Graph Window-Quorvantigraph ";
+inline constexpr char instructionsWindowCaption[] = "Instructions-Quorvantigraph 2.25 ";
+inline constexpr char functionsWindowCaption[] = "Function Instructions-Quorvantigraph 2.25";
+
+inline constexpr char printGraphButtonText[] = "Print Graph";
+inline constexpr char printInstructionsButtonText[] = "Print Instructions";
+inline constexpr char printFunctionsButtonText[] = "Print Functions";
+
+inline constexpr char aboutTitle[] = "About Quorvantigraph";
+inline constexpr char aboutText[] = "Quorvantigraph 2.25\nInteractive two-dimensional graph plotter";
+
+// Every print job of the program carries this document name.
+inline constexpr char printJobName[] = "Bitmap Printing Test";
+
+// Page header of a printed help text: program name, two blanks, "Printed: " and the time stamp,
+// then the page number.
+inline constexpr char helpPageHeaderFormat[] = "Quorvantigraph 2.25  Printed: %s Page %d";

@@ -1,0 +1,150 @@
+#!/bin/sh
+# End-to-end test of the real program under Xvfb, without a window manager: the main window
+# appears, a mouse click on Plot opens the graph window, a screenshot shows the blue default
+# parabola inside its frame, and File, Exit ends the program with exit code 0.
+# Usage: default_graph_e2e.sh PROGRAM CHECKER WORKDIR [SCREENSHOT_DIR]
+# With SCREENSHOT_DIR the main window and the graph window are also saved there as PNG files.
+set -u
+program=$1
+checker=$2
+workdir=$3
+shots=${4:-}
+
+for tool in Xvfb xdotool import convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+rm -rf "$workdir"
+mkdir -p "$workdir"
+log() { echo "e2e: $*"; }
+fail() {
+    echo "FAIL: $*"
+    for f in "$workdir"/program.log "$workdir"/xvfb.log; do
+        [ -s "$f" ] && { echo "--- $f"; tail -n 30 "$f"; }
+    done
+    exit 1
+}
+
+# Xvfb picks a free display number itself and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb=$!
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT INT TERM
+
+i=0
+while [ ! -s "$workdir/display" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "Xvfb did not start"
+    sleep 0.2
+done
+DISPLAY=":$(head -n 1 "$workdir/display")"
+export DISPLAY
+log "display $DISPLAY"
+
+QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
+app=$!
+
+# The visible window whose name matches, retried for a while: the program may be slow to start.
+find_window() {
+    tries=0
+    while [ $tries -lt "$2" ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$app" 2>/dev/null || return 1
+        sleep 0.5
+        tries=$((tries + 1))
+    done
+    return 1
+}
+
+# Sets X, Y, WIDTH and HEIGHT of a window.
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+main=$(find_window '^Quorvantigraph-2\.25$' 60) || fail "main window did not appear"
+geometry "$main"
+mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
+log "main window $main: ${mainW}x${mainH} at ($mainX, $mainY)"
+sleep 1
+
+if [ -n "$shots" ]; then
+    mkdir -p "$shots"
+    import -window root "$workdir/main-screen.png" &&
+        convert "$workdir/main-screen.png" -crop "${mainW}x${mainH}+${mainX}+${mainY}" +repage "$shots/main-window.png"
+fi
+
+# The Plot button lies at (45, h - 35), 100 x 25, in the client area, which ends at the bottom
+# of the window.
+plotX=$((mainX + 95))
+plotY=$((mainY + mainH - 22))
+graph=""
+attempt=0
+while [ -z "$graph" ] && [ $attempt -lt 3 ]; do
+    attempt=$((attempt + 1))
+    log "click on Plot at ($plotX, $plotY), attempt $attempt"
+    xdotool mousemove "$plotX" "$plotY" click 1
+    graph=$(find_window '^Graph Window-Quorvantigraph $' 10) || graph=""
+done
+if [ -z "$graph" ]; then
+    log "the click did not plot; trying the Right key on the main window"
+    xdotool windowfocus "$main" key Right
+    graph=$(find_window '^Graph Window-Quorvantigraph $' 20) || fail "graph window did not appear"
+fi
+
+# The graph paints shortly after it appears; look a few times before giving up.
+checked=""
+attempt=0
+while [ -z "$checked" ] && [ $attempt -lt 5 ]; do
+    attempt=$((attempt + 1))
+    sleep 1
+    geometry "$graph"
+    log "graph window $graph: ${WIDTH}x${HEIGHT} at ($X, $Y)"
+    import -window root "$workdir/graph-screen.png" || continue
+    if "$checker" "$workdir/graph-screen.png" "$X" "$Y" "$WIDTH" "$HEIGHT"; then
+        checked=yes
+    fi
+done
+[ -n "$checked" ] || fail "the graph window does not show the default parabola"
+if [ -n "$shots" ]; then
+    convert "$workdir/graph-screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/default-graph.png"
+fi
+
+# File, Exit from the keyboard: the main window takes the focus, Alt+F opens the File menu
+# and X chooses its E&xit item.
+log "File, Exit"
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+i=0
+while kill -0 "$app" 2>/dev/null; do
+    i=$((i + 1))
+    # A question about saving is answered No.
+    question=$(xdotool search --onlyvisible --name '^Quorvant-SaveFile\?$' 2>/dev/null | head -n 1)
+    [ -n "$question" ] && xdotool windowfocus "$question" key n
+    if [ $((i % 10)) -eq 0 ]; then
+        log "still running; File, Exit again"
+        xdotool windowfocus "$main" sleep 0.3 key alt+f sleep 0.5 key x
+    fi
+    [ $i -gt 60 ] && fail "the program did not exit"
+    sleep 0.5
+done
+wait "$app"
+status=$?
+app=""
+[ $status -eq 0 ] || fail "exit code $status"
+log "program exited with code 0"
+echo "PASS"

@@ -1,6 +1,9 @@
 // Lines, polylines, rectangles and ellipses on an image DC: where the pixels land.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -124,6 +127,39 @@ TEST_F(ImageDC, PointsFarOutsideAreClippedToWhatShows) {
     for (const PixelSet& part : {row(10, 0, 29), column(30, 10, 47)})
         expected.insert(part.begin(), part.end());
     EXPECT_EQ(ink, expected);
+}
+
+// The pixels of one Win32 line worked out independently: step along the major axis from the
+// start, leaving out the end, and take the nearest row (or column) of the ideal line, halves
+// rounded away from the start.
+PixelSet idealLine(POINT from, POINT to, int width, int height) {
+    const long dx = to.x - from.x, dy = to.y - from.y;
+    const long n = std::max(std::labs(dx), std::labs(dy));
+    PixelSet set;
+    for (long i = 0; i < n; ++i) {
+        const double t = double(i) / double(n);
+        const long x = from.x + (std::labs(dx) == n ? (dx > 0 ? i : -i)
+                                                    : (dx > 0 ? 1 : -1) * long(std::floor(t * std::labs(dx) + 0.5)));
+        const long y = from.y + (std::labs(dx) == n ? (dy > 0 ? 1 : -1) * long(std::floor(t * std::labs(dy) + 0.5))
+                                                    : (dy > 0 ? i : -i));
+        if (x >= 0 && x < width && y >= 0 && y < height) set.insert({int(x), int(y)});
+    }
+    return set;
+}
+
+TEST_F(ImageDC, RandomLinesCrossingTheEdgesLandOnTheIdealLinesPixels) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> coordinate(-300, 300);
+    for (int k = 0; k < 400; ++k) {
+        const POINT from{coordinate(random), coordinate(random) / 2};
+        const POINT to{coordinate(random), coordinate(random) / 2};
+        testing_hooks::deleteImageDC(dc);
+        dc = testing_hooks::createImageDC(64, 48);
+        MoveToEx(dc, from.x, from.y, nullptr);
+        LineTo(dc, to.x, to.y);
+        ASSERT_EQ(inked(), idealLine(from, to, 64, 48))
+            << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+    }
 }
 
 TEST_F(ImageDC, TwoUnitPenDrawsTwoPixelsThick) {

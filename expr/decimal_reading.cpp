@@ -18,10 +18,6 @@ struct DecimalShape {
     bool negative = false;
     // The power of ten of the leading nonzero digit, plus one: tells overflow from underflow.
     long order = 0;
-    // While the significant digits fit in 19: the number is mantissa * 10^scale.
-    std::uint64_t mantissa = 0;
-    long scale = 0;
-    bool exact = true;
 };
 
 DecimalShape scanDecimal(const char* text) {
@@ -31,28 +27,21 @@ DecimalShape scanDecimal(const char* text) {
         shape.negative = *p == '-';
         ++p;
     }
-    int significantDigits = 0;
-    long integerDigits = 0;      // from the first nonzero integer digit on
-    long fractionZeros = 0;      // zeros after the point before the first nonzero digit
+    long integerDigits = 0;  // from the first nonzero integer digit on
+    long fractionZeros = 0;  // zeros after the point before the first nonzero digit
     bool seenNonzero = false;
     bool anyDigit = false;
-    auto takeDigit = [&](char c, bool inFraction) {
+    for (; isDigit(*p); ++p) {
         anyDigit = true;
-        if (c != '0') seenNonzero = true;
-        if (!inFraction && seenNonzero) ++integerDigits;
-        if (inFraction && !seenNonzero) ++fractionZeros;
-        if (significantDigits < maxMantissaDigits) {
-            shape.mantissa = shape.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (shape.mantissa != 0) ++significantDigits;
-            if (inFraction) --shape.scale;
-        } else {
-            shape.exact = false;
-        }
-    };
-    while (isDigit(*p)) takeDigit(*p++, false);
+        seenNonzero = seenNonzero || *p != '0';
+        if (seenNonzero) ++integerDigits;
+    }
     if (*p == '.' && (anyDigit || isDigit(p[1]))) {
-        ++p;
-        while (isDigit(*p)) takeDigit(*p++, true);
+        for (++p; isDigit(*p); ++p) {
+            anyDigit = true;
+            seenNonzero = seenNonzero || *p != '0';
+            if (!seenNonzero) ++fractionZeros;
+        }
     }
     if (!anyDigit) return shape;
 
@@ -62,16 +51,14 @@ DecimalShape scanDecimal(const char* text) {
         const bool negativeExponent = *q == '-';
         if (*q == '+' || *q == '-') ++q;
         if (isDigit(*q)) {
-            while (isDigit(*q)) {
+            for (; isDigit(*q); ++q) {
                 if (exponent < exponentClamp) exponent = exponent * 10 + (*q - '0');
-                ++q;
             }
             if (negativeExponent) exponent = -exponent;
             p = q;
         }
     }
     shape.length = static_cast<std::size_t>(p - text);
-    shape.scale += exponent;
     shape.order = (integerDigits > 0 ? integerDigits : -fractionZeros) + exponent;
     return shape;
 }
@@ -83,37 +70,52 @@ constexpr double exactPowersOfTen[] = {
 };
 constexpr std::uint64_t exactMantissaLimit = std::uint64_t{1} << 53;
 
+// The common short numbers in one pass: at most 19 digits and a small exponent, so that the
+// digits and the power of ten are exact doubles and one multiplication or division gives the
+// correctly rounded value, the one from_chars finds the long way. false: take the long way.
+bool readShortDecimal(const char* text, double& value) {
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    long scale = 0;
+    for (; isDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (*p == '.' && (digits > 0 || isDigit(p[1]))) {
+        for (++p; isDigit(*p); ++p, ++digits, --scale) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+    }
+    if (digits == 0 || digits > maxMantissaDigits) return false;
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        const bool negativeExponent = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        if (isDigit(*q)) {
+            long exponent = 0;
+            for (; isDigit(*q); ++q) {
+                if (exponent < exponentClamp) exponent = exponent * 10 + (*q - '0');
+            }
+            scale += negativeExponent ? -exponent : exponent;
+        }
+    }
+    if (mantissa > exactMantissaLimit || scale < -22 || scale > 22) return false;
+    const double m = static_cast<double>(mantissa);
+    value = scale >= 0 ? m * exactPowersOfTen[scale] : m / exactPowersOfTen[-scale];
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 std::size_t decimalPrefixLength(const char* text) { return scanDecimal(text).length; }
 
 double readDecimalPrefix(const char* text) {
-    // Whole numbers of up to 19 digits, the most common operands: one correctly rounded
-    // conversion from the integer.
-    std::uint64_t whole = 0;
-    int wholeDigits = 0;
-    while (isDigit(text[wholeDigits]) && wholeDigits < maxMantissaDigits) {
-        whole = whole * 10 + static_cast<std::uint64_t>(text[wholeDigits] - '0');
-        ++wholeDigits;
-    }
-    const char after = text[wholeDigits];
-    if (wholeDigits > 0 && !isDigit(after) && after != '.' && after != 'e' && after != 'E') {
-        return static_cast<double>(whole);
-    }
-
+    double value = 0.0;
+    if (readShortDecimal(text, value)) return value;
     const DecimalShape shape = scanDecimal(text);
     if (shape.length == 0) return 0.0;
-    // A mantissa and a power of ten that are both exact doubles give the correctly rounded
-    // value with one multiplication or division: the value from_chars finds the long way.
-    if (shape.exact && shape.mantissa <= exactMantissaLimit && shape.scale >= -22 &&
-        shape.scale <= 22) {
-        const double m = static_cast<double>(shape.mantissa);
-        const double value = shape.scale >= 0 ? m * exactPowersOfTen[shape.scale]
-                                              : m / exactPowersOfTen[-shape.scale];
-        return shape.negative ? -value : value;
-    }
     const char* first = text + (text[0] == '+' ? 1 : 0);  // from_chars takes no plus sign
-    double value = 0.0;
     const auto result = std::from_chars(first, text + shape.length, value);
     if (result.ec == std::errc::result_out_of_range) {
         value = shape.order > 0 ? std::numeric_limits<double>::infinity() : 0.0;

@@ -106,7 +106,8 @@ double evalSum(EvalContext& context) {
         nextToken(context);
         value = applyBuiltin(context, function, evalPrimary(context));
     } else {
-        value = evalPrimary(context);
+        // A primary without "(" is an operand: read it here, saving the call for most operands.
+        value = tokenIs(context, '(') ? evalPrimary(context) : evalOperand(context);
     }
     return negate ? -value : value;  // after the function: -sin(x) negates the sine
 }

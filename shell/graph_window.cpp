@@ -41,6 +41,9 @@ void createGraphWindow() {
     graphWindow = CreateWindowExA(0, graphWindowClass, graphWindowCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                   mainWindowHandle(), nullptr, programInstance(), nullptr);
+    if (graphWindow != nullptr && !IsWindow(graphWindow)) {
+        graphWindow = nullptr;  // it closed itself while being created
+    }
 }
 
 HWND graphWindowHandle() {

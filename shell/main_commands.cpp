@@ -38,16 +38,24 @@ void sendToFocus(UINT editMessage) {
     }
 }
 
+// Plot stays disabled while a graph window is open; a window that could not be created, or
+// that closed itself at once, leaves it enabled.
+void disablePlotWhileGraphOpen() {
+    if (graphWindowHandle() != nullptr) {
+        disablePlotButton();
+    }
+}
+
 void plot() {
     errorReported = 0;
     rangeWarningShown = 0;
     createGraphWindow();
-    disablePlotButton();
+    disablePlotWhileGraphOpen();
 }
 
 void printFromMenu() {
     createGraphWindow();
-    disablePlotButton();
+    disablePlotWhileGraphOpen();
     printGraph();
 }
 

@@ -1,5 +1,7 @@
 // The Instructions and Functions windows: opening, captions, and scrolling by keys and by the
 // scroll bar through the view that all windows of one text share.
+#include <cstring>
+
 #include "shell/help_texts.h"
 #include "shell_fixture.h"
 
@@ -131,6 +133,19 @@ TEST_F(HelpWindows, PaintPutsTheLineAtTheScrollPositionOneRowDown) {
 
     InvalidateRect(window, nullptr, TRUE);
     EXPECT_EQ(clientImage(window), scrolled) << "scrolling and a full repaint agree";
+}
+
+TEST_F(HelpWindows, InstructionLinesFitTheWindowAtItsDefaultSize) {
+    HWND window = openInstructions();
+    RECT client = {};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    for (int i = 0; i < instructionsLineCount; ++i) {
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc, instructionsText[i], static_cast<int>(std::strlen(instructionsText[i])), &extent);
+        EXPECT_LE(instructionsView().charWidth + extent.cx, client.right) << instructionsText[i];
+    }
+    ReleaseDC(window, dc);
 }
 
 TEST_F(HelpWindows, TallWindowShowsTheWholeTextFromTheTop) {

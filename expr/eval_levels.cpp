@@ -33,6 +33,14 @@ double remainderOf(double value, double divisor) {
 
 }  // namespace
 
+// The levels between sum and primary are inlined into evalSum, so a text costs one call per
+// parenthesis rather than one per level and token.
+#define QVT_LEVEL [[gnu::always_inline]] static inline
+QVT_LEVEL double evalProduct(EvalContext& context);
+QVT_LEVEL double evalPower(EvalContext& context);
+QVT_LEVEL double evalUnary(EvalContext& context);
+QVT_LEVEL double evalOperand(EvalContext& context);
+
 // sum = product { ("+" | "-") product }
 double evalSum(EvalContext& context) {
     double value = evalProduct(context);
@@ -46,7 +54,7 @@ double evalSum(EvalContext& context) {
 }
 
 // product = power { ("*" | "/" | "%") power }
-[[gnu::always_inline]] inline double evalProduct(EvalContext& context) {
+QVT_LEVEL double evalProduct(EvalContext& context) {
     double value = evalPower(context);
     while (tokenIs(context, '*') || tokenIs(context, '/') || tokenIs(context, '%')) {
         const char op = context.token[0];
@@ -64,7 +72,7 @@ double evalSum(EvalContext& context) {
 }
 
 // power = unary [ "^" unary ] [ "!" unary ] [ "'" unary ] [ "\" unary ]
-[[gnu::always_inline]] inline double evalPower(EvalContext& context) {
+QVT_LEVEL double evalPower(EvalContext& context) {
     double value = evalUnary(context);
     if (context.tokenKind != TokenKind::Separator) return value;  // the common case: no operator
     if (tokenIs(context, '^')) {
@@ -94,7 +102,7 @@ double evalSum(EvalContext& context) {
 }
 
 // unary = [ "+" | "-" ] [ name ] primary
-[[gnu::always_inline]] inline double evalUnary(EvalContext& context) {
+QVT_LEVEL double evalUnary(EvalContext& context) {
     bool negate = false;
     if (tokenIs(context, '+') || tokenIs(context, '-')) {
         negate = context.token[0] == '-';
@@ -131,7 +139,7 @@ double evalPrimary(EvalContext& context) {
 }
 
 // operand = number | "pi" | "x" | "X" | "k" | "z" | "Z" | "k2" | "k3" | "k4"
-[[gnu::always_inline]] inline double evalOperand(EvalContext& context) {
+QVT_LEVEL double evalOperand(EvalContext& context) {
     // No operand here (an operator, a name, the end): the position counts as 0.
     if (context.tokenKind != TokenKind::Operand) return 0.0;
     const char* t = context.token;

@@ -4,12 +4,10 @@
 
 #include "expr/evaluator.h"
 
+// The entry levels for other files: a whole sum, and a primary (a built-in's second argument).
+// evalProduct, evalPower, evalUnary and evalOperand live inside eval_levels.cpp.
 double evalSum(EvalContext& context);
-double evalProduct(EvalContext& context);
-double evalPower(EvalContext& context);
-double evalUnary(EvalContext& context);
 double evalPrimary(EvalContext& context);
-double evalOperand(EvalContext& context);
 
 // Parentheses nest at most this deep; a deeper "(" gives the error marker and ends the text,
 // so no input can exhaust the stack.

@@ -11,4 +11,4 @@ double evalPrimary(EvalContext& context);
 
 // Parentheses nest at most this deep; a deeper "(" gives the error marker and ends the text,
 // so no input can exhaust the stack.
-inline constexpr int maxNestingDepth = 2000;
+inline constexpr int maxNestingDepth = 1000;  // about 160 KB of stack optimised, 1.5 MB in a debug build

@@ -45,6 +45,7 @@ struct HDC__ {
     // Reused by line drawing so that no call allocates per point.
     std::vector<QPoint> pointBuffer;
     std::vector<QLine> runBuffer;
+    std::vector<QLine> fillBuffer;
 
     HDC__();
     ~HDC__();

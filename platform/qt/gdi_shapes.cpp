@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/qt/gdi_ellipse_raster.h"
 #include "platform/qt/gdi_line_raster.h"
 #include "platform/qt/gdi_painter.h"
 #include "platform/qt/gdi_pixel_runs.h"
@@ -98,6 +99,17 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
         // One pixel wide or high: Qt draws no ellipse of zero extent, Win32 a line of pixels.
         if (!dc->pen->invisible)
             painter->fillRect(QRect(l, t, w + 1, h + 1), dc->pen->qpen.color());
+        return TRUE;
+    }
+    if (pixelExact(dc)) {
+        std::vector<QLine>& outline = dc->runBuffer;
+        std::vector<QLine>& inside = dc->fillBuffer;
+        outline.clear();
+        inside.clear();
+        appendEllipseRuns(QRect(l, t, w + 1, h + 1),
+                          QRect(0, 0, dc->device->width(), dc->device->height()), outline, inside);
+        if (!dc->brush->hollow) paintRuns(*dc->paint, inside, dc->brush->qbrush.color());
+        paintRuns(*dc->paint, outline, dc->pen->qpen.color());
         return TRUE;
     }
     painter->drawEllipse(QRect(l, t, w, h));

@@ -138,10 +138,13 @@ PixelSet idealLine(POINT from, POINT to, int width, int height) {
     PixelSet set;
     for (long i = 0; i < n; ++i) {
         const double t = double(i) / double(n);
-        const long x = from.x + (std::labs(dx) == n ? (dx > 0 ? i : -i)
-                                                    : (dx > 0 ? 1 : -1) * long(std::floor(t * std::labs(dx) + 0.5)));
-        const long y = from.y + (std::labs(dx) == n ? (dy > 0 ? 1 : -1) * long(std::floor(t * std::labs(dy) + 0.5))
-                                                    : (dy > 0 ? i : -i));
+        const long x =
+            from.x + (std::labs(dx) == n
+                          ? (dx > 0 ? i : -i)
+                          : (dx > 0 ? 1 : -1) * long(std::floor(t * std::labs(dx) + 0.5)));
+        const long y = from.y + (std::labs(dx) == n
+                                     ? (dy > 0 ? 1 : -1) * long(std::floor(t * std::labs(dy) + 0.5))
+                                     : (dy > 0 ? i : -i));
         if (x >= 0 && x < width && y >= 0 && y < height) set.insert({int(x), int(y)});
     }
     return set;
@@ -266,6 +269,57 @@ TEST_F(ImageDC, EllipseFitsItsBoxExclusiveOfRightAndBottom) {
         EXPECT_EQ(maxY, box.b - 1);
         EXPECT_EQ(at(box.l, box.t), kWhite);  // corners stay clear
         EXPECT_EQ(at((box.l + box.r) / 2, (box.t + box.b) / 2), RGB(0, 255, 0));
+    }
+}
+
+TEST_F(ImageDC, EllipseOutlineIsClosedSymmetricAndHoldsTheFill) {
+    struct Box {
+        int l, t, r, b;
+    };
+    const Box boxes[] = {{2, 2, 18, 18}, {2, 2, 17, 18}, {1, 3, 61, 5},   {30, 0, 32, 48},
+                         {5, 5, 8, 8},   {0, 0, 64, 48}, {10, 10, 12, 12}};
+    for (const Box box : boxes) {
+        SCOPED_TRACE(testing::Message() << box.l << "," << box.t << "," << box.r << "," << box.b);
+        testing_hooks::deleteImageDC(dc);
+        dc = testing_hooks::createImageDC(64, 48);
+        HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+        HGDIOBJ old = SelectObject(dc, green);
+        Ellipse(dc, box.l, box.t, box.r, box.b);
+        SelectObject(dc, old);
+        DeleteObject(green);
+        const auto image = testing_hooks::imagePixels(dc);
+        auto colour = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= 64 || y >= 48 ? kWhite : image.at(x, y);
+        };
+        int minX = 99, maxX = -1, minY = 99, maxY = -1;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const COLORREF c = colour(x, y);
+                if (c == kWhite) continue;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+                // Mirror images across both axes of the box.
+                ASSERT_EQ(colour(box.l + box.r - 1 - x, y), c) << x << "," << y;
+                ASSERT_EQ(colour(x, box.t + box.b - 1 - y), c) << x << "," << y;
+                if (c == RGB(0, 255, 0)) {
+                    // The fill never touches the outside: all four neighbours are drawn.
+                    for (auto [nx, ny] :
+                         {Pixel{x - 1, y}, Pixel{x + 1, y}, Pixel{x, y - 1}, Pixel{x, y + 1}})
+                        ASSERT_NE(colour(nx, ny), kWhite) << x << "," << y;
+                } else {
+                    ASSERT_EQ(c, RGB(0, 0, 0));
+                    // The outline is closed: each outline pixel has two outline neighbours.
+                    int neighbours = 0;
+                    for (int ny = y - 1; ny <= y + 1; ++ny)
+                        for (int nx = x - 1; nx <= x + 1; ++nx)
+                            neighbours += (nx != x || ny != y) && colour(nx, ny) == RGB(0, 0, 0);
+                    ASSERT_GE(neighbours, 2) << x << "," << y;
+                }
+            }
+        EXPECT_EQ(minX, box.l);
+        EXPECT_EQ(maxX, box.r - 1);
+        EXPECT_EQ(minY, box.t);
+        EXPECT_EQ(maxY, box.b - 1);
     }
 }
 

@@ -7,3 +7,6 @@ inline constexpr char graphWindowClass[] = "PlotWin";
 inline constexpr char instructionsWindowClass[] = "insWin";
 inline constexpr char functionsWindowClass[] = "funcWin";
 inline constexpr char functionsWindowCreateClass[] = "FuncWin";
+
+// The built-in control class of the print buttons.
+inline constexpr char buttonControlClass[] = "BUTTON";

@@ -53,7 +53,7 @@ HWND graphWindowHandle() {
 LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        CreateWindowExA(0, "BUTTON", printGraphButtonText, WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON,
+        CreateWindowExA(0, buttonControlClass, printGraphButtonText, WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON,
                         0, 0, 100, 25, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID_PRINT_GRAPH)),
                         programInstance(), nullptr);
         return 0;

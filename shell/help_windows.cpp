@@ -35,7 +35,7 @@ HelpText functionsHelp() {
 }
 
 void onCreate(const HelpText& help, HWND window) {
-    CreateWindowExA(0, "BUTTON", help.printButtonText, WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0,
+    CreateWindowExA(0, buttonControlClass, help.printButtonText, WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0,
                     150, 25, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID_PRINT_GRAPH)),
                     programInstance(), nullptr);
     HDC dc = GetDC(window);

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+
+namespace {
+
+std::vector<std::string> routed;
+
+int toolRoute(HWND, LPCSTR text, LPCSTR caption, UINT type) {
+    routed.push_back(std::string(caption) + ": " + text);
+    return (type & 0x0f) == MB_YESNO ? IDYES : IDOK;
+}
+
+class MessageBoxRoute : public ::testing::Test {
+protected:
+    void SetUp() override { routed.clear(); }
+    void TearDown() override {
+        routeMessageBoxes(nullptr);
+        testing_hooks::enableMessageBoxHook(false);
+        testing_hooks::clearRecordedMessageBoxes();
+    }
+};
+
+TEST_F(MessageBoxRoute, ARouteTakesEveryBoxAndGivesItsAnswer) {
+    routeMessageBoxes(toolRoute);
+    EXPECT_EQ(MessageBoxA(nullptr, "The argument must be positive.", "Square Root Error", MB_OK), IDOK);
+    EXPECT_EQ(MessageBoxA(nullptr, "Do you want to save present graph?", "Quorvant-SaveFile?", MB_YESNO), IDYES);
+    std::vector<std::string> expected{"Square Root Error: The argument must be positive.",
+                                      "Quorvant-SaveFile?: Do you want to save present graph?"};
+    EXPECT_EQ(routed, expected);
+}
+
+TEST_F(MessageBoxRoute, TheTestHookComesBeforeARouteAndClearingTheRouteStopsIt) {
+    routeMessageBoxes(toolRoute);
+    testing_hooks::enableMessageBoxHook(true);
+    testing_hooks::clearRecordedMessageBoxes();
+    EXPECT_EQ(MessageBoxA(nullptr, "q", "t", MB_YESNO), IDNO);
+    EXPECT_TRUE(routed.empty());
+    EXPECT_EQ(testing_hooks::recordedMessageBoxes().size(), 1u);
+    routeMessageBoxes(nullptr);
+    MessageBoxA(nullptr, "m", "t", MB_OK);
+    EXPECT_TRUE(routed.empty());
+}
+
+}  // namespace

@@ -37,6 +37,8 @@ std::string menuBarOutline(HWND window);
 // thumb through the given positions and its release.
 void useScrollBar(HWND window, int request);
 void dragScrollThumb(HWND window, const int* positions, int count);
+// Turns the mouse wheel over the window's client area (positive: away from the user, up).
+void turnWheel(HWND window, int notches);
 // Position and range shown by the Qt scroll bar; whether it is enabled.
 int shownScrollPos(HWND window);
 bool scrollBarEnabled(HWND window);

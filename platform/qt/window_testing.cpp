@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <functional>
 
 #include "platform/qt/window_handles.h"
@@ -185,6 +186,15 @@ void dragScrollThumb(HWND window, const int* positions, int count) {
     bar->setSliderDown(true);
     for (int i = 0; i < count && bar; ++i) bar->setSliderPosition(positions[i]);
     if (bar) bar->setSliderDown(false);
+}
+
+void turnWheel(HWND window, int notches) {
+    QWidget* client = clientWidgetOf(window);
+    if (!client) return;
+    QPointF centre(client->width() / 2.0, client->height() / 2.0);
+    QWheelEvent wheel(centre, client->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(client, &wheel);
 }
 
 int shownScrollPos(HWND window) {

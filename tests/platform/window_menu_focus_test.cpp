@@ -50,6 +50,22 @@ TEST_F(MenusAndFocus, MenuBarShowsTheItemsInOrderWithMnemonics) {
               "&File\n  &Open\n  Reset &Default\n  -\n  E&xit\n&Edit\n  &Copy...Ctrl+C\n  &Paste...Ctrl+V\n");
 }
 
+TEST_F(MenusAndFocus, ItemsAddedLaterShowAfterDrawMenuBarAndWork) {
+    HMENU help = CreatePopupMenu();
+    AppendMenuA(help, MF_STRING, 35, "&Instructions");
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
+    SetMenu(window, bar);
+    AppendMenuA(help, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(help, MF_STRING, 36, "&About");
+    DrawMenuBar(window);
+    EXPECT_EQ(testing_hooks::menuBarOutline(window), "&Help\n  &Instructions\n  -\n  &About\n");
+    ASSERT_TRUE(testing_hooks::chooseMenuItem(window, 36));
+    std::vector<WPARAM> expected{MAKEWPARAM(36, 0)};
+    EXPECT_EQ(commands(), expected);
+    EXPECT_FALSE(AppendMenuA(reinterpret_cast<HMENU>(0x7777), MF_STRING, 1, "x"));
+}
+
 TEST_F(MenusAndFocus, ChoosingAnItemSendsItsCommandId) {
     ASSERT_TRUE(testing_hooks::chooseMenuItem(window, 64));
     ASSERT_TRUE(testing_hooks::chooseMenuItem(window, 26));

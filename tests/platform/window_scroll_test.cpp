@@ -68,6 +68,17 @@ TEST_F(ScrollBar, TheProgramMovesTheThumbFromItsScrollHandler) {
     EXPECT_EQ(testing_hooks::shownScrollPos(window), 6);
 }
 
+TEST_F(ScrollBar, TheWheelOverTheClientAreaScrollsThreeLinesANotch) {
+    testing_hooks::turnWheel(window, -1);
+    testing_hooks::turnWheel(window, 1);
+    std::vector<std::pair<int, int>> expected(3, {SB_LINEDOWN, 0});
+    expected.insert(expected.end(), 3, {SB_LINEUP, 0});
+    EXPECT_EQ(scrolls(), expected);
+    HWND plain = makeWindow(640, 150, true);
+    testing_hooks::turnWheel(plain, 1);
+    EXPECT_TRUE(receivedOf(plain, WM_VSCROLL).empty()) << "no scroll bar, no scrolling";
+}
+
 TEST_F(ScrollBar, DraggingTheThumbTracksThenReportsTheFinalPositionAndTheEnd) {
     const int path[] = {7, 12, 15};
     testing_hooks::dragScrollThumb(window, path, 3);

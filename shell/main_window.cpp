@@ -1,5 +1,6 @@
 // Main window: creation with its menu bar and setting controls, the resize layout, the arrow
-// keys, and the end of the program when it is destroyed.
+// keys, and the end of the program when it is destroyed. Its caption, which Reset Default
+// restores, is one of the settings' texts.
 #include "shell/main_window.h"
 
 #include "document/command_ids.h"
@@ -8,7 +9,6 @@
 #include "shell/main_commands.h"
 #include "shell/main_layout.h"
 #include "shell/main_menu.h"
-#include "shell/shell_texts.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "window_test_support.h"
@@ -15,13 +17,18 @@ protected:
 LRESULT CALLBACK plainProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
 TEST_F(WindowLife, ClassNamesMatchWithoutRegardToCase) {
+    static int run = 0;  // classes live for the process: a fresh name for each repetition
+    std::string name = "funcWinCase" + std::to_string(++run);
+    std::string upper = name, mixed = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    mixed[0] = 'F';
     WNDCLASSA wc{};
     wc.lpfnWndProc = plainProcedure;
-    wc.lpszClassName = "funcWinCase";
+    wc.lpszClassName = name.c_str();
     ASSERT_NE(RegisterClassA(&wc), 0);
-    wc.lpszClassName = "FUNCWINCASE";
+    wc.lpszClassName = upper.c_str();
     EXPECT_EQ(RegisterClassA(&wc), 0) << "the same name in other case is taken";
-    HWND window = CreateWindowExA(0, "FuncWinCase", "Function Instructions", WS_OVERLAPPEDWINDOW, 100, 235, 640,
+    HWND window = CreateWindowExA(0, mixed.c_str(), "Function Instructions", WS_OVERLAPPEDWINDOW, 100, 235, 640,
                                   150, nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(window, nullptr);
     EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,

@@ -147,9 +147,13 @@ void ClientWidget::showEvent(QShowEvent*) {
     if (record && !record->invalid.isEmpty()) queuePaint(window_);
 }
 
+// The window itself is its top-level's focus widget (also while that top-level is inactive),
+// not one of its controls, whose unhandled keys come up here too.
+bool ClientWidget::isFocusOfItsWindow() const { return window()->focusWidget() == this; }
+
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
     int key = virtualKeyOf(event->key());
-    if (!hasFocus() || key == 0) {
+    if (!isFocusOfItsWindow() || key == 0) {
         event->ignore();
         return;
     }
@@ -159,7 +163,7 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 
 void ClientWidget::keyReleaseEvent(QKeyEvent* event) {
     int key = virtualKeyOf(event->key());
-    if (!hasFocus() || key == 0 || event->isAutoRepeat()) {
+    if (!isFocusOfItsWindow() || key == 0 || event->isAutoRepeat()) {
         event->ignore();
         return;
     }

@@ -38,6 +38,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    bool isFocusOfItsWindow() const;
     HWND window_;
 };
 

@@ -300,7 +300,8 @@ int WINAPI ReleaseDC(HWND window, HDC dc);
 HWND WINAPI WindowFromDC(HDC dc);
 
 // ---- Scrolling -----------------------------------------------------------------------------
-// The window's own scroll bar (WS_VSCROLL / WS_HSCROLL, outside the client area). The bar never
+// A top-level window's own vertical scroll bar (WS_VSCROLL, outside the client area; SB_VERT
+// only). It stays visible, disabled while the range is empty. The bar never
 // moves by itself: requests arrive as WM_VSCROLL (LOWORD the SB_ request, HIWORD the thumb
 // position for SB_THUMBTRACK / SB_THUMBPOSITION) and the program sets the thumb.
 BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw);

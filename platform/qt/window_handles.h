@@ -93,6 +93,8 @@ void applyOuterGeometry(HWND window, int x, int y, int width, int height, bool m
 // Painting helpers (window_paint.cpp).
 void queuePaint(HWND window);
 void resizeBackingImage(HWND window, QSize size);
+// A client image at the screen resolution window DCs report (96 dpi, as LOGPIXELSX on a screen).
+QImage newClientImage(QSize size);
 QColor backgroundColour(const WindowRecord& record);
 void paintNow(HWND window);  // sends WM_PAINT while invalid
 

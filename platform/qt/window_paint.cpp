@@ -73,10 +73,18 @@ QColor backgroundColour(const WindowRecord& record) {
     return colour;
 }
 
+QImage newClientImage(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const int dotsPerMeter = 3780;  // 96 dpi
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
 void resizeBackingImage(HWND window, QSize size) {
     WindowRecord* record = recordOf(window);
     if (!record) return;
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage image = newClientImage(size);
     image.fill(backgroundColour(*record));
     if (!record->image.isNull()) {
         QPainter painter(&image);

@@ -87,7 +87,7 @@ BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT*, const RECT*) 
     if (!record || !record->client) return FALSE;
     if (dx == 0 && dy == 0) return TRUE;
     QSize size = record->image.size();
-    QImage moved(size, record->image.format());
+    QImage moved = newClientImage(size);
     moved.fill(backgroundColour(*record));
     {
         QPainter painter(&moved);

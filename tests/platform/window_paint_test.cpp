@@ -174,6 +174,8 @@ TEST_F(Painting, WindowDcPaintsTheClientAreaAndNamesItsWindow) {
     TEXTMETRICA metrics;
     ASSERT_TRUE(GetTextMetricsA(dc, &metrics));
     EXPECT_GT(metrics.tmHeight, 8);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 96) << "a screen DC";
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
     SelectObject(dc, GetStockObject(BLACK_BRUSH));
     Rectangle(dc, 100, 100, 120, 120);
     ReleaseDC(window, dc);
@@ -196,6 +198,9 @@ TEST_F(Painting, ScrollWindowMovesImageAndChildrenAndRepaintsTheUncoveredStrip) 
     EXPECT_TRUE(sameRect(paints[0].area, (RECT{0, client.bottom - 32, client.right, client.bottom})));
     ScrollWindow(window, 0, 32, nullptr, nullptr);
     EXPECT_EQ(testing_hooks::controlRect(button).top, 0);
+    HDC dc = GetDC(window);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96) << "still after scrolling";
+    ReleaseDC(window, dc);
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// Feeds arbitrary settings to the whole plot driver: the bytes become the switches, the size of
+// the drawing area and the texts of the edit controls, then drawGraph draws onto the recording
+// DC (or, now and then, onto an image DC that paints with Qt). What must hold: no crash, hang
+// or access out of bounds anywhere in reading the settings, preprocessing, scaling, sampling
+// and data reading; and on the recorder, every pen and font the drawing made is released, no
+// GDI call gets a bad handle, and the entry pen is selected again, on every return.
+//
+// Input: three header bytes, then fields separated by "|" (missing fields keep their start
+// texts):
+//   byte 0   bits 0-1 graph type, 2 degrees, 3 grid lines, 4 Y auto scale, 5 printing,
+//            6 image DC instead of the recorder, 7 a 600 dpi device
+//   byte 1   width / 5, byte 2 height / 4 (both plus one)
+//   fields   function text | comparison text | X min | X max | X steps | Y min | Y max |
+//            Y steps | parameter min | parameter max | parameter steps | k2 | k3 | k4 |
+//            main title | X title | Y title | time stamp
+// The parameter steps field keeps its first character only: a drawing costs items x sweep
+// steps x 1000 evaluations by design, and a thousand sweep steps over many items would only
+// measure that.
+#include <QApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "document/graph_settings.h"
+#include "document/setting_controls.h"
+#include "expr/evaluator.h"
+#include "platform/testing.h"
+#include "platform/win32.h"
+#include "plot/draw_graph.h"
+
+namespace {
+
+constexpr SettingField fieldOrder[] = {
+    SettingField::FunctionText, SettingField::ComparisonText, SettingField::XMin, SettingField::XMax,
+    SettingField::XSteps, SettingField::YMin, SettingField::YMax, SettingField::YSteps,
+    SettingField::ParmMin, SettingField::ParmMax, SettingField::ParmSteps, SettingField::K2,
+    SettingField::K3, SettingField::K4, SettingField::MainTitle, SettingField::XAxisTitle,
+    SettingField::YAxisTitle,
+};
+constexpr int fieldCount = sizeof fieldOrder / sizeof fieldOrder[0];
+
+LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND mainWindow = nullptr;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "draw_graph_fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+std::vector<std::string> splitFields(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> fields(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '|') fields.emplace_back();
+        else fields.back() += static_cast<char>(data[i]);
+    }
+    return fields;
+}
+
+void checkRecorder(HDC dc) {
+    for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
+    for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
+    if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication application(*argc, *argv);
+
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = plainWindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = "DrawGraphFuzzWindow";
+    RegisterClassA(&windowClass);
+    mainWindow = CreateWindowExA(0, "DrawGraphFuzzWindow", "fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 400, 440, nullptr,
+                                 nullptr, instance, nullptr);
+    if (mainWindow == nullptr) fail("no window");
+    createSettingControls(mainWindow, instance, 384, 380);
+    testing_hooks::enableMessageBoxHook(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    const std::uint8_t flags = data[0];
+    const int width = 1 + data[1] * 5;
+    const int height = 1 + data[2] * 4;
+    std::vector<std::string> fields = splitFields(data + 3, size - 3);
+
+    // The switches first: a logarithmic graph type rewrites the steps fields.
+    setGraphType(static_cast<GraphType>(flags & 3));
+    setAngleUnit((flags >> 2) & 1);
+    setGridLines((flags >> 3) & 1);
+    setYAutoScale((flags >> 4) & 1);
+    for (int i = 0; i < fieldCount; ++i) {
+        std::string text = i < static_cast<int>(fields.size()) ? fields[i] : defaultSettingText(fieldOrder[i]);
+        if (fieldOrder[i] == SettingField::ParmSteps) text = text.substr(0, 1);
+        SetWindowTextA(settingControl(fieldOrder[i]), text.c_str());
+    }
+    std::snprintf(timeSaved, sizeof timeSaved, "%s", fields.size() > fieldCount ? fields[fieldCount].c_str() : "");
+
+    errorReported = 0;
+    rangeWarningShown = 0;
+    const bool printing = (flags >> 5) & 1;
+    const int dpi = (flags >> 7) ? 600 : 96;
+    if ((flags >> 6) & 1) {
+        HDC image = testing_hooks::createImageDC(width, height, dpi);
+        drawGraph(image, width, height, printing);
+        testing_hooks::deleteImageDC(image);
+    } else {
+        testing_hooks::RecorderSettings settings;
+        settings.width = width;
+        settings.height = height;
+        settings.dpi = dpi;
+        HDC recorder = testing_hooks::createRecorderDC(settings);
+        drawGraph(recorder, width, height, printing);
+        checkRecorder(recorder);
+        testing_hooks::deleteRecorderDC(recorder);
+    }
+
+    errorReported = 0;
+    testing_hooks::clearRecordedMessageBoxes();
+    QCoreApplication::processEvents();
+    return 0;
+}

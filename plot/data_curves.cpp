@@ -1,6 +1,5 @@
 #include "plot/data_curves.h"
 
-#include <cmath>
 #include <string>
 
 #include "plot/auto_scale.h"
@@ -80,24 +79,23 @@ void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, con
 void autoScaleY(const ItemList& sets, double xMin, double xMax, HWND owner, double& yMin, double& yMax) {
     yMin = 0;
     yMax = 0;
-    bool first = true;
     std::string message = "The following points are\noutside the range of X:";
     bool listed = false;
-    for (std::string_view set : sets.items) {
+    for (size_t s = 0; s < sets.items.size(); ++s) {
+        std::string_view set = sets.items[s];
         int pairs = countDataPairs(set);
         DataReader reader(set);
         for (int i = 0; i < pairs; ++i) {
             double x, y;
             reader.readPair(x, y);
-            if (!std::isnan(y)) {
-                if (first) {
-                    yMin = y;
-                    yMax = y;
-                    first = false;
-                }
-                if (y > yMax) yMax = roundUpOneDigit(y);
-                if (y < yMin) yMin = roundDownOneDigit(y);
+            // Only the first pair of the first set opens the range; when that set holds no
+            // pair, the range grows from 0 to 0.
+            if (s == 0 && i == 0) {
+                yMin = y;
+                yMax = y;
             }
+            if (y > yMax) yMax = roundUpOneDigit(y);
+            if (y < yMin) yMin = roundDownOneDigit(y);
             if ((x > xMax || x < xMin) && message.size() < 500) {
                 char number[numberTextSize];
                 message += '\n';

@@ -16,7 +16,8 @@ constexpr int pointBufferSize = 1000;
 void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
                     const AxisScale& yScale, POINT* points);
 
-// The Y range of the data: the first y unrounded, every widening rounded outward to one digit.
+// The Y range of the data: the first pair of the first set unrounded (0 to 0 when that set
+// holds no pair), every widening rounded outward to one digit.
 // Pairs outside the X range are listed in an "X Range Error" message owned by owner, shown only
 // while rangeWarningShown is 0.
 void autoScaleY(const ItemList& sets, double xMin, double xMax, HWND owner, double& yMin, double& yMax);

@@ -69,6 +69,10 @@ void checkRecorder(HDC dc) {
 
 }  // namespace
 
+// Qt and fontconfig keep their font caches to the end of the process, which the leak checker
+// would report after every run; memory errors are still caught.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);

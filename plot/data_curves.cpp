@@ -28,11 +28,13 @@ void drawMarker(HDC hdc, const MappedPoint& point, int size, bool square) {
     if (point.column == invalidDeviceInt) return;
     long long left = static_cast<long long>(point.column) - size;
     long long right = static_cast<long long>(point.column) + size;
+    long long top = static_cast<long long>(point.lineEnd.y) - size;
+    long long bottom = static_cast<long long>(point.lineEnd.y) + size;
+    // A column or row the device cannot take (a mapping that overflowed) gets no marker.
     if (left != clampToInt(left) || right != clampToInt(right)) return;
-    int top = point.lineEnd.y - size;
-    int bottom = point.lineEnd.y + size;
-    if (square) Rectangle(hdc, static_cast<int>(left), top, static_cast<int>(right), bottom);
-    else Ellipse(hdc, static_cast<int>(left), top, static_cast<int>(right), bottom);
+    if (top != clampToInt(top) || bottom != clampToInt(bottom)) return;
+    if (square) Rectangle(hdc, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
+    else Ellipse(hdc, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
 
 // The line of a set too long for the buffer, in pieces of pointBufferSize points; each piece

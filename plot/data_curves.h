@@ -11,7 +11,8 @@ constexpr int pointBufferSize = 1000;
 // Draws every set with the selected pen: markers first (circles for even sets, squares for odd
 // ones, with the default brush), then the polyline over them, its ends clamped to the frame's
 // sides. Sets of more than pointBufferSize pairs are drawn in pieces that join up. A point whose
-// column cannot be represented gets no marker; its line end lies on the frame's left side.
+// column or row cannot be represented gets no marker; its line end keeps the column clamped
+// to the frame (the left side for a column that cannot be represented).
 // Nothing is drawn when the frame has no inside or an axis cannot map values.
 void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
                     const AxisScale& yScale, POINT* points);

@@ -505,6 +505,18 @@ TEST_F(DrawGraphTest, NonPositiveXOnALogAxisHasNoMarker) {
     EXPECT_EQ(line[0].x, m) << "on the frame's left side";
 }
 
+TEST_F(DrawGraphTest, PointsWhoseRowCannotBeRepresentedHaveNoMarker) {
+    // A Y range of 1e308 overflows the mapping of a y inside it: the row is -2147483648.
+    set(SettingField::YMin, "-1e308");
+    set(SettingField::FunctionText, "0,0\n2,20");
+    ASSERT_EQ(draw(), 0);
+    auto ellipses = calls("Ellipse");
+    ASSERT_EQ(ellipses.size(), 1u) << "only the point above the range, on the top edge, has a marker";
+    int frameTop = calls("Rectangle").at(0).numbers[1];
+    EXPECT_EQ(ellipses[0].numbers[1] + ellipses[0].numbers[3], 2 * frameTop) << "centred on the top edge";
+    EXPECT_EQ(calls("Polyline").at(0).points.size(), 2u) << "the line keeps both points";
+}
+
 TEST_F(DrawGraphTest, LongDataSetsAreDrawnWhole) {
     std::string data;
     for (int i = 0; i < 2500; ++i) data += std::to_string(i % 20 - 10) + ",0\n";

@@ -249,6 +249,13 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         case SW_RESTORE: widget->showNormal(); break;
         default: widget->show(); break;
     }
+    // Showing a window activates it, so that the keys go to the window just opened. Without a
+    // window manager nobody else would hand it the focus.
+    if (!widget->testAttribute(Qt::WA_ShowWithoutActivating) && command != SW_SHOWMINIMIZED &&
+        command != SW_MINIMIZE) {
+        widget->raise();
+        widget->activateWindow();
+    }
     return wasVisible;
 }
 

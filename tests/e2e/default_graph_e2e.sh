@@ -121,6 +121,31 @@ if [ -n "$shots" ]; then
     convert "$workdir/graph-screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/default-graph.png"
 fi
 
+# Help, Instructions from the keyboard: the new window takes the keys, so Down scrolls its text
+# and does not reach the main window, where it would plot again.
+log "Help, Instructions"
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key alt+h
+sleep 0.5
+xdotool key i
+help=$(find_window '^Instructions-Quorvantigraph 2\.25 $' 20) || fail "the Instructions window did not appear"
+sleep 1
+geometry "$help"
+helpShot() {
+    import -window root "$workdir/help-screen.png" &&
+        convert "$workdir/help-screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+helpShot "$workdir/help-top.png"
+xdotool key Down Down Down
+sleep 1
+helpShot "$workdir/help-scrolled.png"
+now=$(xdotool search --onlyvisible --name '^Graph Window-Quorvantigraph $' 2>/dev/null | head -n 1)
+[ "$now" = "$graph" ] || fail "Down reached the main window: the graph window was replaced"
+changed=$(compare -metric AE "$workdir/help-top.png" "$workdir/help-scrolled.png" null: 2>&1) || true
+log "Instructions window: $changed pixels changed by Down"
+[ "${changed%% *}" != "0" ] || fail "Down did not scroll the Instructions window"
+
 # File, Exit from the keyboard: the main window takes the focus, Alt+F opens the File menu
 # and X chooses its E&xit item.
 log "File, Exit"

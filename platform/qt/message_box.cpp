@@ -43,6 +43,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
     QMessageBox box(qtplatform::widgetOf(owner));
     box.setWindowTitle(QString::fromLatin1(caption ? caption : ""));
+    // Shown as it stands: a text that looks like markup must not be rendered as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromLatin1(text ? text : ""));
     QMessageBox::StandardButtons buttons;
     switch (type & 0x0f) {

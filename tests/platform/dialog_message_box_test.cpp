@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +47,26 @@ TEST_F(MessageBoxRoute, TheTestHookComesBeforeARouteAndClearingTheRouteStopsIt) 
     routeMessageBoxes(nullptr);
     MessageBoxA(nullptr, "m", "t", MB_OK);
     EXPECT_TRUE(routed.empty());
+}
+
+// A real box shows its text as it stands: a text that happens to look like markup keeps its
+// angle brackets and its line breaks.
+TEST(MessageBoxShown, TextIsPlainEvenWhenItLooksLikeMarkup) {
+    const char text[] = "<b>x</b> < 2\nsecond line";
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shownText = label->text();
+            shownFormat = label->textFormat();
+        }
+        box->accept();
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, text, "Title", MB_OK), IDOK);
+    EXPECT_EQ(shownText, QString::fromLatin1(text));
+    EXPECT_EQ(shownFormat, Qt::PlainText);
 }
 
 }  // namespace

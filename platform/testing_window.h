@@ -49,6 +49,8 @@ COLORREF clientPixel(HWND window, int x, int y);
 bool saveWindowImage(HWND window, const char* path);
 // The control's position within its parent's client area and its size.
 RECT controlRect(HWND control);
+// A top-level window's position and outer size, as CreateWindowExA and MoveWindow take them.
+RECT windowRect(HWND window);
 // Whether the text of a control fits inside it with the control font (labels, buttons).
 bool textFitsControl(HWND control);
 // The pixel height of the control font's characters (ascent + descent).

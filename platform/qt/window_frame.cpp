@@ -21,6 +21,15 @@ constexpr int kFrameTop = 31;     // caption bar with the top border
 constexpr int kFrameBottom = 8;
 }  // namespace
 
+QRect outerGeometryOf(HWND window) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->widget) return QRect();
+    QRect inner = record->widget->geometry();
+    if (record->kind != WindowKind::TopLevel) return inner;
+    return QRect(record->widget->pos(),
+                 QSize(inner.width() + 2 * kFrameSides, inner.height() + kFrameTop + kFrameBottom));
+}
+
 QFont controlFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);

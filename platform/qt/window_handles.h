@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <string>
@@ -89,6 +90,8 @@ void layoutFrame(HWND window);   // places menu bar, client and scroll bar; repo
 // and sends WM_SIZE once the window is created.
 void clientSizeChanged(HWND window);
 void applyOuterGeometry(HWND window, int x, int y, int width, int height, bool moveToo);
+// Position and outer size of a window as CreateWindowExA and MoveWindow take them.
+QRect outerGeometryOf(HWND window);
 
 // Painting helpers (window_paint.cpp).
 void queuePaint(HWND window);

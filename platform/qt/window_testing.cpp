@@ -226,6 +226,11 @@ RECT controlRect(HWND control) {
     return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+RECT windowRect(HWND window) {
+    QRect g = outerGeometryOf(window);
+    return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
 bool textFitsControl(HWND control) {
     QWidget* widget = widgetOf(control);
     if (!widget) return false;

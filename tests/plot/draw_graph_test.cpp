@@ -233,6 +233,35 @@ TEST_F(DrawGraphTest, SweepLegendPrecedesTheFixedParameters) {
     }
 }
 
+TEST_F(DrawGraphTest, StepCountsOfZeroActAsOneAndNegativeCountsDrawNoLabels) {
+    struct Case {
+        const char* shows;
+        const char *xSteps, *ySteps, *parmSteps;
+        std::vector<std::string> xLabels, yLabels, legend;
+    } cases[] = {
+        {"0 steps are one interval", "0", "0", "0", {"-10", "10"}, {"-10", "10"}, {"k2=0", "; k3=0", "; k4=0"}},
+        {"negative steps draw no labels", "-2", "-3", "0", {}, {}, {"k2=0", "; k3=0", "; k4=0"}},
+        {"a negative sweep count shows k and draws once", "4", "4", "-2", {"-10", "-5", "0", "5", "10"},
+         {"-10", "-5", "0", "5", "10"}, {"k=0", "; k2=0", "; k3=0", "; k4=0"}},
+    };
+    for (const Case& c : cases) {
+        set(SettingField::XSteps, c.xSteps);
+        set(SettingField::YSteps, c.ySteps);
+        set(SettingField::ParmSteps, c.parmSteps);
+        ASSERT_EQ(draw(), 0) << c.shows;
+        std::vector<std::string> xLabels, yLabels, legend;
+        for (const Text& t : texts()) {
+            if (t.y == bottom + 13) xLabels.push_back(t.text);
+            else if (t.x + static_cast<int>(t.text.size()) * 13 + 5 == m) yLabels.push_back(t.text);
+            else if (t.y == m - 26) legend.push_back(t.text);
+        }
+        EXPECT_EQ(xLabels, c.xLabels) << c.shows;
+        EXPECT_EQ(yLabels, c.yLabels) << c.shows;
+        EXPECT_EQ(legend, c.legend) << c.shows;
+        EXPECT_EQ(calls("Polyline").size(), 1u) << c.shows;
+    }
+}
+
 TEST_F(DrawGraphTest, ItemsBecomeCurves) {
     struct Case {
         const char* shows;

@@ -9,7 +9,8 @@
 // texts):
 //   byte 0   bits 0-1 graph type, 2 degrees, 3 grid lines, 4 Y auto scale, 5 printing,
 //            6 image DC instead of the recorder, 7 a 600 dpi device
-//   byte 1   width / 5, byte 2 height / 4 (both plus one)
+//   byte 1   width / 5, byte 2 height / 4 (both plus one); a 600 dpi recorder is four times
+//            as large, a printer page
 //   fields   function text | comparison text | X min | X max | X steps | Y min | Y max |
 //            Y steps | parameter min | parameter max | parameter steps | k2 | k3 | k4 |
 //            main title | X title | Y title | time stamp
@@ -94,8 +95,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     const std::uint8_t flags = data[0];
-    const int width = 1 + data[1] * 5;
-    const int height = 1 + data[2] * 4;
+    const bool imageDC = (flags >> 6) & 1;
+    const bool highResolution = flags >> 7;
+    const int scale = highResolution && !imageDC ? 4 : 1;  // images that large would only be slow
+    const int width = 1 + data[1] * 5 * scale;
+    const int height = 1 + data[2] * 4 * scale;
     std::vector<std::string> fields = splitFields(data + 3, size - 3);
 
     // The switches first: a logarithmic graph type rewrites the steps fields.
@@ -113,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     errorReported = 0;
     rangeWarningShown = 0;
     const bool printing = (flags >> 5) & 1;
-    const int dpi = (flags >> 7) ? 600 : 96;
-    if ((flags >> 6) & 1) {
+    const int dpi = highResolution ? 600 : 96;
+    if (imageDC) {
         HDC image = testing_hooks::createImageDC(width, height, dpi);
         drawGraph(image, width, height, printing);
         testing_hooks::deleteImageDC(image);

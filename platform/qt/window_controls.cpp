@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -25,11 +26,24 @@ public:
     bool programmatic = false;
 };
 
-// Multi-line edit: no wrapping; only user edits raise EN_CHANGE.
+// Multi-line edit: no wrapping; only user edits raise EN_CHANGE. Pastes and drops insert the
+// plain text only: Qt's own insertion crashes on an empty X clipboard.
 class EditBox : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
     bool programmatic = false;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText()) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);  // replaces the selection; the caret ends after the text
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
 };
 
 // An edit box without horizontal scrolling takes no more text than it shows.

@@ -85,6 +85,23 @@ if [ -n "$shots" ]; then
         convert "$workdir/main-screen.png" -crop "${mainW}x${mainH}+${mainX}+${mainY}" +repage "$shots/main-window.png"
 fi
 
+# Nothing has been copied on this fresh display: pasting into the comparison box, by Ctrl+V and
+# by Edit, Paste, pastes nothing and the program goes on. The box lies at (20, 255) in the
+# client area, below the menu bar.
+log "paste an empty clipboard into the comparison box"
+xdotool mousemove $((mainX + 60)) $((mainY + 300)) click 1
+sleep 0.3
+xdotool key ctrl+v
+sleep 0.5
+xdotool key alt+e
+sleep 0.5
+xdotool key p
+sleep 0.5
+state=$(ps -o stat= -p "$app" 2>/dev/null)
+case "$state" in
+    "" | Z*) fail "the program ended when an empty clipboard was pasted" ;;
+esac
+
 # The Plot button lies at (45, h - 35), 100 x 25, in the client area, which ends at the bottom
 # of the window.
 plotX=$((mainX + 95))

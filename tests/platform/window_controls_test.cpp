@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -166,6 +168,28 @@ TEST_F(Controls, CutCopyAndPasteGoThroughTheClipboard) {
     HWND button = makeControl(parent, "BUTTON", "Radians", WS_BORDER, 12, 10, 80, 70, 20);
     SendMessageA(button, WM_PASTE, 0, 0);
     EXPECT_EQ(textOf(button), "Radians") << "clipboard messages do nothing to a button";
+}
+
+// An empty clipboard (nothing copied since the desktop started) pastes nothing and keeps the
+// text, in both kinds of edit.
+TEST_F(Controls, PastingAnEmptyClipboardChangesNothing) {
+    HWND line = makeControl(parent, "EDIT", "X-Y Graph", kLine, 8);
+    HWND box = makeControl(parent, "EDIT", "=x", kBox, 0, 200, 10, 150, 100);
+    for (HWND edit : {line, box}) {
+        QGuiApplication::clipboard()->clear();
+        SendMessageA(edit, EM_SETSEL, 0, 0);
+        SendMessageA(edit, WM_PASTE, 0, 0);
+    }
+    EXPECT_EQ(textOf(line), "X-Y Graph");
+    EXPECT_EQ(textOf(box), "=x");
+
+    // Text pasted into a box replaces the selection and leaves the caret after it.
+    SendMessageA(line, EM_SETSEL, 0, 3);
+    SendMessageA(line, WM_COPY, 0, 0);
+    SendMessageA(box, EM_SETSEL, 1, 2);
+    SendMessageA(box, WM_PASTE, 0, 0);
+    SendMessageA(box, WM_PASTE, 0, 0);
+    EXPECT_EQ(textOf(box), "=X-YX-Y");
 }
 
 TEST_F(Controls, FixedLayoutTextsFitTheirControlsInTheControlFont) {

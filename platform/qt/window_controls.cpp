@@ -1,6 +1,7 @@
 // The control classes "EDIT", "BUTTON" and "STATIC" on Qt widgets, and their own message
 // handling: texts, selection, clipboard, and the notifications to the parent window.
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -43,6 +44,24 @@ protected:
         cursor.insertText(text);  // replaces the selection; the caret ends after the text
         setTextCursor(cursor);
         ensureCursorVisible();
+    }
+};
+
+// Push button. The arrows do nothing on it: Qt's own button would move the focus to the next
+// control, which a window without a dialog manager does not do.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down: event->accept(); return;
+            default: QPushButton::keyPressEvent(event);
+        }
     }
 };
 
@@ -203,7 +222,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         });
         widget = line;
     } else if (record.kind == WindowKind::Button) {
-        auto* button = new QPushButton(QString::fromLatin1(text ? text : ""), parent);
+        auto* button = new PushButton(QString::fromLatin1(text ? text : ""), parent);
         button->setFont(controlFont());
         button->setAutoDefault(false);
         button->setDefault(style & BS_DEFPUSHBUTTON);

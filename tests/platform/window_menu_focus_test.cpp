@@ -107,6 +107,19 @@ TEST_F(MenusAndFocus, KeysReachTheWindowOnlyWhileItHasTheFocusItself) {
     EXPECT_EQ(start, 1u) << "the caret moved";
 }
 
+// A push button has no use for the arrows: the focus stays on it and the window gets no key.
+TEST_F(MenusAndFocus, ArrowsOnAFocusedButtonDoNothing) {
+    HWND button = makeControl(window, "BUTTON", "Grid Lines Off", WS_BORDER, 14, 265, 30, 95, 20);
+    testing_hooks::clickButton(button);
+    ASSERT_EQ(GetFocus(), button);
+    received().clear();
+    for (int key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
+        testing_hooks::pressKey(window, key);
+        EXPECT_EQ(GetFocus(), button) << "after key " << key;
+    }
+    EXPECT_TRUE(keys().empty());
+}
+
 TEST_F(MenusAndFocus, ClickingAButtonTakesTheFocusAndDestroyingForgetsIt) {
     HWND button = makeControl(window, "BUTTON", "Plot", WS_BORDER, 13, 45, 300, 100, 25);
     SetFocus(lineEdit);

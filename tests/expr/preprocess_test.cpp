@@ -3,9 +3,11 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "expr/macro_table.h"
 #include "expr/preprocess.h"
+#include "expr/text_classes.h"
 
 namespace {
 
@@ -93,6 +95,60 @@ TEST(MacroLimits, DefinitionsBeyond32AreRemovedButNotEntered) {
     EXPECT_EQ(table.count, maxMacroCount);
     ASSERT_NE(findMacro(table, "a"), nullptr);
     EXPECT_STREQ(findMacro(table, "a")->value, "31");
+}
+
+// The macro step as its rules read, deleting and inserting in place; the real one builds each
+// pass in a second buffer and must come to the same text.
+void literalMacroPass(std::string& text, std::vector<std::pair<std::string, std::string>>& table) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isAsciiLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t wordStart = i;
+        while (i < text.size() && isLetterOrDigit(text[i])) ++i;
+        const std::string word = text.substr(wordStart, i - wordStart);
+        if (word == "sym" || word == "define") {
+            while (i < text.size() && isWhiteSpace(text[i])) ++i;
+            const std::size_t nameStart = i;
+            while (i < text.size() && isLetterOrDigit(text[i])) ++i;
+            const std::string name = text.substr(nameStart, i - nameStart);
+            while (i < text.size() && (isWhiteSpace(text[i]) || text[i] == '=')) ++i;
+            const std::size_t valueStart = i;
+            while (i < text.size() && !isWhiteSpace(text[i])) ++i;
+            if (table.size() < 32) table.emplace_back(name.substr(0, 31), text.substr(valueStart, i - valueStart).substr(0, 31));
+            text.erase(0, i);  // the definition and everything before it
+            i = 1;             // on at the second character of what remains
+            continue;
+        }
+        const std::string* value = nullptr;
+        for (const auto& entry : table) {
+            if (entry.first == word.substr(0, 31)) value = &entry.second;
+        }
+        if (value != nullptr) {
+            text.replace(wordStart, word.size(), *value);
+            i = wordStart + value->size();
+        }
+    }
+}
+
+TEST(Preprocess, MacroPassesAgreeWithDeletingAndInsertingInPlace) {
+    const char* const pieces[] = {"sym ", "define ", "sym", "a", "b", "ab", "a1", "E5", "2E5", " ",
+                                  "\n", "\r", "\t", "=", "x", "+", "1", "c", "(", "b+a", "  "};
+    std::mt19937 random(31);
+    for (int round = 0; round < 50000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 14);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        std::string expected = text;
+        std::vector<std::pair<std::string, std::string>> table;
+        literalMacroPass(expected, table);
+        literalMacroPass(expected, table);
+        std::string ours = text;
+        expandMacros(ours);
+        ASSERT_EQ(ours, expected) << "input: \"" << text << '"';
+    }
 }
 
 TEST(PreprocessBounds, ExpansionOfLongTextsIsLinearAndComplete) {

@@ -283,7 +283,17 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     WindowRecord* record = recordOf(window);
     if (!record || !record->widget) return FALSE;
     BOOL wasDisabled = record->widget->testAttribute(Qt::WA_Disabled) ? TRUE : FALSE;
+    // A control that loses the focus by being disabled hands it to the window that holds it,
+    // not to the next control as Qt would: that window's own keys work again.
+    QWidget* focusOfTopLevel = record->widget->window()->focusWidget();
+    const bool hadFocus = !enable && record->kind != WindowKind::TopLevel && focusOfTopLevel &&
+                          (focusOfTopLevel == record->widget || record->widget->isAncestorOf(focusOfTopLevel));
     record->widget->setEnabled(enable != FALSE);
+    if (hadFocus) {
+        if (QWidget* holder = clientWidgetOf(record->parent)) holder->setFocus(Qt::OtherFocusReason);
+    }
+    record = recordOf(window);
+    if (!record) return wasDisabled;
     if (enable) record->style &= ~static_cast<DWORD>(WS_DISABLED);
     else record->style |= WS_DISABLED;
     if ((wasDisabled != FALSE) == (enable != FALSE)) SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);

@@ -115,6 +115,22 @@ TEST_F(MainWindow, ClickOnPlotOpensTheGraph) {
     EXPECT_FALSE(plotEnabled());
 }
 
+// The Plot button loses the focus when it is disabled; the main window itself takes it, so once
+// the graph window is closed Down plots again.
+TEST_F(MainWindow, AfterAClickOnPlotDownPlotsAgain) {
+    qtplatform::widgetOf(mainWindow)->window()->activateWindow();
+    pump();
+    testing_hooks::clickButton(plotButtonHandle());
+    HWND first = graphWindowHandle();
+    ASSERT_NE(first, nullptr);
+    DestroyWindow(first);
+    qtplatform::widgetOf(mainWindow)->window()->activateWindow();
+    pump();
+    EXPECT_EQ(GetFocus(), mainWindow);
+    testing_hooks::pressKey(mainWindow, VK_DOWN);
+    EXPECT_NE(graphWindowHandle(), nullptr);
+}
+
 TEST_F(MainWindow, ArrowKeysInsideAnEditMoveTheCaretOnly) {
     // Keys go to the active window, as on the desktop.
     qtplatform::widgetOf(mainWindow)->window()->activateWindow();

@@ -13,8 +13,12 @@
 namespace {
 
 // Shows the message, waits for the user, then flags the error and gives the error value.
+// The box runs a nested message loop in which the graph window may paint, and so evaluate other
+// samples over the evaluator-wide values; the evaluation that showed it goes on with its own.
 double domainError(const DomainMessage& message, double errorValue) {
+    const EvaluatorVariables ownValues = evaluatorVariables;
     MessageBoxA(nullptr, message.text, message.title, MB_OK);
+    evaluatorVariables = ownValues;
     errorReported = 1;
     return errorValue;
 }

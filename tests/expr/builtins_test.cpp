@@ -243,4 +243,30 @@ TEST_F(BuiltinTest, GammaPolesShowNothing) {
     EXPECT_EQ(errorReported, 0);
 }
 
+// A message box runs a nested message loop, in which the graph window may paint and so evaluate
+// other samples with other values; here the route plays that part.
+int evaluateWhileTheBoxIsOpen(HWND, LPCSTR, LPCSTR, UINT) {
+    EvalContext nested;
+    evaluateExpression(nested, "x+k", 1, 100.0, 200.0, 300.0, 400.0, 500.0);
+    return IDOK;
+}
+
+TEST(BuiltinNesting, EvaluationGoesOnWithItsOwnValuesAfterTheBox) {
+    struct Row { const char* shows; const char* text; int degrees; double x, k, k2, expected; };
+    const Row rows[] = {
+        {"x after the box", "sqrt(x-5)*0+x", 0, 1.0, 0.0, 0.0, 1.0},
+        {"k after the box", "ln(0)*0+k", 0, 0.0, 0.5, 0.0, 0.5},
+        {"k2 after the box", "sn(x,2)+k2", 0, 0.0, 0.0, 7.0, 7.0},
+        {"angle unit after the box", "asin(2)*0+sin(90)", 0, 0.0, 0.0, 0.0, std::sin(90.0)},
+    };
+    routeMessageBoxes(evaluateWhileTheBoxIsOpen);
+    for (const Row& row : rows) {
+        EvalContext context;
+        const double result = evaluateExpression(context, row.text, row.degrees, row.x, row.k, row.k2, 0.0, 0.0);
+        EXPECT_EQ(result, row.expected) << row.shows << ": \"" << row.text << '"';
+    }
+    routeMessageBoxes(nullptr);
+    errorReported = 0;
+}
+
 }  // namespace

@@ -80,7 +80,10 @@ LOGFONTA stockLogfont(int height, int weight, BYTE pitchAndFamily) {
 HFONT makeStockFont(StockFont which) {
     switch (which) {
         case StockFont::System: {
-            HFONT font = new HFONT__(stockLogfont(14, FW_BOLD, VARIABLE_PITCH | FF_SWISS));
+            // The condensed face (fonts-dejavu-extra) keeps the help texts' tab columns: they
+            // were laid out for a narrower system font than DejaVu Sans Bold.
+            HFONT font = new HFONT__(stockLogfont(13, FW_BOLD, VARIABLE_PITCH | FF_SWISS));
+            font->font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
             font->scalesWithDpi = true;
             return font;
         }

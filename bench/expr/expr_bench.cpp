@@ -117,6 +117,19 @@ void libmPow(benchmark::State& state, double exponent) {
     }
 }
 
+// The same call when each one waits for the one before: its latency, which a sample that
+// computes x^2 waits for too.
+void libmPowChain(benchmark::State& state, double exponent) {
+    std::size_t i = 0;
+    double previous = 0.0;
+    for (auto _ : state) {
+        const double base = sweep[i] + previous * 1e-300;  // the same base, made to wait
+        previous = std::pow(base, exponent);
+        benchmark::DoNotOptimize(previous);
+        if (++i == sweep.size()) i = 0;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +146,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("libm_pow/pow(x,2)", libmPow, 2.0);
     benchmark::RegisterBenchmark("libm_pow/pow(x,3)", libmPow, 3.0);
+    benchmark::RegisterBenchmark("libm_pow_chain/pow(x,2)", libmPowChain, 2.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

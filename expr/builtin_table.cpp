@@ -1,4 +1,4 @@
-// The 46 names of the 30 built-in functions, looked up by their first character.
+// The 46 names of the 30 built-in functions, looked up through a small hash table.
 #include "expr/builtin_table.h"
 
 #include <cstddef>
@@ -17,7 +17,6 @@ constexpr std::size_t lengthOf(const char* s) {
     return n;
 }
 
-// Grouped by first character; the lookup only walks the group of the token's first character.
 constexpr BuiltinName builtinNames[] = {
     {"F", Builtin::EllipticF},
     {"K", Builtin::EllipticK},
@@ -53,50 +52,55 @@ constexpr std::uint64_t packName(const char* s, std::size_t length) {
     return key;
 }
 
-// For each first character, the range of its names in the table; for each name its packed form.
-struct NameIndex {
-    unsigned char begin[128] = {};
-    unsigned char end[128] = {};
-    std::uint64_t key[builtinNameCount] = {};
-};
-
-constexpr NameIndex makeIndex() {
-    NameIndex index;
-    for (int i = 0; i < builtinNameCount; ++i) {
-        const auto c = static_cast<unsigned char>(builtinNames[i].name[0]);
-        if (index.end[c] == 0) index.begin[c] = static_cast<unsigned char>(i);
-        index.end[c] = static_cast<unsigned char>(i + 1);
-        index.key[i] = packName(builtinNames[i].name, lengthOf(builtinNames[i].name));
-    }
-    return index;
+// The packed names in an open-addressed table, so a lookup is one multiplication and, for
+// nearly every name, one comparison. An empty slot has the key 0, which no name packs to.
+constexpr std::size_t slotCount = 128;  // a power of two, well above the 46 names
+constexpr std::size_t slotOf(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 57);  // the top 7 bits
 }
 
-constexpr NameIndex nameIndex = makeIndex();
+struct NameSlots {
+    std::uint64_t key[slotCount] = {};
+    Builtin function[slotCount] = {};
+};
 
-constexpr bool groupedByFirstCharacter() {
-    for (int i = 0; i < builtinNameCount; ++i) {
-        const auto c = static_cast<unsigned char>(builtinNames[i].name[0]);
-        for (int j = nameIndex.begin[c]; j < nameIndex.end[c]; ++j) {
-            if (builtinNames[j].name[0] != builtinNames[i].name[0]) return false;
-        }
-        if (lengthOf(builtinNames[i].name) > longestName) return false;
+constexpr NameSlots makeSlots() {
+    NameSlots slots;
+    for (const BuiltinName& entry : builtinNames) {
+        const std::uint64_t key = packName(entry.name, lengthOf(entry.name));
+        std::size_t s = slotOf(key);
+        while (slots.key[s] != 0) s = (s + 1) % slotCount;
+        slots.key[s] = key;
+        slots.function[s] = entry.function;
+    }
+    return slots;
+}
+
+constexpr NameSlots nameSlots = makeSlots();
+
+constexpr bool everyNameFitsAndIsFound() {
+    for (const BuiltinName& entry : builtinNames) {
+        const std::size_t length = lengthOf(entry.name);
+        if (length == 0 || length > longestName) return false;
+        const std::uint64_t key = packName(entry.name, length);
+        std::size_t s = slotOf(key);
+        while (nameSlots.key[s] != key) s = (s + 1) % slotCount;
+        if (nameSlots.function[s] != entry.function) return false;
     }
     return true;
 }
-static_assert(groupedByFirstCharacter(), "names of one first character must stand together");
+static_assert(everyNameFitsAndIsFound());
 
 }  // namespace
 
 Builtin findBuiltin(const char* name) {
-    const auto first = static_cast<unsigned char>(name[0]);
-    if (first == 0 || first >= 128) return Builtin::None;
-    std::uint64_t key = first;
-    for (std::size_t i = 1; name[i] != '\0'; ++i) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; name[i] != '\0'; ++i) {
         if (i >= longestName) return Builtin::None;
         key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
     }
-    for (int i = nameIndex.begin[first]; i < nameIndex.end[first]; ++i) {
-        if (nameIndex.key[i] == key) return builtinNames[i].function;
+    // The empty name packs to 0 and so meets an empty slot, whose function is None.
+    for (std::size_t s = slotOf(key);; s = (s + 1) % slotCount) {
+        if (nameSlots.key[s] == key || nameSlots.key[s] == 0) return nameSlots.function[s];
     }
-    return Builtin::None;
 }

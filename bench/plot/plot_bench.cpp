@@ -16,6 +16,7 @@
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
 #include "plot/split_items.h"
+#include "tests/support/settings_window.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -32,10 +33,6 @@ void operator delete(void* p, size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr int width = 1280, height = 960;
-
-LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 void set(SettingField field, const std::string& text) { SetWindowTextA(settingControl(field), text.c_str()); }
 
@@ -168,15 +165,7 @@ BENCHMARK_CAPTURE(evaluateOnly, log_log_9_per_decade, logLog)->Unit(benchmark::k
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = plainWindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = "PlotBenchWindow";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, "PlotBenchWindow", "bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 440, nullptr, nullptr,
-                                  instance, nullptr);
-    createSettingControls(window, instance, 384, 380);
+    HWND window = createSettingsWindow();
     testing_hooks::enableMessageBoxHook(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

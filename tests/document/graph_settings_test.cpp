@@ -5,12 +5,9 @@
 #include "document/graph_settings.h"
 #include "document/setting_controls.h"
 #include "platform/win32.h"
+#include "tests/support/settings_window.h"
 
 namespace {
-
-LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 std::string textOf(HWND window) {
     char text[512] = {};
@@ -22,20 +19,8 @@ std::string textOf(HWND window) {
 struct SettingsWindow : ::testing::Test {
     HWND window = nullptr;
     void SetUp() override {
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = plainWindowProcedure;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = "SettingsTestWindow";
-        RegisterClassA(&windowClass);  // 0 once it is registered; the class stays usable
-        window = CreateWindowExA(0, "SettingsTestWindow", "test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 440, nullptr,
-                                 nullptr, instance, nullptr);
+        window = createSettingsWindow();
         ASSERT_NE(window, nullptr);
-        angleUnit = 0;
-        gridLines = 0;
-        yAutoScale = 0;
-        graphType = GraphType::Linear;
-        createSettingControls(window, instance, 384, 380);
     }
     void TearDown() override { DestroyWindow(window); }
 };

@@ -9,13 +9,10 @@
 #include "expr/evaluator.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/settings_window.h"
 #include "plot/draw_graph.h"
 
 namespace {
-
-LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 constexpr int width = 640, height = 480;
 constexpr COLORREF blue = RGB(0, 0, 255);
@@ -27,21 +24,8 @@ struct DrawGraphImageTest : ::testing::Test {
     int m = 0, plotWidth = 0, plotHeight = 0;
 
     void SetUp() override {
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = plainWindowProcedure;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = "DrawGraphImageTestWindow";
-        RegisterClassA(&windowClass);
-        window = CreateWindowExA(0, "DrawGraphImageTestWindow", "test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 440, nullptr,
-                                 nullptr, instance, nullptr);
+        window = createSettingsWindow();
         ASSERT_NE(window, nullptr);
-        angleUnit = 0;
-        gridLines = 0;
-        yAutoScale = 0;
-        graphType = GraphType::Linear;
-        createSettingControls(window, instance, 384, 380);
-        errorReported = 0;
         image = testing_hooks::createImageDC(width, height);
 
         // The layout of the default Y labels (-10, -5, 0, 5: three characters) in the real font.

@@ -13,15 +13,12 @@
 #include "expr/evaluator.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/settings_window.h"
 #include "plot/draw_graph.h"
 
 namespace {
 
 using testing_hooks::GdiCall;
-
-LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 struct Text {
     int x, y;
@@ -37,22 +34,8 @@ struct DrawGraphTest : ::testing::Test {
     int result = -1;
 
     void SetUp() override {
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = plainWindowProcedure;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = "DrawGraphTestWindow";
-        RegisterClassA(&windowClass);
-        window = CreateWindowExA(0, "DrawGraphTestWindow", "test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 440, nullptr,
-                                 nullptr, instance, nullptr);
+        window = createSettingsWindow();
         ASSERT_NE(window, nullptr);
-        angleUnit = 0;
-        gridLines = 0;
-        yAutoScale = 0;
-        graphType = GraphType::Linear;
-        timeSaved[0] = '\0';
-        createSettingControls(window, instance, 384, 380);
-        errorReported = 0;
         rangeWarningShown = 0;
         testing_hooks::enableMessageBoxHook(true);
         testing_hooks::clearRecordedMessageBoxes();

@@ -30,6 +30,7 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "tests/support/settings_window.h"
 
 namespace {
 
@@ -41,10 +42,6 @@ constexpr SettingField fieldOrder[] = {
     SettingField::YAxisTitle,
 };
 constexpr int fieldCount = sizeof fieldOrder / sizeof fieldOrder[0];
-
-LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 HWND mainWindow = nullptr;
 
@@ -78,16 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);
 
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = plainWindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = "DrawGraphFuzzWindow";
-    RegisterClassA(&windowClass);
-    mainWindow = CreateWindowExA(0, "DrawGraphFuzzWindow", "fuzz", WS_OVERLAPPEDWINDOW, 0, 0, 400, 440, nullptr,
-                                 nullptr, instance, nullptr);
+    mainWindow = createSettingsWindow();
     if (mainWindow == nullptr) fail("no window");
-    createSettingControls(mainWindow, instance, 384, 380);
     testing_hooks::enableMessageBoxHook(true);
     return 0;
 }

@@ -5,28 +5,14 @@
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
 #include "shell/main_window.h"
-#include "shell/shell_texts.h"
+#include "shell/print_setup.h"
 
 void printGraph() {
-    PRINTDLGA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = mainWindowHandle();
-    dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
-    dialog.nFromPage = 0xFFFF;
-    dialog.nToPage = 0xFFFF;
-    dialog.nMinPage = 1;
-    dialog.nMaxPage = 0xFFFF;
-    dialog.nCopies = 1;
-    if (!PrintDlgA(&dialog) || dialog.hDC == nullptr) {
-        return;  // cancelled: nothing is printed
-    }
-    HDC printer = dialog.hDC;
+    HDC printer = choosePrinter(mainWindowHandle(),
+                                PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE);
+    if (printer == nullptr) return;  // cancelled: nothing is printed
 
-    DOCINFOA document = {};
-    document.cbSize = sizeof document;
-    document.lpszDocName = printJobName;
-    document.lpszOutput = nullptr;
-    if (StartDocA(printer, &document) > 0) {
+    if (startPrintDocument(printer)) {
         StartPage(printer);
         const WORD width = static_cast<WORD>(GetDeviceCaps(printer, HORZRES));
         const WORD height = static_cast<WORD>(GetDeviceCaps(printer, VERTRES));

@@ -6,6 +6,7 @@
 
 #include "document/time_stamp.h"
 #include "shell/help_page_layout.h"
+#include "shell/print_setup.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -41,25 +42,12 @@ void printPages(HDC printer, const char* const* lines, int lineCount) {
 }  // namespace
 
 void printHelpText(const char* const* lines, HWND owner, int lineCount) {
-    PRINTDLGA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE;
-    dialog.nFromPage = 0xFFFF;
-    dialog.nToPage = 0xFFFF;
-    dialog.nMinPage = 1;
-    dialog.nMaxPage = 0xFFFF;
-    dialog.nCopies = 1;
     // Whatever the user picks for pages or selection, the whole text is printed.
-    if (!PrintDlgA(&dialog) || dialog.hDC == nullptr) {
-        return;
+    HDC printer = choosePrinter(owner, PD_USEDEVMODECOPIESANDCOLLATE);
+    if (printer == nullptr) return;
+    if (startPrintDocument(printer)) {
+        printPages(printer, lines, lineCount);
+        EndDoc(printer);
     }
-    DOCINFOA document = {};
-    document.cbSize = sizeof document;
-    document.lpszDocName = printJobName;
-    if (StartDocA(dialog.hDC, &document) > 0) {
-        printPages(dialog.hDC, lines, lineCount);
-        EndDoc(dialog.hDC);
-    }
-    DeleteDC(dialog.hDC);
+    DeleteDC(printer);
 }

@@ -8,7 +8,7 @@
 #include <QRegion>
 #include <QTemporaryDir>
 
-#include "platform/qt/device_context.h"
+#include "platform/qt/gdi/device_context.h"
 #include "platform/testing.h"
 
 namespace {

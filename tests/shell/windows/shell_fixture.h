@@ -16,7 +16,7 @@
 #include "document/command_ids.h"
 #include "document/graph_settings.h"
 #include "expr/evaluator.h"
-#include "platform/qt/window_handles.h"
+#include "platform/qt/windows/window_handles.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"

@@ -3,7 +3,7 @@
 // arrow cursor).
 #include <cctype>
 
-#include "platform/qt/window_handles.h"
+#include "platform/qt/windows/window_handles.h"
 #include "shell/app_icon.h"
 #include "shell_fixture.h"
 

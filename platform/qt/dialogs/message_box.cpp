@@ -1,0 +1,75 @@
+// MessageBoxA as a modal QMessageBox, with a recording hook for tests.
+#include <QApplication>
+#include <QMessageBox>
+#include <deque>
+
+#include "platform/qt/windows/window_handles.h"
+#include "platform/testing_dialogs.h"
+#include "platform/win32.h"
+
+namespace {
+bool hookEnabled = false;
+MessageBoxRoute route = nullptr;
+std::deque<int> scriptedAnswers;
+std::vector<testing_hooks::RecordedMessageBox> recorded;
+
+int answerFromHook(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    recorded.push_back({owner, caption ? caption : "", text ? text : "", type});
+    if (!scriptedAnswers.empty()) {
+        int answer = scriptedAnswers.front();
+        scriptedAnswers.pop_front();
+        return answer;
+    }
+    UINT buttons = type & 0x0f;
+    return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDNO : IDOK;
+}
+}  // namespace
+
+namespace testing_hooks {
+void enableMessageBoxHook(bool on) { hookEnabled = on; }
+void scriptMessageBoxAnswers(const std::vector<int>& answers) {
+    scriptedAnswers.assign(answers.begin(), answers.end());
+}
+const std::vector<RecordedMessageBox>& recordedMessageBoxes() { return recorded; }
+void clearRecordedMessageBoxes() { recorded.clear(); }
+}  // namespace testing_hooks
+
+void routeMessageBoxes(MessageBoxRoute newRoute) { route = newRoute; }
+
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    if (hookEnabled) return answerFromHook(owner, text, caption, type);
+    if (route) return route(owner, text, caption, type);
+    if (!QApplication::instance()) return IDOK;  // no GUI (command-line tools): nothing to show
+
+    QMessageBox box(qtplatform::widgetOf(owner));
+    box.setWindowTitle(QString::fromLatin1(caption ? caption : ""));
+    // Shown as it stands: a text that looks like markup must not be rendered as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromLatin1(text ? text : ""));
+    QMessageBox::StandardButtons buttons;
+    switch (type & 0x0f) {
+        case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case MB_YESNOCANCEL: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        default: buttons = QMessageBox::Ok; break;
+    }
+    box.setStandardButtons(buttons);
+    switch (type & 0xf0) {
+        case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    int answer;
+    {
+        qtplatform::ModalLoopScope modal;
+        answer = box.exec();
+    }
+    switch (answer) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: return IDOK;
+    }
+}

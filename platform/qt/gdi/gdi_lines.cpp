@@ -1,0 +1,120 @@
+// MoveToEx, LineTo and Polyline. One-pixel solid pens on images are placed pixel by pixel
+// (gdi_line_raster.h) and drawn as one batch of row and column runs; other pens and devices
+// use Qt's lines.
+#include <QLineF>
+#include <QPainter>
+
+#include "platform/qt/gdi/gdi_line_raster.h"
+#include "platform/qt/gdi/gdi_painter.h"
+#include "platform/qt/gdi/gdi_pixel_runs.h"
+#include "platform/qt/gdi/gdi_recorder.h"
+
+using namespace qtplatform;
+
+namespace {
+
+// Runs gathered before they are handed to the painter; bounds the buffer on long polylines.
+constexpr size_t kRunBatch = 1 << 14;
+
+bool pixelExact(HDC dc) {
+    return dc->paint->raster && dc->pen->onePixelSolid &&
+           dc->paint->painter.worldTransform().type() == QTransform::TxNone;
+}
+
+QRect deviceRect(HDC dc) {
+    return QRect(0, 0, dc->device->width(), dc->device->height());
+}
+
+// Qt's own lines (wide pens, printers) get segments cut to a generous box around the device:
+// its engines do not cope with coordinates near 2^31.
+QRectF vectorBounds(HDC dc) {
+    const double slack = 4096.0;
+    return QRectF(-slack, -slack, dc->device->width() + 2 * slack,
+                  dc->device->height() + 2 * slack);
+}
+
+void flushRuns(HDC dc, std::vector<QLine>& runs) {
+    paintRuns(*dc->paint, runs, dc->pen->qpen.color());
+    runs.clear();
+}
+
+// Draws the segments through points[0..count) with the DC's pen; the last point is left out.
+void drawSegments(HDC dc, const POINT* points, int count) {
+    QPainter* painter = linePainter(dc);
+    if (!painter || dc->pen->invisible) return;
+    if (pixelExact(dc)) {
+        std::vector<QLine>& runs = dc->runBuffer;
+        runs.clear();
+        const QRect clip = deviceRect(dc);
+        for (int i = 0; i + 1 < count; ++i) {
+            appendLineRuns(QPoint(points[i].x, points[i].y),
+                           QPoint(points[i + 1].x, points[i + 1].y), clip, runs);
+            if (runs.size() >= kRunBatch) flushRuns(dc, runs);
+        }
+        flushRuns(dc, runs);
+        return;
+    }
+    std::vector<QPoint>& buffer = dc->pointBuffer;
+    buffer.clear();
+    const QRectF bounds = vectorBounds(dc);
+    bool allInside = true;
+    for (int i = 0; i < count; ++i) {
+        if (!bounds.contains(points[i].x, points[i].y)) {
+            allInside = false;
+            break;
+        }
+    }
+    if (allInside) {
+        buffer.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) buffer.emplace_back(points[i].x, points[i].y);
+        painter->drawPolyline(buffer.data(), count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        QLineF segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        if (clipSegment(segment, bounds)) painter->drawLine(segment);
+    }
+}
+
+}  // namespace
+
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+    if (!dc) return FALSE;
+    if (previous) *previous = POINT{dc->position.x(), dc->position.y()};
+    dc->position = QPoint(x, y);
+    if (dc->recorder) dc->recorder->record(numericCall("MoveToEx", {x, y}));
+    return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+    if (!dc) return FALSE;
+    const POINT ends[2] = {{dc->position.x(), dc->position.y()}, {x, y}};
+    dc->position = QPoint(x, y);
+    if (dc->recorder) {
+        dc->recorder->record(numericCall("LineTo", {x, y}));
+        return TRUE;
+    }
+    drawSegments(dc, ends, 2);
+    return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
+    if (!dc) return FALSE;
+    if (dc->recorder) {
+        recorder_dc::GdiCall call;
+        call.name = "Polyline";
+        call.text = "Polyline(" + std::to_string(count) + ":";
+        for (int i = 0; points && i < count; ++i) {
+            call.text +=
+                " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+            call.points.push_back(points[i]);
+        }
+        call.text += ")";
+        call.numbers = {count};
+        dc->recorder->record(std::move(call));
+        return points && count >= 2;
+    }
+    if (!points || count < 2) return FALSE;
+    drawSegments(dc, points, count);
+    return TRUE;
+}

@@ -1,0 +1,49 @@
+// Bringing a DC's selected pen, brush and font onto its painter, only when they changed.
+#include "platform/qt/gdi/gdi_painter.h"
+
+namespace qtplatform {
+namespace {
+
+void applyPen(SharedPainter& shared, HPEN pen) {
+    if (shared.appliedPen == pen->serial) return;
+    shared.painter.setPen(pen->qpen);
+    shared.appliedPen = pen->serial;
+}
+
+}  // namespace
+
+QPainter* linePainter(HDC dc) {
+    if (!dc->paint) return nullptr;
+    applyPen(*dc->paint, dc->pen);
+    return &dc->paint->painter;
+}
+
+QPainter* shapePainter(HDC dc) {
+    if (!dc->paint) return nullptr;
+    SharedPainter& shared = *dc->paint;
+    applyPen(shared, dc->pen);
+    if (shared.appliedBrush != dc->brush->serial) {
+        shared.painter.setBrush(dc->brush->qbrush);
+        shared.appliedBrush = dc->brush->serial;
+    }
+    return &shared.painter;
+}
+
+const QFont& deviceFont(HDC dc) {
+    int dpi = dc->device ? dc->device->logicalDpiY() : 96;
+    return dc->font->fontForDpi(dpi);
+}
+
+QPainter* textPainter(HDC dc) {
+    if (!dc->paint) return nullptr;
+    SharedPainter& shared = *dc->paint;
+    if (shared.appliedFont != dc->font->serial) {
+        shared.painter.setFont(deviceFont(dc));
+        shared.appliedFont = dc->font->serial;
+    }
+    shared.painter.setPen(toQColor(dc->textColor));
+    shared.appliedPen = 0;
+    return &shared.painter;
+}
+
+}  // namespace qtplatform

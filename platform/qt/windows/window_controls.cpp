@@ -1,0 +1,285 @@
+// The control classes "EDIT", "BUTTON" and "STATIC" on Qt widgets, and their own message
+// handling: texts, selection, clipboard, and the notifications to the parent window.
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QValidator>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/qt/windows/window_handles.h"
+
+namespace qtplatform {
+namespace {
+
+// Single-line edit. A text set by the program raises EN_CHANGE explicitly, user edits through
+// textChanged; `programmatic` keeps the two apart.
+class EditLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool programmatic = false;
+};
+
+// Multi-line edit: no wrapping; only user edits raise EN_CHANGE. Pastes and drops insert the
+// plain text only: Qt's own insertion crashes on an empty X clipboard.
+class EditBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    bool programmatic = false;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText()) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);  // replaces the selection; the caret ends after the text
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+};
+
+// Push button. The arrows do nothing on it: Qt's own button would move the focus to the next
+// control, which a window without a dialog manager does not do.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down: event->accept(); return;
+            default: QPushButton::keyPressEvent(event);
+        }
+    }
+};
+
+// An edit box without horizontal scrolling takes no more text than it shows.
+class FitsBoxValidator : public QValidator {
+public:
+    explicit FitsBoxValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    State validate(QString& input, int&) const override {
+        int frame = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
+        int room = edit_->width() - 2 * frame - 5;  // the line edit's own margins and the caret
+        return edit_->fontMetrics().horizontalAdvance(input) <= room ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
+// Multi-line controls keep "\r\n" line breaks in their 8-bit text, as the program stores them.
+QString fromProgramText(const char* text, bool multiLine) {
+    QString result = QString::fromLatin1(text ? text : "");
+    if (multiLine) {
+        result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return result;
+}
+
+QByteArray toProgramText(QString text, bool multiLine) {
+    if (multiLine) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toLatin1();
+}
+
+EditLine* lineOf(QWidget* w) { return dynamic_cast<EditLine*>(w); }
+EditBox* boxOf(QWidget* w) { return dynamic_cast<EditBox*>(w); }
+
+QByteArray controlText(QWidget* widget) {
+    if (auto* line = lineOf(widget)) return toProgramText(line->text(), false);
+    if (auto* box = boxOf(widget)) return toProgramText(box->toPlainText(), true);
+    if (auto* button = dynamic_cast<QPushButton*>(widget)) return button->text().toLatin1();
+    if (auto* label = dynamic_cast<QLabel*>(widget)) return label->text().toLatin1();
+    return {};
+}
+
+void setControlText(HWND window, QWidget* widget, const char* text) {
+    if (auto* line = lineOf(widget)) {
+        line->programmatic = true;
+        line->setText(fromProgramText(text, false));
+        line->programmatic = false;
+        notifyParent(window, EN_CHANGE);  // a single-line edit reports a text set by the program
+    } else if (auto* box = boxOf(widget)) {
+        box->programmatic = true;
+        box->setPlainText(fromProgramText(text, true));
+        box->programmatic = false;
+    } else if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+        button->setText(QString::fromLatin1(text ? text : ""));
+    } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
+        label->setText(QString::fromLatin1(text ? text : ""));
+    }
+}
+
+// Positions of the program count a multi-line break as two characters ("\r\n").
+int toWidgetPosition(const QString& text, int position, bool multiLine) {
+    if (position < 0) return static_cast<int>(text.size());
+    if (!multiLine) return std::min<int>(position, static_cast<int>(text.size()));
+    int counted = 0, i = 0;
+    for (; i < text.size(); ++i) {
+        int step = text[i] == QLatin1Char('\n') ? 2 : 1;
+        if (counted + step > position) break;
+        counted += step;
+    }
+    return i;
+}
+
+int toProgramPosition(const QString& text, int position, bool multiLine) {
+    if (!multiLine) return position;
+    return position + static_cast<int>(text.left(position).count(QLatin1Char('\n')));
+}
+
+void setSelection(QWidget* widget, int start, int end) {
+    if (auto* line = lineOf(widget)) {
+        if (start < 0) {
+            line->deselect();
+            return;
+        }
+        int from = toWidgetPosition(line->text(), start, false);
+        int to = toWidgetPosition(line->text(), end, false);
+        line->setSelection(from, to - from);
+    } else if (auto* box = boxOf(widget)) {
+        QTextCursor cursor = box->textCursor();
+        QString text = box->toPlainText();
+        if (start < 0) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(toWidgetPosition(text, start, true));
+            cursor.setPosition(toWidgetPosition(text, end, true), QTextCursor::KeepAnchor);
+        }
+        box->setTextCursor(cursor);
+    }
+}
+
+LRESULT getSelection(QWidget* widget, WPARAM startOut, LPARAM endOut) {
+    int start = 0, end = 0;
+    if (auto* line = lineOf(widget)) {
+        start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        end = line->hasSelectedText() ? line->selectionEnd() : start;
+    } else if (auto* box = boxOf(widget)) {
+        QTextCursor cursor = box->textCursor();
+        QString text = box->toPlainText();
+        start = toProgramPosition(text, cursor.selectionStart(), true);
+        end = toProgramPosition(text, cursor.selectionEnd(), true);
+    }
+    if (startOut) *reinterpret_cast<DWORD*>(startOut) = static_cast<DWORD>(start);
+    if (endOut) *reinterpret_cast<DWORD*>(endOut) = static_cast<DWORD>(end);
+    return MAKELONG(std::min(start, 0xffff), std::min(end, 0xffff));
+}
+
+LRESULT copyTextOut(const QByteArray& text, WPARAM size, LPARAM buffer) {
+    char* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) return 0;
+    size_t count = std::min<size_t>(static_cast<size_t>(text.size()), size - 1);
+    std::memcpy(out, text.constData(), count);
+    out[count] = '\0';
+    return static_cast<LRESULT>(count);
+}
+
+}  // namespace
+
+QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* parent) {
+    const HWND window = record.handle;
+    const DWORD style = record.style;
+    QWidget* widget = nullptr;
+    if (record.kind == WindowKind::Edit && (style & ES_MULTILINE)) {
+        auto* box = new EditBox(parent);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+        box->document()->setDocumentMargin(2);
+        box->setFont(controlFont());
+        box->setPlainText(fromProgramText(text, true));
+        box->setReadOnly(style & ES_READONLY);
+        QObject::connect(box, &QPlainTextEdit::textChanged, box, [window, box] {
+            if (!box->programmatic) notifyParent(window, EN_CHANGE);
+        });
+        widget = box;
+    } else if (record.kind == WindowKind::Edit) {
+        auto* line = new EditLine(parent);
+        line->setFrame(style & WS_BORDER);
+        line->setFont(controlFont());
+        line->setTextMargins(0, 0, 0, 0);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setText(fromProgramText(text, false));
+        line->setCursorPosition(0);
+        line->setReadOnly(style & ES_READONLY);
+        if (!(style & ES_AUTOHSCROLL)) line->setValidator(new FitsBoxValidator(line));
+        QObject::connect(line, &QLineEdit::textChanged, line, [window, line] {
+            if (!line->programmatic) notifyParent(window, EN_CHANGE);
+        });
+        widget = line;
+    } else if (record.kind == WindowKind::Button) {
+        auto* button = new PushButton(QString::fromLatin1(text ? text : ""), parent);
+        button->setFont(controlFont());
+        button->setAutoDefault(false);
+        button->setDefault(style & BS_DEFPUSHBUTTON);
+        button->setContentsMargins(0, 0, 0, 0);
+        QObject::connect(button, &QPushButton::clicked, button, [window] { notifyParent(window, BN_CLICKED); });
+        widget = button;
+    } else {
+        auto* label = new QLabel(QString::fromLatin1(text ? text : ""), parent);
+        label->setFont(controlFont());
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMargin(0);
+        label->setIndent(0);
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click goes to the window beneath
+        widget = label;
+    }
+    return widget;
+}
+
+LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    QWidget* widget = widgetOf(window);
+    if (!widget) return 0;
+    switch (message) {
+        case WM_SETTEXT:
+            setControlText(window, widget, reinterpret_cast<const char*>(lParam));
+            return TRUE;
+        case WM_GETTEXT: return copyTextOut(controlText(widget), wParam, lParam);
+        case WM_GETTEXTLENGTH: return controlText(widget).size();
+        case EM_SETSEL:
+            setSelection(widget, static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<int>(lParam));
+            return 0;
+        case EM_GETSEL: return getSelection(widget, wParam, lParam);
+        case WM_COPY:
+            if (auto* line = lineOf(widget)) line->copy();
+            else if (auto* box = boxOf(widget)) box->copy();
+            return 0;
+        case WM_CUT:
+            if (auto* line = lineOf(widget)) line->cut();
+            else if (auto* box = boxOf(widget)) box->cut();
+            return 0;
+        case WM_PASTE:
+            if (auto* line = lineOf(widget)) line->paste();
+            else if (auto* box = boxOf(widget)) box->paste();
+            return 0;
+        case WM_CLEAR:
+            if (auto* line = lineOf(widget)) line->del();
+            else if (auto* box = boxOf(widget)) box->textCursor().removeSelectedText();
+            return 0;
+        default: return 0;
+    }
+}
+
+void notifyParent(HWND child, WORD code) {
+    WindowRecord* record = recordOf(child);
+    if (!record || !record->parent || record->destroying) return;
+    SendMessageA(record->parent, WM_COMMAND, MAKEWPARAM(record->id, code), reinterpret_cast<LPARAM>(child));
+}
+
+}  // namespace qtplatform

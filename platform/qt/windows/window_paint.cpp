@@ -1,0 +1,161 @@
+// Painting: each window paints into its own backing image whenever part of it is invalid;
+// the client widget only shows that image. A paint draws on a layer of its own (a copy of the
+// image) that EndPaint puts back inside the area it repainted, so a paint that runs inside
+// another one (from a message box's loop) needs no second painter on the same image.
+#include <QPainter>
+#include <QWidget>
+#include <unordered_set>
+
+#include "platform/qt/gdi/device_context.h"
+#include "platform/qt/gdi/gdi_objects.h"
+#include "platform/qt/windows/window_handles.h"
+
+namespace qtplatform {
+namespace {
+struct PaintLayer {
+    HWND window;
+    QImage image;
+    QRegion area;  // where the layer goes back onto the window's image
+};
+
+std::unordered_set<HDC>& windowDeviceContexts() {
+    static std::unordered_set<HDC> open;
+    return open;
+}
+
+QRect clientRect(const WindowRecord& record) { return QRect(QPoint(0, 0), record.image.size()); }
+
+HDC openLayer(WindowRecord& record, const QRegion& area, bool erase) {
+    auto* layer = new PaintLayer{record.handle, record.image.copy(), area};
+    if (erase) {
+        QPainter painter(&layer->image);
+        painter.setClipRegion(area);
+        painter.fillRect(clientRect(record), backgroundColour(record));
+    }
+    HDC dc = createDeviceContext(&layer->image);
+    if (!dc) {
+        delete layer;
+        return nullptr;
+    }
+    dc->owner = layer;
+    windowDeviceContexts().insert(dc);
+    return dc;
+}
+
+// Puts the layer back (when its window still lives) and frees the DC and the layer.
+void closeLayer(HDC dc) {
+    auto* layer = static_cast<PaintLayer*>(dc->owner);
+    windowDeviceContexts().erase(dc);
+    releaseDeviceContext(dc);
+    if (!layer) return;
+    if (WindowRecord* record = recordOf(layer->window)) {
+        if (record->image.size() == layer->image.size()) {
+            QPainter painter(&record->image);
+            painter.setClipRegion(layer->area);
+            painter.drawImage(0, 0, layer->image);
+        }
+        if (record->client) record->client->update(layer->area);
+    }
+    delete layer;
+}
+
+// Only DCs made here carry a PaintLayer; printer and image DCs have other owners.
+bool isWindowLayer(HDC dc) { return dc && windowDeviceContexts().count(dc) != 0; }
+}  // namespace
+
+QColor backgroundColour(const WindowRecord& record) {
+    HBRUSH brush = record.windowClass.background;
+    uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    if (value == COLOR_BTNFACE + 1) return QColor(240, 240, 240);
+    if (value != 0 && value <= 32) return Qt::white;  // other system colours
+    QColor colour(Qt::white);
+    if (brush) brushColor(brush, &colour);
+    return colour;
+}
+
+QImage newClientImage(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const int dotsPerMeter = 3780;  // 96 dpi
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+void resizeBackingImage(HWND window, QSize size) {
+    WindowRecord* record = recordOf(window);
+    if (!record) return;
+    QImage image = newClientImage(size);
+    image.fill(backgroundColour(*record));
+    if (!record->image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, record->image);
+    }
+    record->image = image;
+}
+
+void paintNow(HWND window) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->client || record->destroying || !record->client->isVisible()) return;
+    if (record->invalid.isEmpty()) return;
+    SendMessageA(window, WM_PAINT, 0, 0);
+}
+
+HWND windowOfDeviceContext(HDC dc) {
+    return isWindowLayer(dc) ? static_cast<PaintLayer*>(dc->owner)->window : nullptr;
+}
+}  // namespace qtplatform
+
+using namespace qtplatform;
+
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->client) return FALSE;
+    QRect area = rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
+                      : clientRect(*record);
+    area &= clientRect(*record);
+    if (!area.isEmpty()) {
+        record->invalid += area;
+        queuePaint(window);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI UpdateWindow(HWND window) {
+    if (!recordOf(window)) return FALSE;
+    paintNow(window);
+    return TRUE;
+}
+
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+    if (!paint) return nullptr;
+    *paint = PAINTSTRUCT{};
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->client) return nullptr;
+    QRegion area = record->invalid & QRegion(clientRect(*record));
+    record->invalid = QRegion();  // validated: a paint that shows a message box is not repeated
+    QRect box = area.boundingRect();
+    paint->rcPaint = RECT{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    paint->fErase = TRUE;
+    paint->hdc = openLayer(*record, area, true);
+    return paint->hdc;
+}
+
+BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
+    if (!paint || !paint->hdc) return TRUE;
+    if (isWindowLayer(paint->hdc)) closeLayer(paint->hdc);
+    return TRUE;
+}
+
+HDC WINAPI GetDC(HWND window) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->client) return nullptr;
+    return openLayer(*record, QRegion(clientRect(*record)), false);
+}
+
+int WINAPI ReleaseDC(HWND, HDC dc) {
+    if (!isWindowLayer(dc)) return 0;
+    closeLayer(dc);
+    return 1;
+}
+
+HWND WINAPI WindowFromDC(HDC dc) { return windowOfDeviceContext(dc); }

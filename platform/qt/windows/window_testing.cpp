@@ -1,0 +1,253 @@
+// Test hooks for windows (platform/testing_window.h): user input made of real Qt events.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <functional>
+
+#include "platform/qt/windows/window_handles.h"
+#include "platform/testing_window.h"
+
+using namespace qtplatform;
+
+namespace {
+int qtKeyOf(int virtualKey) {
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return virtualKey;
+    switch (virtualKey) {
+        case VK_LEFT: return Qt::Key_Left;
+        case VK_UP: return Qt::Key_Up;
+        case VK_RIGHT: return Qt::Key_Right;
+        case VK_DOWN: return Qt::Key_Down;
+        case VK_PRIOR: return Qt::Key_PageUp;
+        case VK_NEXT: return Qt::Key_PageDown;
+        case VK_HOME: return Qt::Key_Home;
+        case VK_END: return Qt::Key_End;
+        case VK_RETURN: return Qt::Key_Return;
+        case VK_ESCAPE: return Qt::Key_Escape;
+        case VK_TAB: return Qt::Key_Tab;
+        case VK_BACK: return Qt::Key_Backspace;
+        case VK_DELETE: return Qt::Key_Delete;
+        case VK_SPACE: return Qt::Key_Space;
+        default: return Qt::Key_unknown;
+    }
+}
+
+void sendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+QAction* findAction(const QList<QAction*>& actions, int id, QMenu** holder, QMenu* in) {
+    for (QAction* action : actions) {
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = findAction(sub->actions(), id, holder, sub)) return found;
+        } else if (!action->isSeparator() && action->data().isValid() && action->data().toInt() == id) {
+            *holder = in;
+            return action;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+namespace testing_hooks {
+
+void processPendingEvents() {
+    for (int round = 0; round < 8; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool closeActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    modal->close();
+    return true;
+}
+
+void clickCloseBox(HWND window) {
+    if (QWidget* widget = widgetOf(window)) widget->close();
+}
+
+void typeIntoControl(HWND control, const char* text) {
+    QWidget* widget = widgetOf(control);
+    if (!widget || !text) return;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\n') sendKey(widget, Qt::Key_Return, QStringLiteral("\r"));
+        else sendKey(widget, Qt::Key_unknown, QString(QChar::fromLatin1(*c)));
+    }
+}
+
+void pressKey(HWND window, int virtualKey) {
+    QWidget* widget = widgetOf(window);
+    if (!widget) return;
+    QWidget* target = widget->window()->focusWidget();
+    if (!target) target = clientWidgetOf(window);
+    sendKey(target, qtKeyOf(virtualKey), QString());
+}
+
+void clickButton(HWND button) {
+    QWidget* widget = widgetOf(button);
+    if (!widget) return;
+    // A click by the user gives the focus to what takes it on clicks (Qt does this only for
+    // events that come from the window system).
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) widget->setFocus(Qt::MouseFocusReason);
+    QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+bool chooseMenuItem(HWND window, int commandId) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->menuBar) return false;
+    QPointer<QMenuBar> bar = record->menuBar;
+    QMenu* holder = nullptr;
+    QAction* item = findAction(bar->actions(), commandId, &holder, nullptr);
+    if (!item) return false;
+    if (!holder) {  // an item right on the bar
+        item->trigger();
+        return true;
+    }
+    // Open the menu as a click on the bar does, then choose the item with the keyboard.
+    QMenu* top = holder;
+    while (top->menuAction() && !bar->actions().contains(top->menuAction())) {
+        QWidget* parent = top->menuAction()->associatedObjects().isEmpty()
+                              ? nullptr
+                              : qobject_cast<QWidget*>(top->menuAction()->associatedObjects().first());
+        QMenu* up = qobject_cast<QMenu*>(parent);
+        if (!up) break;
+        top = up;
+    }
+    if (record->widget && record->widget->isVisible()) {
+        bar->setActiveAction(top->menuAction());
+        QCoreApplication::processEvents();
+    }
+    QPointer<QMenu> menu = holder;
+    if (menu->isVisible()) {
+        menu->setActiveAction(item);
+        sendKey(menu, Qt::Key_Return, QString());
+    } else {
+        item->trigger();
+    }
+    if (menu && menu->isVisible()) menu->hide();
+    if (bar) bar->setActiveAction(nullptr);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+std::string menuBarOutline(HWND window) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->menuBar) return {};
+    std::string out;
+    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int depth) {
+        for (QAction* action : actions) {
+            out += std::string(2 * depth, ' ');
+            out += action->isSeparator() ? std::string("-") : action->text().toStdString();
+            out += '\n';
+            if (action->menu()) walk(action->menu()->actions(), depth + 1);
+        }
+    };
+    walk(record->menuBar->actions(), 0);
+    return out;
+}
+
+void useScrollBar(HWND window, int request) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->verticalBar) return;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (request) {
+        case SB_LINEUP: action = QAbstractSlider::SliderSingleStepSub; break;
+        case SB_LINEDOWN: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case SB_PAGEUP: action = QAbstractSlider::SliderPageStepSub; break;
+        case SB_PAGEDOWN: action = QAbstractSlider::SliderPageStepAdd; break;
+        case SB_TOP: action = QAbstractSlider::SliderToMinimum; break;
+        case SB_BOTTOM: action = QAbstractSlider::SliderToMaximum; break;
+        default: return;
+    }
+    record->verticalBar->triggerAction(action);
+}
+
+void dragScrollThumb(HWND window, const int* positions, int count) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->verticalBar) return;
+    QPointer<QScrollBar> bar = record->verticalBar;
+    bar->setSliderDown(true);
+    for (int i = 0; i < count && bar; ++i) bar->setSliderPosition(positions[i]);
+    if (bar) bar->setSliderDown(false);
+}
+
+void turnWheel(HWND window, int notches) {
+    QWidget* client = clientWidgetOf(window);
+    if (!client) return;
+    QPointF centre(client->width() / 2.0, client->height() / 2.0);
+    QWheelEvent wheel(centre, client->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(client, &wheel);
+}
+
+int shownScrollPos(HWND window) {
+    WindowRecord* record = recordOf(window);
+    return record && record->verticalBar ? record->verticalBar->sliderPosition() : -1;
+}
+
+bool scrollBarEnabled(HWND window) {
+    WindowRecord* record = recordOf(window);
+    return record && record->verticalBar && record->verticalBar->isEnabled();
+}
+
+COLORREF clientPixel(HWND window, int x, int y) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->image.valid(x, y)) return 0xFFFFFFFF;
+    QRgb p = record->image.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+bool saveWindowImage(HWND window, const char* path) {
+    QWidget* widget = widgetOf(window);
+    return widget && path && widget->grab().save(QString::fromLocal8Bit(path), "PNG");
+}
+
+RECT controlRect(HWND control) {
+    QWidget* widget = widgetOf(control);
+    if (!widget) return RECT{0, 0, 0, 0};
+    QRect g = widget->geometry();
+    return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+RECT windowRect(HWND window) {
+    QRect g = outerGeometryOf(window);
+    return RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+bool textFitsControl(HWND control) {
+    QWidget* widget = widgetOf(control);
+    if (!widget) return false;
+    QFontMetrics metrics(widget->font());
+    QString text;
+    int room = widget->width();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+        room -= 4;  // the button's frame on both sides
+    } else {
+        return false;
+    }
+    return metrics.horizontalAdvance(text) <= room && metrics.height() <= widget->height();
+}
+
+int controlFontHeight() { return QFontMetrics(controlFont()).height(); }
+
+}  // namespace testing_hooks

@@ -10,7 +10,6 @@ int gridLines = 0;
 int yAutoScale = 0;
 GraphType graphType = GraphType::Linear;
 char timeSaved[64] = {};
-char currentFilePath[260] = {};
 
 namespace {
 

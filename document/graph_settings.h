@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "document/file_names.h"
 #include "platform/win32.h"
 
 enum class GraphType { Linear = 0, LogY = 1, LogX = 2, LogLog = 3 };
@@ -35,7 +36,7 @@ extern int gridLines;    // 0 off, 1 on
 extern int yAutoScale;   // 0 off, 1 on
 extern GraphType graphType;
 extern char timeSaved[64];
-extern char currentFilePath[260];
+// currentFilePath lives with the other file names (document/file_names.h).
 
 // Creates the 39 child controls of the main window in their table order, at their positions,
 // with their start texts, styles and IDs, and keeps their handles. The shell calls it on

@@ -224,6 +224,13 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 // Creates the application object once for the process (the program's main calls it before
 // WinMain) and returns the instance handle. Tests make their own application and never call it.
 HINSTANCE initPlatform(int argc, char** argv);
+// initPlatform for tools that make windows but never show them: Qt's offscreen platform,
+// whatever the environment names, so no display is needed.
+HINSTANCE initPlatformWithoutDisplay(int argc, char** argv);
+// Whether the display initPlatform would open can be reached (the platform QT_QPA_PLATFORM
+// names, else a Wayland socket or an X server that accepts us). Asked before initPlatform,
+// which cannot start without one.
+bool displayAvailable();
 // The instance handle of the program (never null; the same value initPlatform returns).
 HINSTANCE WINAPI GetModuleHandleA(LPCSTR moduleName);
 

@@ -15,4 +15,10 @@ HINSTANCE initPlatform(int argc, char** argv) {
     return programInstance();
 }
 
+HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
+    // Set before the application object exists, which reads it once.
+    if (!QApplication::instance()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return initPlatform(argc, argv);
+}
+
 HINSTANCE WINAPI GetModuleHandleA(LPCSTR) { return programInstance(); }

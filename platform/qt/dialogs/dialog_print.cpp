@@ -23,10 +23,8 @@ std::unique_ptr<QPrinter> scriptedPrinter(const testing_hooks::PrintDialogAnswer
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromLocal8Bit(answer.pdfPath.c_str()));
     printer->setResolution(answer.dpi > 0 ? answer.dpi : 300);
-    QPageSize size(answer.paper == testing_hooks::PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter);
-    QPageLayout layout(size, answer.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-    printer->setPageLayout(layout);
+    printer->setPageLayout(qtplatform::printPageLayout(
+        answer.paper == testing_hooks::PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter, answer.landscape));
     return printer;
 }
 

@@ -266,8 +266,8 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
 // Caption of a top-level window, text of a control (sent as WM_SETTEXT / WM_GETTEXT). Texts are
-// 8-bit (Latin-1). A multi-line edit keeps "\r\n" line breaks; EN_CHANGE follows in a single-line
-// edit, not in a multi-line one.
+// 8-bit: UTF-8, other bytes read as Windows-1252; lengths count bytes. A multi-line edit keeps
+// "\r\n" line breaks; EN_CHANGE follows in a single-line edit, not in a multi-line one.
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);
 // Copies at most maxCount - 1 characters and a NUL; returns the number copied.
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int maxCount);

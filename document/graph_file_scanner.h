@@ -6,7 +6,8 @@
 // colon inside a value is never taken for the next key's. A value ends at the "$" that ends its
 // line: a "$" followed by a line break (CR LF or LF) or by the end of the text, so a "$" inside a
 // value stays in it. A multi-line value (the two function texts) ends at the first such "$" whose
-// next line holds a colon, the next key's; the "$" line ends inside it are its own.
+// next line holds a colon and a blank, as every key does; a "$" that ends one of its own lines
+// stays in it (when no line qualifies, the first "$" line end closes it).
 #pragma once
 
 #include <cstddef>

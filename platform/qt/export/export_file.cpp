@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "platform/qt/export/export_job.h"
+#include "platform/qt/export/png_encoding.h"
 
 namespace qtplatform {
 
@@ -19,12 +20,6 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-QByteArray pngBytes(const QImage& image) {
-    QByteArray bytes;
-    if (image.isNull()) return bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) bytes.clear();
-    return bytes;
-}
+QByteArray pngBytes(const QImage& image) { return encodePng(image); }
 
 }  // namespace qtplatform

@@ -127,6 +127,8 @@ BOOL askUser(OPENFILENAMEA* request, bool save, const QString& folder, const QSt
     // about replacing a file is asked of the name with its extension.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The list shows each description as the program wrote it, not its patterns a second time.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (request->Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);

@@ -98,6 +98,16 @@ Step answer(QMessageBox::StandardButton button, std::string* text) {
     };
 }
 
+// Enter on a question box: its default answer.
+Step pressEnterOnQuestion() {
+    return [](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) return false;
+        pressKey(box, Qt::Key_Return);
+        return true;
+    };
+}
+
 class RealFileDialog : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -192,6 +202,13 @@ TEST_F(RealFileDialog, SaveAsAsksBeforeReplacingAnExistingFile) {
         EXPECT_EQ(std::string(name), proposedPath());
     }
     {
+        SCOPED_TRACE("Enter at the question keeps the old file");
+        std::snprintf(name, sizeof name, "C:\\Quorvant\\Graph1.qvt");
+        User user({enterName(nullptr, nullptr), pressEnterOnQuestion(), cancelDialog()});
+        EXPECT_FALSE(saveAs());
+        EXPECT_TRUE(user.allDone());
+    }
+    {
         SCOPED_TRACE("a name typed without extension is asked about with its extension");
         std::snprintf(name, sizeof name, "C:\\Quorvant\\Other.qvt");
         question.clear();
@@ -217,6 +234,14 @@ TEST_F(RealFileDialog, OpenAsksBeforeAcceptingANameThatDoesNotExist) {
         std::snprintf(name, sizeof name, "C:\\Quorvant\\Graph1.qvt");
         User user({enterName(nullptr, nullptr), answer(QMessageBox::Yes, nullptr)});
         EXPECT_TRUE(open());
+        EXPECT_EQ(std::string(name), proposedPath());
+    }
+    {
+        SCOPED_TRACE("Enter at the question takes the new name");
+        std::snprintf(name, sizeof name, "C:\\Quorvant\\Graph1.qvt");
+        User user({enterName(nullptr, nullptr), pressEnterOnQuestion()});
+        EXPECT_TRUE(open());
+        EXPECT_TRUE(user.allDone());
         EXPECT_EQ(std::string(name), proposedPath());
     }
     {

@@ -98,21 +98,23 @@ QString withDefaultExtension(const QString& chosen, const OPENFILENAMEA& request
     return chosen + QLatin1Char('.') + qtplatform::fromProgramText(request.lpstrDefExt);
 }
 
-// A question over the dialog; true for Yes.
-bool confirm(QFileDialog& dialog, const QString& text) {
+// A question over the dialog; true for Yes. Enter gives the answer named.
+bool confirm(QFileDialog& dialog, const QString& text, QMessageBox::StandardButton enterAnswer) {
     qtplatform::ModalLoopScope modal;
     return QMessageBox::question(&dialog, dialog.windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+                                 enterAnswer) == QMessageBox::Yes;
 }
 
 // The prompts the flags ask for, on the name with its extension: No goes back to the dialog.
 bool acceptedAfterPrompts(QFileDialog& dialog, const QString& chosen, DWORD flags, bool save) {
     const QString shown = QDir::toNativeSeparators(chosen);
     if (save && (flags & OFN_OVERWRITEPROMPT) && QFileInfo::exists(chosen)) {
-        return confirm(dialog, shown + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        // Replacing loses the old file: Enter keeps it.
+        return confirm(dialog, shown + QStringLiteral(" already exists.\nDo you want to replace it?"), QMessageBox::No);
     }
     if (!save && (flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen)) {
-        return confirm(dialog, shown + QStringLiteral("\nThis file does not exist.\nCreate the file?"));
+        // A new name was typed on purpose: Enter takes it.
+        return confirm(dialog, shown + QStringLiteral("\nThis file does not exist.\nCreate the file?"), QMessageBox::Yes);
     }
     return true;
 }

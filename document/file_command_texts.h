@@ -19,8 +19,5 @@ inline constexpr char csvFileExtension[] = "csv";
 // was read gives "Quorvant-2.25 " and its path instead; the reader sets that one.)
 inline constexpr char savedCaptionPrefix[] = "Quorvantigraph-2.25 ";
 
-// A graph file named on the command line whose path does not fit the name buffers.
-inline constexpr char startFileErrorTitle[] = "Error-Open File";
-
 inline constexpr char exitQuestionText[] = "Do you want to save present graph?";
 inline constexpr char exitQuestionTitle[] = "Quorvant-SaveFile?";

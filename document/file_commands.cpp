@@ -11,6 +11,7 @@
 #include "document/csv_import.h"
 #include "document/file_command_texts.h"
 #include "document/file_names.h"
+#include "document/file_texts.h"
 #include "document/graph_file.h"
 
 OPENFILENAMEA graphFileDialog = {};
@@ -125,7 +126,7 @@ void openGraphFileAtStart(const char* name) {
     if (path.size() >= static_cast<size_t>(fileNameSize)) {
         const std::string text = "The file name " + path + " is too long: a graph file name holds at most " +
                                  std::to_string(fileNameSize - 1) + " characters.";
-        MessageBoxA(nullptr, text.c_str(), startFileErrorTitle, MB_OK);
+        MessageBoxA(nullptr, text.c_str(), openErrorTitle, MB_OK);
         return;
     }
     openCommandHasRun = true;

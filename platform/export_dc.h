@@ -16,7 +16,8 @@
 enum ExportFormat {
     EXPORT_PNG = 1,  // a white image of width x height pixels at 96 dpi, written as PNG
     EXPORT_SVG = 2,  // an SVG drawing of width x height pixels at 96 dpi
-    EXPORT_PDF = 3,  // a PDF of one page, width x height pixels at 96 dpi, no margins
+    EXPORT_PDF = 3,  // a PDF of one page, width x height pixels at 96 dpi (the page in whole
+                     // points, the nearest to that size), no margins
 };
 
 // A DC drawing into the file at path (a path as the program speaks of it: native, or a drive

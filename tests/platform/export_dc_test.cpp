@@ -95,7 +95,7 @@ TEST(ExportDC, VectorFilesAreValidWithStrokesAndText) {
     const QString pdf = dir.path() + "/cross.pdf";
     const QString page = dir.path() + "/page.pdf";
     for (HDC dc : {CreateExportDCA(EXPORT_SVG, svg.toLocal8Bit().constData(), 300, 200),
-                   CreateExportDCA(EXPORT_PDF, pdf.toLocal8Bit().constData(), 300, 200)}) {
+                   CreateExportDCA(EXPORT_PDF, pdf.toLocal8Bit().constData(), 301, 201)}) {
         ASSERT_NE(dc, nullptr);
         drawCross(dc, 300, 200);
         EXPECT_TRUE(FinishExportDC(dc));
@@ -115,7 +115,7 @@ TEST(ExportDC, VectorFilesAreValidWithStrokesAndText) {
 
     const QString window = toolOutput("pdfinfo", {pdf});
     EXPECT_TRUE(window.contains(QRegularExpression("Pages:\\s+1\\n"))) << window.toStdString();
-    EXPECT_TRUE(window.contains(QRegularExpression("Page size:\\s+225 x 150 pts"))) << window.toStdString();
+    EXPECT_TRUE(window.contains(QRegularExpression("Page size:\\s+226 x 151 pts"))) << window.toStdString();
     const QString letter = toolOutput("pdfinfo", {page});
     EXPECT_TRUE(letter.contains(QRegularExpression("Pages:\\s+1\\n"))) << letter.toStdString();
     EXPECT_TRUE(letter.contains("792 x 612 pts (letter)")) << letter.toStdString();

@@ -41,9 +41,9 @@ std::unique_ptr<QPdfWriter> pdfWriter(QIODevice* output, int dpi, const QPageLay
 
 // A page of exactly width x height pixels at the screen's resolution, without margins.
 QPageLayout windowPageLayout(int width, int height) {
-    QPageSize size(QSizeF(width * 72.0 / screenDpi, height * 72.0 / screenDpi), QPageSize::Point,
+    QPageSize size(QSizeF(double(width) / screenDpi, double(height) / screenDpi), QPageSize::Inch,
                    QString(), QPageSize::ExactMatch);
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
 // A DC on the job's device, painting, with the job owned by the DC.

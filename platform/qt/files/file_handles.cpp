@@ -47,6 +47,11 @@ HANDLE failedOpen(int error) {
 
 namespace qtplatform {
 
+size_t openFileCount() {
+    std::lock_guard<std::mutex> guard(tableMutex);
+    return openFiles.size();
+}
+
 int fileDescriptorOf(HANDLE handle) {
     std::lock_guard<std::mutex> guard(tableMutex);
     auto* record = static_cast<FileRecord*>(handle);

@@ -59,6 +59,9 @@ struct HDC__ {
 
 namespace qtplatform {
 
+// Device contexts made and not yet freed, of every kind (windows, images, printers, recorders).
+int liveDeviceContextCount();
+
 // A DC that paints on device at once (a window's backing QImage, a QImage, a printer that is
 // already set up). The device is not owned and must outlive the DC. Several DCs may paint on
 // one device at the same time (a paint nested in another paint's message box): they share

@@ -80,19 +80,36 @@ private:
     QLineEdit* edit_;
 };
 
-// Multi-line controls keep "\r\n" line breaks in their 8-bit text, as the program stores them.
+// Multi-line controls keep "\r\n" line breaks in their 8-bit text, as the program stores them;
+// the widget holds "\n" alone. Both conversions are one pass, so a text of millions of lines
+// takes no longer than its length.
 QString fromControlText(const char* text, bool multiLine) {
-    QString result = fromProgramText(text);
-    if (multiLine) {
-        result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!multiLine || text == nullptr) return fromProgramText(text);
+    QByteArray bytes;
+    const size_t length = std::strlen(text);
+    bytes.reserve(static_cast<qsizetype>(length));
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] != '\r') {
+            bytes.append(text[i]);
+        } else if (i + 1 >= length || text[i + 1] != '\n') {
+            bytes.append('\n');  // a lone carriage return breaks the line too
+        }
     }
-    return result;
+    return fromProgramText(bytes);
 }
 
-QByteArray toControlText(QString text, bool multiLine) {
-    if (multiLine) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toProgramText(text);
+QByteArray toControlText(const QString& text, bool multiLine) {
+    QByteArray bytes = toProgramText(text);
+    if (!multiLine) return bytes;
+    const qsizetype breaks = bytes.count('\n');
+    if (breaks == 0) return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + breaks);
+    for (char c : bytes) {
+        if (c == '\n') out.append('\r');
+        out.append(c);
+    }
+    return out;
 }
 
 EditLine* lineOf(QWidget* w) { return dynamic_cast<EditLine*>(w); }

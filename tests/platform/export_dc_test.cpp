@@ -63,6 +63,32 @@ TEST(ExportDC, SizeAndResolutionOfEachKind) {
     }
 }
 
+TEST(ExportDC, PrinterPageMeasuresAsThePrintDialogsLetterLandscapePage) {
+    QTemporaryDir dir;
+    testing_hooks::enablePrintDialogHook(true);
+    testing_hooks::PrintDialogAnswer answer;
+    answer.pdfPath = (dir.path() + "/printed.pdf").toStdString();
+    answer.paper = testing_hooks::PaperSize::Letter;
+    answer.landscape = true;
+    answer.dpi = 300;
+    testing_hooks::scriptPrintDialog({answer});
+    PRINTDLGA request = {};
+    request.lStructSize = sizeof request;
+    request.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
+    ASSERT_TRUE(PrintDlgA(&request));
+    testing_hooks::enablePrintDialogHook(false);
+    HDC printer = request.hDC;
+    HDC page = CreatePrinterPageExportDCA((dir.path() + "/page.pdf").toLocal8Bit().constData());
+    ASSERT_NE(printer, nullptr);
+    ASSERT_NE(page, nullptr);
+    for (int index : {HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY, HORZSIZE, VERTSIZE}) {
+        EXPECT_EQ(GetDeviceCaps(page, index), GetDeviceCaps(printer, index)) << "capability " << index;
+    }
+    DeleteDC(printer);
+    DeleteDC(page);
+    testing_hooks::clearRecordedPrintDialogs();
+}
+
 TEST(ExportDC, RefusesSizesAndFormatsItCannotMake) {
     EXPECT_EQ(CreateExportDCA(EXPORT_PNG, "/tmp/x.png", 0, 10), nullptr);
     EXPECT_EQ(CreateExportDCA(EXPORT_SVG, "/tmp/x.svg", 10, -1), nullptr);

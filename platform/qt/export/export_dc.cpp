@@ -50,9 +50,8 @@ QPageLayout windowPageLayout(int width, int height) {
 HDC startVectorJob(std::unique_ptr<ExportJob> job) {
     HDC dc = createDeferredDeviceContext(job->device.get());
     if (!dc) return nullptr;
-    QPaintDevice* device = job->device.get();
     dc->ownedDevice = std::move(job);
-    if (!beginPainting(dc) || deviceSize(dc) != QSize(device->width(), device->height())) {
+    if (!beginPainting(dc)) {
         releaseDeviceContext(dc);
         return nullptr;
     }

@@ -33,6 +33,9 @@ void closeGraphView(HWND window);
 
 // graph_window_mouse.cpp: the mouse messages; true when the message was one of them.
 bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Escape in the middle of a drag: a rubber band goes without zooming, a pan puts the ranges
+// back. False when no drag is under way.
+bool cancelGraphDrag(HWND window, GraphView& view);
 
 // graph_window_menu.cpp: the context menu at a screen position, the keys, and the commands of
 // the menu; graphWindowCommand is false for an ID it does not know.

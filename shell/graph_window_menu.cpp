@@ -1,5 +1,5 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Save Image
-// As... (also Ctrl+S) and Copy Image (also Ctrl+C).
+// As... (also Ctrl+S) and Copy Image (also Ctrl+C); Escape ends a drag without its zoom.
 #include "document/command_ids.h"
 #include "shell/graph_ranges.h"
 #include "shell/graph_view.h"
@@ -36,7 +36,9 @@ void showGraphContextMenu(HWND window, LPARAM screenPosition) {
 }
 
 void graphWindowKey(HWND window, WPARAM key) {
-    if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);
+    GraphView* view = graphViewOf(window);
+    if (key == VK_ESCAPE && view != nullptr) cancelGraphDrag(window, *view);
+    else if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);
     else if (key == 'S' && controlHeld()) graphWindowCommand(window, ID_SAVE_IMAGE);
     else if (key == 'C' && controlHeld()) graphWindowCommand(window, ID_COPY_IMAGE);
 }

@@ -88,6 +88,19 @@ void onWheel(HWND window, GraphView& view, WPARAM wParam, LPARAM lParam) {
 }
 }  // namespace
 
+bool cancelGraphDrag(HWND window, GraphView& view) {
+    if (view.drag == GraphDrag::None) return false;
+    bool panned = view.drag == GraphDrag::Pan && view.panMoved;
+    endDrag(view);
+    if (panned) {
+        RangeTexts before;
+        view.history.pop(before);
+        writeRanges(window, before);
+    }
+    refreshGraphOverlay(window, view);
+    return true;
+}
+
 bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     GraphView* view = graphViewOf(window);
     if (view == nullptr) return false;

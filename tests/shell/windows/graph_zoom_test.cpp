@@ -228,6 +228,28 @@ TEST_F(GraphZoom, ShiftDragAndMiddleDragMoveTheGraph) {
     EXPECT_NEAR(field(SettingField::YMax), 10 - 60 * py, py);
 }
 
+TEST_F(GraphZoom, EscapeEndsADragWithoutItsZoom) {
+    HWND graph = plotGraph();
+    POINT a = inFrame(graph, 0.25, 0.25);
+    POINT b = inFrame(graph, 0.75, 0.75);
+    pressMouse(graph, a.x, a.y, MK_LBUTTON);
+    moveMouse(graph, b.x, b.y, MK_LBUTTON);
+    pressKey(graph, VK_ESCAPE);
+    EXPECT_FALSE(bandShown(graph));
+    releaseMouse(graph, b.x, b.y, MK_LBUTTON);
+    EXPECT_EQ(readSettingText(SettingField::XMin), "-10") << "the band was let go";
+
+    pressMouse(graph, a.x, a.y, MK_MBUTTON);
+    moveMouse(graph, b.x, b.y, MK_MBUTTON);
+    ASSERT_NE(readSettingText(SettingField::XMin), "-10") << "the pan moves the graph at once";
+    pressKey(graph, VK_ESCAPE);
+    releaseMouse(graph, b.x, b.y, MK_MBUTTON);
+    EXPECT_EQ(readSettingText(SettingField::XMin), "-10") << "and Escape puts it back";
+    EXPECT_EQ(readSettingText(SettingField::YMax), "10");
+    pressKey(graph, VK_BACK);
+    EXPECT_EQ(readSettingText(SettingField::XMin), "-10") << "leaving nothing to step back to";
+}
+
 TEST_F(GraphZoom, ZoomBackStepsThroughTheHistoryAndZoomResetGoesToTheStart) {
     HWND graph = plotGraph();
     POINT a = inFrame(graph, 0.25, 0.25);

@@ -23,10 +23,16 @@ OVERLAYITEM readoutBox(HWND window, const std::string& text) {
     return item;
 }
 
+// With the Y auto scale on only X zooms, so the band spans the frame's height.
 OVERLAYITEM rubberBand(const GraphView& view) {
     OVERLAYITEM item = {};
     item.kind = OVERLAY_DOTTED_FRAME;
     item.rect = RECT{view.dragStart.x, view.dragStart.y, view.dragNow.x, view.dragNow.y};
+    if (view.drawn.yAutoScale) {
+        const PlotLayout& layout = view.drawn.layout;
+        item.rect.top = layout.margin;
+        item.rect.bottom = layout.height - layout.margin;
+    }
     item.color = RGB(0, 0, 0);
     return item;
 }

@@ -184,7 +184,14 @@ TEST_F(GraphZoom, WithTheYAutoScaleOnOnlyTheXFieldsChange) {
     HWND graph = plotGraph();
     POINT a = inFrame(graph, 0.25, 0.25);
     POINT b = inFrame(graph, 0.75, 0.75);
-    dragMouse(graph, MK_LBUTTON, 0, a.x, a.y, b.x, b.y);
+    pressMouse(graph, a.x, a.y, MK_LBUTTON);
+    moveMouse(graph, b.x, b.y, MK_LBUTTON);
+    const PlotLayout& l = drawn(graph).layout;
+    std::vector<OVERLAYITEM> shown = overlayItems(graph);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].rect.top, l.margin) << "the band spans the frame's height";
+    EXPECT_EQ(shown[1].rect.bottom, l.height - l.margin);
+    releaseMouse(graph, b.x, b.y, MK_LBUTTON);
     EXPECT_EQ(readSettingText(SettingField::XMin), "-5");
     EXPECT_EQ(readSettingText(SettingField::XMax), "5");
     EXPECT_EQ(readSettingText(SettingField::YMin), "-10");

@@ -3,3 +3,4 @@
 
 #include "platform/testing_dialogs.h"
 #include "platform/testing_gdi.h"
+#include "platform/testing_files.h"

@@ -266,6 +266,13 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 // Creates the application object once for the process (the program's main calls it before
 // WinMain) and returns the instance handle. Tests make their own application and never call it.
 HINSTANCE initPlatform(int argc, char** argv);
+// initPlatform for tools that make windows but never show them: Qt's offscreen platform,
+// whatever the environment names, so no display is needed.
+HINSTANCE initPlatformWithoutDisplay(int argc, char** argv);
+// Whether the display initPlatform would open can be reached (the platform QT_QPA_PLATFORM
+// names, else a Wayland socket or an X server that accepts us). Asked before initPlatform,
+// which cannot start without one.
+bool displayAvailable();
 // The instance handle of the program (never null; the same value initPlatform returns).
 HINSTANCE WINAPI GetModuleHandleA(LPCSTR moduleName);
 
@@ -301,8 +308,8 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
 // Caption of a top-level window, text of a control (sent as WM_SETTEXT / WM_GETTEXT). Texts are
-// 8-bit (Latin-1). A multi-line edit keeps "\r\n" line breaks; EN_CHANGE follows in a single-line
-// edit, not in a multi-line one.
+// 8-bit: UTF-8, other bytes read as Windows-1252; lengths count bytes. A multi-line edit keeps
+// "\r\n" line breaks; EN_CHANGE follows in a single-line edit, not in a multi-line one.
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);
 // Copies at most maxCount - 1 characters and a NUL; returns the number copied.
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int maxCount);

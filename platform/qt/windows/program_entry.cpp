@@ -15,4 +15,23 @@ HINSTANCE initPlatform(int argc, char** argv) {
     return programInstance();
 }
 
+namespace {
+// Without a display, standard error carries the tool's own messages only: Qt's notes about the
+// session it runs in (no XDG_RUNTIME_DIR, say) are dropped; its critical and fatal ones stay.
+QtMessageHandler qtDefaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+    if (qtDefaultHandler) qtDefaultHandler(type, context, message);
+}
+}  // namespace
+
+HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
+    if (!QApplication::instance()) {
+        // Set before the application object exists, which reads it once.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtDefaultHandler = qInstallMessageHandler(quietHandler);
+    }
+    return initPlatform(argc, argv);
+}
+
 HINSTANCE WINAPI GetModuleHandleA(LPCSTR) { return programInstance(); }

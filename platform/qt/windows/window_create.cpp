@@ -11,6 +11,7 @@
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/qt/windows/window_widgets.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* parent);
@@ -171,7 +172,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
             record.verticalBar = bar;
             connectScrollBar(window, bar);
         }
-        frame->setWindowTitle(QString::fromLatin1(record.caption.c_str()));
+        frame->setWindowTitle(fromProgramText(record.caption.c_str()));
         applyClassIcon(record);
         QRect placement = defaultPlacement(x, y, width, height, record.owner);
         applyOuterGeometry(window, placement.x(), placement.y(), placement.width(), placement.height(), true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/qt/windows/window_handles.h"
+#include "platform/qt/text_encoding.h"
 
 struct HMENU__ {
     struct Item {
@@ -43,7 +44,7 @@ HMENU newMenu(bool popup) {
 }
 
 QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
-    auto* action = new QAction(QString::fromLatin1(item.text.c_str()), parent);
+    auto* action = new QAction(qtplatform::fromProgramText(item.text.c_str()), parent);
     action->setData(QVariant::fromValue<qulonglong>(item.item));
     const WPARAM id = static_cast<WPARAM>(item.item);
     QObject::connect(action, &QAction::triggered, action, [owner, id] {
@@ -67,7 +68,7 @@ void addItem(QWidget* target, const HMENU__::Item& item, HMENU owner) {
     } else if (item.flags & MF_POPUP) {
         HMENU sub = findMenu(reinterpret_cast<HMENU>(item.item));
         if (!sub || !sub->qmenu) return;
-        sub->qmenu->setTitle(QString::fromLatin1(item.text.c_str()));
+        sub->qmenu->setTitle(qtplatform::fromProgramText(item.text.c_str()));
         target->addAction(sub->qmenu->menuAction());
     } else {
         target->addAction(makeAction(item, target, owner));

@@ -15,6 +15,7 @@
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/testing_window.h"
+#include "platform/qt/text_encoding.h"
 
 using namespace qtplatform;
 
@@ -141,9 +142,16 @@ void clickCloseBox(HWND window) {
 void typeIntoControl(HWND control, const char* text) {
     QWidget* widget = widgetOf(control);
     if (!widget || !text) return;
-    for (const char* c = text; *c; ++c) {
-        if (*c == '\n') sendKey(widget, Qt::Key_Return, QStringLiteral("\r"));
-        else sendKey(widget, Qt::Key_unknown, QString(QChar::fromLatin1(*c)));
+    // One key a character of the UTF-8 text (a character outside the BMP is one key too).
+    const QString typed = fromProgramText(text);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i] == QLatin1Char('\n')) {
+            sendKey(widget, Qt::Key_Return, QStringLiteral("\r"));
+            continue;
+        }
+        qsizetype count = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+        sendKey(widget, Qt::Key_unknown, typed.mid(i, count));
+        i += count - 1;
     }
 }
 
@@ -340,7 +348,7 @@ COLORREF clientPixel(HWND window, int x, int y) {
 
 bool saveWindowImage(HWND window, const char* path) {
     QWidget* widget = widgetOf(window);
-    return widget && path && widget->grab().save(QString::fromLocal8Bit(path), "PNG");
+    return widget && path && widget->grab().save(fromProgramText(path), "PNG");
 }
 
 RECT controlRect(HWND control) {

@@ -1,6 +1,7 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Save Image
 // As... (also Ctrl+S) and Copy Image (also Ctrl+C); Escape ends a drag without its zoom.
 #include "document/command_ids.h"
+#include "shell/graph_export.h"
 #include "shell/graph_ranges.h"
 #include "shell/graph_view.h"
 #include "shell/shell_texts.h"
@@ -53,10 +54,10 @@ bool graphWindowCommand(HWND window, int id) {
         if (view != nullptr) zoomReset(window, *view);
         return true;
     case ID_SAVE_IMAGE:
-        // export lands with the image export
+        saveGraphImageAs(window);
         return true;
     case ID_COPY_IMAGE:
-        // export lands with the image export
+        copyGraphImage(window);
         return true;
     default:
         return false;

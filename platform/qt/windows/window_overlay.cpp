@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstring>
 
+#include "platform/qt/text_encoding.h"
 #include "platform/qt/windows/window_handles.h"
 
 namespace qtplatform {
@@ -22,7 +23,7 @@ QFont overlayFont() {
 QColor colourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 QString textOf(const OVERLAYITEM& item) {
-    return QString::fromLatin1(item.text, static_cast<int>(strnlen(item.text, OVERLAY_TEXT_LIMIT)));
+    return fromProgramText(item.text, static_cast<int>(strnlen(item.text, OVERLAY_TEXT_LIMIT)));
 }
 
 QRect frameRect(const RECT& r) {

@@ -11,6 +11,12 @@ inline constexpr char printGraphButtonText[] = "Print Graph";
 inline constexpr char printInstructionsButtonText[] = "Print Instructions";
 inline constexpr char printFunctionsButtonText[] = "Print Functions";
 
+// The graph window's context menu.
+inline constexpr char zoomBackMenuText[] = "Zoom Back";
+inline constexpr char zoomResetMenuText[] = "Zoom Reset";
+inline constexpr char saveImageMenuText[] = "Save Image As...";
+inline constexpr char copyImageMenuText[] = "Copy Image";
+
 inline constexpr char aboutTitle[] = "About Quorvantigraph";
 inline constexpr char aboutText[] = "Quorvantigraph 2.25\nInteractive two-dimensional graph plotter";
 

@@ -35,7 +35,11 @@ const std::vector<RecordedMessageBox>& recordedMessageBoxes() { return recorded;
 void clearRecordedMessageBoxes() { recorded.clear(); }
 }  // namespace testing_hooks
 
-void routeMessageBoxes(MessageBoxRoute newRoute) { route = newRoute; }
+MessageBoxRoute routeMessageBoxes(MessageBoxRoute newRoute) {
+    MessageBoxRoute previous = route;
+    route = newRoute;
+    return previous;
+}
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (hookEnabled) return answerFromHook(owner, text, caption, type);

@@ -133,3 +133,21 @@ BOOL WINAPI DrawMenuBar(HWND window) {
     layoutFrame(window);
     return TRUE;
 }
+
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND window, const RECT*) {
+    if (!findMenu(menu) || !menu->qmenu || !recordOf(window)) return FALSE;
+    // The actions send nothing while the menu is open: the choice is handed over below, after
+    // the menu has closed, as the flags ask.
+    menu->window = nullptr;
+    QAction* chosen = nullptr;
+    {
+        ModalLoopScope modal;
+        chosen = menu->qmenu->exec(QPoint(x, y));
+    }
+    if (!chosen || !chosen->data().isValid()) return 0;
+    const WPARAM id = static_cast<WPARAM>(chosen->data().toULongLong());
+    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);
+    if (!IsWindow(window)) return FALSE;
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return TRUE;
+}

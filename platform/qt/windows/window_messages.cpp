@@ -53,6 +53,13 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_ERASEBKGND: return 1;
+        case WM_RBUTTONUP: {  // the right button's release asks for the window's context menu
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ClientToScreen(window, &at);
+            SendMessageA(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(at.x, at.y));
+            return 0;
+        }
+        case WM_MOUSEWHEEL: scrollByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
         default: return 0;
     }
 }

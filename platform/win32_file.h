@@ -56,7 +56,8 @@ typedef OVERLAPPED* LPOVERLAPPED;
 typedef DWORD* LPDWORD;
 typedef const void* LPCVOID;
 
-// INVALID_HANDLE_VALUE on failure, with GetLastError telling why. A folder is never opened.
+// INVALID_HANDLE_VALUE on failure, with GetLastError telling why. Only plain files open: a
+// folder, device or pipe gives ERROR_ACCESS_DENIED.
 HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
                           LPSECURITY_ATTRIBUTES security, DWORD creationDisposition,
                           DWORD flagsAndAttributes, HANDLE templateFile);

@@ -370,11 +370,11 @@ TEST_F(GraphFile, ValuesWithColonsAndDollarsReadBackUnchanged) {
 
 TEST_F(GraphFile, LongTextsAreWrittenAndReadWhole) {
     std::string data;
-    for (int i = 0; data.size() < 200000; ++i) data += std::to_string(i) + "," + std::to_string(i * i) + "\r\n";
+    for (int i = 0; data.size() < 300000; ++i) data += std::to_string(i) + "," + std::to_string(i * i) + "\r\n";
     setField(SettingField::FunctionText, data);
     setField(SettingField::ComparisonText, std::string(40000, 'x'));
     saveTo(path);
-    EXPECT_GT(TempHome::contents(path).size(), 240000u);
+    EXPECT_GT(TempHome::contents(path).size(), 340000u);  // past 31999 and 250000 bytes
     freshSettings();
     ASSERT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Read);
     EXPECT_EQ(readSettingText(SettingField::FunctionText), data);

@@ -3,6 +3,7 @@
 // and the failures the fault hook injects.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,10 +126,23 @@ TEST_F(FileServices, UnicodeNamesAreTheirUtf8Bytes) {
     EXPECT_EQ(access(name.c_str(), F_OK), 0);
 }
 
-TEST_F(FileServices, AFolderIsNeverOpenedAsAFile) {
-    HANDLE file = openFile(home.path(), GENERIC_READ, OPEN_EXISTING);
-    EXPECT_EQ(file, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+TEST_F(FileServices, OnlyPlainFilesOpen) {
+    const std::string pipeName = home.file("pipe");
+    ASSERT_EQ(mkfifo(pipeName.c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string name;
+        DWORD access;
+    } cases[] = {
+        {"a folder", home.path(), GENERIC_READ},
+        {"a device", "/dev/null", GENERIC_WRITE},
+        {"a named pipe without a writer: no hang", pipeName, GENERIC_READ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(openFile(c.name, c.access, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    }
 }
 
 TEST_F(FileServices, ShareModeZeroKeepsASecondHandleOutUntilTheFirstCloses) {

@@ -28,7 +28,8 @@ std::unordered_set<FileRecord*> openFiles;
 int openFlags(DWORD access, DWORD disposition) {
     bool read = (access & GENERIC_READ) != 0;
     bool write = (access & GENERIC_WRITE) != 0;
-    int flags = O_CLOEXEC | O_NOCTTY | (read && write ? O_RDWR : write ? O_WRONLY : O_RDONLY);
+    // Non-blocking, so a named pipe given as a file name cannot hang the open; cleared at once.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (read && write ? O_RDWR : write ? O_WRONLY : O_RDONLY);
     switch (disposition) {
     case CREATE_NEW: return flags | O_CREAT | O_EXCL;
     case CREATE_ALWAYS:  // emptied only once the lock is held, so a refused open changes nothing
@@ -80,13 +81,17 @@ HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
     };
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return abandon(errno);
-    if (S_ISDIR(status.st_mode)) return abandon(EISDIR);
+    // Only plain files: a folder, a device or a pipe is not a document (and a save must never
+    // replace /dev/null by renaming over it).
+    if (!S_ISREG(status.st_mode)) return abandon(EISDIR);
+    int statusFlags = fcntl(descriptor, F_GETFL);
+    if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) return abandon(errno);
     if (shareMode == 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         close(descriptor);  // the file is another handle's: never remove it
         return failedOpen(error);
     }
-    if (creationDisposition == CREATE_ALWAYS && S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0)
+    if (creationDisposition == CREATE_ALWAYS && ftruncate(descriptor, 0) != 0)
         return abandon(errno);
     SetLastError(creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS
                      ? (existedBefore ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS)

@@ -76,7 +76,8 @@ BOOL WINAPI CloseHandle(HANDLE object);     // and releases the lock
 // One level only: the parent folder must exist. ERROR_ALREADY_EXISTS when it is there.
 BOOL WINAPI CreateDirectoryA(LPCSTR pathName, LPSECURITY_ATTRIBUTES security);
 // Renames in one step; with MOVEFILE_REPLACE_EXISTING an existing target is replaced
-// atomically (both in the same folder). Without it an existing target is an error.
+// atomically (both in the same folder), and the file moved takes the replaced file's access
+// rights. Without it an existing target is an error.
 BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 BOOL WINAPI DeleteFileA(LPCSTR fileName);
 

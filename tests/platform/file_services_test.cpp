@@ -214,8 +214,13 @@ TEST_F(FileServices, RenamesReplaceOnlyWhenAskedAndDeleteRemoves) {
     EXPECT_FALSE(MoveFileExA(from.c_str(), to.c_str(), 0));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_EQ(TempHome::contents(to), "old");
+    chmod(to.c_str(), 0600);
+    chmod(from.c_str(), 0644);
     EXPECT_TRUE(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
     EXPECT_EQ(TempHome::contents(to), "new");
+    struct stat status {};
+    ASSERT_EQ(stat(to.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "the replacement keeps the old file's rights";
     EXPECT_NE(access(from.c_str(), F_OK), 0);
     EXPECT_TRUE(DeleteFileA(to.c_str()));
     EXPECT_FALSE(DeleteFileA(to.c_str()));

@@ -49,8 +49,12 @@ BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags
         // can slip a file in between a test and the rename.
         if (link(from.c_str(), to.c_str()) != 0) return failWithErrno(errno == EEXIST ? EEXIST : errno);
         unlink(from.c_str());
-    } else if (rename(from.c_str(), to.c_str()) != 0) {
-        return failWithErrno(errno);
+    } else {
+        // The replacement keeps the access rights of the file it replaces, as writing that file
+        // in place would: a private file stays private.
+        struct stat replaced {};
+        if (stat(to.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) chmod(from.c_str(), replaced.st_mode & 07777);
+        if (rename(from.c_str(), to.c_str()) != 0) return failWithErrno(errno);
     }
     syncFolder(folderOf(to));
     return TRUE;

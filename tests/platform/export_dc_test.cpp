@@ -98,6 +98,8 @@ TEST(ExportDC, RefusesSizesAndFormatsItCannotMake) {
     HDC image = testing_hooks::createImageDC(10, 10);
     EXPECT_FALSE(FinishExportDC(image));  // not an export DC
     testing_hooks::deleteImageDC(image);
+    EXPECT_FALSE(SaveWindowImageA(nullptr, "/tmp/x.png"));
+    EXPECT_FALSE(CopyWindowImageToClipboard(nullptr));
 }
 
 TEST(ExportDC, PngHoldsWhatWasDrawn) {

@@ -121,6 +121,17 @@ TEST_F(GraphExport, PngIsTheWindowsPixels) {
     EXPECT_GT(countPixels(saved, qRgb(0, 0, 255)), 100) << "the blue curve";
 }
 
+TEST_F(GraphExport, PngOfAWindowWaitingToRepaintIsTheNewPicture) {
+    const QImage before = windowPixels();
+    setField(SettingField::FunctionText, "=5*sin(x)");
+    InvalidateRect(graph, nullptr, TRUE);  // the paint is still queued when the user exports
+    const QString path = folder.filePath("repainted.png");
+    saveAs(path);
+    const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(saved == before);
+    EXPECT_TRUE(saved == windowPixels());
+}
+
 TEST_F(GraphExport, ClipboardHoldsTheWindowsPixels) {
     QGuiApplication::clipboard()->clear();
     copyGraphImage(graph);

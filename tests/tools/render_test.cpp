@@ -137,6 +137,27 @@ TEST_F(RenderTest, PdfIsOneLetterLandscapePageWithTheTextsAsText) {
     EXPECT_NE(text.out.find("Printed Title"), std::string::npos) << text.out;
 }
 
+TEST_F(RenderTest, SvgIsADrawingOfTheSizeWithStrokesAndTexts) {
+    GraphFields fields;
+    fields.mainTitle = "Vector Title";
+    const ToolRun run = render({graphFile(fields), "-o", path("out.svg"), "--size", "800x600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = readWholeFile(path("out.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 800 600\""), std::string::npos) << svg.substr(0, 400);
+    EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos) << "the blue curve and frame";
+    EXPECT_NE(svg.find("Vector Title"), std::string::npos) << "texts stay text";
+}
+
+TEST(RenderHelp, NamesEveryForm) {
+    const ToolRun run = runProgram(QVTPLOT_PATH, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* form : {"qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]",
+                             "qvtplot render FILE.qvt -o OUT.pdf", "qvtplot render FILE.qvt --calls"}) {
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+    }
+}
+
 TEST_F(RenderTest, CallTraceIsTheSameEveryRunAndFollowsTheSize) {
     const std::string graph = graphFile(GraphFields{});
     const ToolRun first = render({graph, "--calls"});
@@ -246,6 +267,7 @@ TEST_F(RenderTest, BadUsageGetsOneLineAndStatus2) {
         {graph, "-o", ""},
         {graph, "-o", png, "--calls"},
         {graph, "-o", path("out.bmp")},
+        {graph, "-o", path("out.png.txt")},
         {graph, "-o", path("png")},
         {graph, "-o", png, "-o", png},
         {graph, "-o", png, "--size"},

@@ -101,7 +101,9 @@ void saveGraphImageAs(HWND graphWindow) {
     char path[pathCapacity];
     const ImageKind* kind = nullptr;
     if (!askForImageName(graphWindow, path, &kind)) return;
-    // The dialog's loop may have run a paint that closed the window after an error.
+    // A paint still due runs now: after an evaluation error it closes the window, whose
+    // message has then been shown, and there is nothing left to save.
+    UpdateWindow(graphWindow);
     if (!IsWindow(graphWindow)) return;
     WriteResult result = WriteResult::Failed;
     if (kind->format == EXPORT_PNG) {

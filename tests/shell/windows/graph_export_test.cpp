@@ -132,6 +132,25 @@ TEST_F(GraphExport, PngOfAWindowWaitingToRepaintIsTheNewPicture) {
     EXPECT_TRUE(saved == windowPixels());
 }
 
+TEST_F(GraphExport, AnEvaluationErrorAtTheDuePaintShowsOnlyItsOwnMessage) {
+    for (const char* name : {"error.png", "error.svg"}) {
+        SCOPED_TRACE(name);
+        graph = plot();
+        ASSERT_NE(graph, nullptr);
+        setField(SettingField::FunctionText, "=sqrt(x)");
+        InvalidateRect(graph, nullptr, TRUE);
+        testing_hooks::clearRecordedMessageBoxes();
+        const QString path = folder.filePath(name);
+        saveAs(path);
+        const auto& boxes = testing_hooks::recordedMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Square Root Error");
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(IsWindow(graph));
+        setField(SettingField::FunctionText, "=x");
+    }
+}
+
 TEST_F(GraphExport, ClipboardHoldsTheWindowsPixels) {
     QGuiApplication::clipboard()->clear();
     copyGraphImage(graph);

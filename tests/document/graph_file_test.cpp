@@ -315,6 +315,19 @@ TEST_F(GraphFile, AFileHeldByAnotherCopyCannotBeOpened) {
     EXPECT_EQ(boxes()[0].title, "Error-Open File");
 }
 
+TEST_F(GraphFile, AFileThatFailsToReadIsRefusedAndNotOfferedToSave) {
+    saveTo(path);
+    std::snprintf(currentFilePath, sizeof currentFilePath, "%s", "C:\\Quorvant\\Before.qvt");
+    setField(SettingField::MainTitle, "Mine");
+    testing_hooks::failNextFileOperation(testing_hooks::FileOperation::Read, EIO);
+    EXPECT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Refused);
+    EXPECT_EQ(readSettingText(SettingField::MainTitle), "Mine");
+    EXPECT_STREQ(currentFilePath, "C:\\Quorvant\\Before.qvt");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "Error-Open File");
+    EXPECT_EQ(boxes()[0].text, "Can't open the file " + path + ". It may be open,\n\nor may not exist.");
+}
+
 TEST_F(GraphFile, TheStoredStampIsSetLastAndCutTo63Characters) {
     setSettingsChangeHook(stampOnChange);
     setField(SettingField::MainTitle, "typed");  // a text set in a single-line control takes a stamp

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/qt/text_encoding.h"
+#include "platform/testing.h"
 #include "platform/win32.h"
 
 namespace {
@@ -62,6 +63,12 @@ TEST(TextEncoding, CaptionsAndButtonTextsComeBackAsTheirBytes) {
     SetWindowTextA(button, "Gr\xf6\xdf" "e");  // Windows-1252 bytes come back as UTF-8
     GetWindowTextA(button, buffer, sizeof buffer);
     EXPECT_STREQ(buffer, "Gr\xc3\xb6\xc3\x9f" "e");
+    // What a user types, one key a character, is in the edit as its UTF-8 bytes.
+    HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 30, 180, 20, window,
+                                nullptr, windowClass.hInstance, nullptr);
+    testing_hooks::typeIntoControl(edit, "Preis in \xe2\x82\xac \xe6\xb8\xa9\xf0\x9f\x93\x88");
+    GetWindowTextA(edit, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "Preis in \xe2\x82\xac \xe6\xb8\xa9\xf0\x9f\x93\x88");
     DestroyWindow(window);
 }
 

@@ -151,6 +151,33 @@ TEST_F(GraphExport, AnEvaluationErrorAtTheDuePaintShowsOnlyItsOwnMessage) {
     }
 }
 
+TEST_F(GraphExport, NoExportHoldsThePointersReadout) {
+    const QSize size = clientSize();
+    testing_hooks::moveMouse(graph, size.width() / 2, size.height() / 2);
+    testing_hooks::processPendingEvents();
+    std::string readout;
+    for (const OVERLAYITEM& item : testing_hooks::overlayItems(graph)) {
+        if (item.kind == OVERLAY_TEXT_BOX) readout = item.text;
+    }
+    ASSERT_NE(readout.find("x = "), std::string::npos) << "the pointer's readout is shown";
+    const QRect clearOfTheButton(120, 0, size.width() - 120, size.height());
+    EXPECT_FALSE(clientImage(graph).copy(clearOfTheButton) == windowPixels().copy(clearOfTheButton))
+        << "the screen shows the readout over the graph";
+
+    const QString png = folder.filePath("readout.png");
+    const QString svg = folder.filePath("readout.svg");
+    const QString pdf = folder.filePath("readout.pdf");
+    saveAs(png);
+    saveAs(svg);
+    saveAs(pdf);
+    copyGraphImage(graph);
+    const QImage pixels = windowPixels();
+    EXPECT_TRUE(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32) == pixels);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == pixels);
+    EXPECT_FALSE(fileText(svg).contains(QStringLiteral("x = ")));
+    EXPECT_FALSE(toolOutput("pdftotext", {pdf, "-"}).contains(QStringLiteral("x = ")));
+}
+
 TEST_F(GraphExport, ClipboardHoldsTheWindowsPixels) {
     QGuiApplication::clipboard()->clear();
     copyGraphImage(graph);

@@ -7,20 +7,30 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/qt/windows/display_probe.h"
 #include "platform/win32.h"
 
 namespace {
 
 bool nonEmpty(const char* value) { return value != nullptr && *value != '\0'; }
 
+// The probe's connection, held until the application has made its own: an X server resets
+// itself when its last client leaves (Xvfb and Xorg do), and a reset between the two would
+// refuse the application's connection.
+xcb_connection_t* heldProbe = nullptr;
+
 // An X server that accepts a connection from us (address and authorization as DISPLAY and
-// XAUTHORITY say); the probe connection is closed at once.
+// XAUTHORITY say).
 bool xServerReachable() {
     if (!nonEmpty(std::getenv("DISPLAY"))) return false;
+    if (heldProbe != nullptr) return true;
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    heldProbe = connection;
+    return true;
 }
 
 // The compositor's socket named by WAYLAND_DISPLAY: an absolute path, or a name in
@@ -63,4 +73,10 @@ bool displayAvailable() {
         return false;
     }
     return waylandSocketPresent() || xServerReachable();
+}
+
+void releaseDisplayProbe() {
+    if (heldProbe == nullptr) return;
+    xcb_disconnect(heldProbe);
+    heldProbe = nullptr;
 }

@@ -1,6 +1,7 @@
 // The program's application object, made once by initPlatform before WinMain runs.
 #include <QApplication>
 
+#include "platform/qt/windows/display_probe.h"
 #include "platform/win32.h"
 
 namespace {
@@ -12,6 +13,7 @@ HINSTANCE initPlatform(int argc, char** argv) {
     static int savedArgc = argc;  // QApplication keeps references to both for its lifetime
     static char** savedArgv = argv;
     if (!QApplication::instance()) new QApplication(savedArgc, savedArgv);
+    releaseDisplayProbe();  // the application holds its own connection now
     return programInstance();
 }
 

@@ -69,6 +69,7 @@ int runRender(const CommandLine& line) {
     // A domain error closes the graph window: nothing of the drawing is kept.
     if (stopped == 1) {
         discardRenderTarget(target);
+        timings.written = timings.drawn;
         if (line.timings) timings.print();
         return exitErrorReported;
     }

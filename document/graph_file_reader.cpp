@@ -27,7 +27,9 @@ ScanOutcome scanValues(const std::string& text, std::string values[valueCount]) 
     if (value != graphFileTypeName) return ScanOutcome::NotGraphFile;
     if (!closed) return ScanOutcome::Incomplete;
     for (int index = 1; index < valueCount; ++index) {
-        if (!nextFileValue(scanner, isMultiLineValue(index), value)) return ScanOutcome::Incomplete;
+        // A function text ends before the key the writer puts after it, where there is one.
+        const std::string_view nextKey = isMultiLineValue(index) ? graphFileKeys[index + 1] : "";
+        if (!nextFileValue(scanner, isMultiLineValue(index), value, nextKey)) return ScanOutcome::Incomplete;
         values[index].assign(value.data(), value.size());
     }
     return ScanOutcome::Complete;

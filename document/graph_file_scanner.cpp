@@ -24,6 +24,11 @@ bool keyLineAt(const FileScanner& scanner, size_t begin) {
     return begin >= scanner.length;
 }
 
+// Whether the line that starts at `begin` begins with `key`.
+bool lineStartsWith(const FileScanner& scanner, size_t begin, std::string_view key) {
+    return scanner.length - begin >= key.size() && std::string_view(scanner.text + begin, key.size()) == key;
+}
+
 }  // namespace
 
 FileScanner scanFileText(const char* text, size_t length) {
@@ -33,7 +38,7 @@ FileScanner scanFileText(const char* text, size_t length) {
     return FileScanner{text, length, 0};
 }
 
-bool nextFileValue(FileScanner& scanner, bool multiLine, std::string_view& value) {
+bool nextFileValue(FileScanner& scanner, bool multiLine, std::string_view& value, std::string_view nextKey) {
     value = std::string_view();
     size_t colon = scanner.next;
     while (colon < scanner.length && scanner.text[colon] != ':') ++colon;
@@ -44,16 +49,22 @@ bool nextFileValue(FileScanner& scanner, bool multiLine, std::string_view& value
     // The value begins after the colon and the blank the writer puts after it.
     size_t begin = std::min(colon + 2, scanner.length);
     size_t firstEnd = std::string_view::npos, firstNext = 0;
+    size_t keyLineEnd = std::string_view::npos, keyLineNext = 0;
     for (size_t i = colon + 1; i < scanner.length; ++i) {
         if (scanner.text[i] != '$') continue;
         size_t next = afterLineEnd(scanner, i);
         if (next == std::string_view::npos) continue;
         if (firstEnd == std::string_view::npos) firstEnd = i, firstNext = next;
-        if (!multiLine || keyLineAt(scanner, next)) {
-            firstEnd = i, firstNext = next;
+        if (!multiLine) break;
+        if (!keyLineAt(scanner, next)) continue;
+        if (keyLineEnd == std::string_view::npos) keyLineEnd = i, keyLineNext = next;
+        // Without the writer's key to look for, the first line with a key ends the value.
+        if (nextKey.empty() || lineStartsWith(scanner, next, nextKey)) {
+            keyLineEnd = i, keyLineNext = next;
             break;
         }
     }
+    if (keyLineEnd != std::string_view::npos) firstEnd = keyLineEnd, firstNext = keyLineNext;
     if (firstEnd == std::string_view::npos) {
         value = std::string_view(scanner.text + begin, scanner.length - begin);
         scanner.next = scanner.length;

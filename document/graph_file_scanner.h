@@ -7,7 +7,11 @@
 // line: a "$" followed by a line break (CR LF or LF) or by the end of the text, so a "$" inside a
 // value stays in it. A multi-line value (the two function texts) ends at the first such "$" whose
 // next line holds a colon and a blank, as every key does; a "$" that ends one of its own lines
-// stays in it (when no line qualifies, the first "$" line end closes it).
+// stays in it (when no line qualifies, the first "$" line end closes it). Given the key the
+// writer puts after the value, a multi-line value ends before the first line that begins with
+// that key, when there is one: a function text may itself hold a line that ends in "$" followed
+// by a line with a colon and a blank (a comment "// cost in $" above "// note: ..."), which
+// would otherwise end it early and shift every later value by a line.
 #pragma once
 
 #include <cstddef>
@@ -24,4 +28,4 @@ FileScanner scanFileText(const char* text, size_t length);
 
 // The next value, or false when the text ends before it has a colon and a closing "$"
 // (`value` then holds what there is after the colon, up to the end of the text).
-bool nextFileValue(FileScanner& scanner, bool multiLine, std::string_view& value);
+bool nextFileValue(FileScanner& scanner, bool multiLine, std::string_view& value, std::string_view nextKey = {});

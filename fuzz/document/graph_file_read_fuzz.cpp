@@ -7,8 +7,8 @@
 // - a file that is refused (not a graph file, incomplete) changes no setting, switch,
 //   time stamp or currentFilePath, and says why in exactly one message box;
 // - a file that is read saves and reads back to the same settings (the round trip), unless a
-//   function text holds a "$" at the end of a line followed by a line with ": " in it, which
-//   the format cannot tell from the end of the value;
+//   function text holds a "$" at the end of a line followed by a line that begins with the key
+//   the writer puts after that text, which the format cannot tell from the end of the value;
 // - on the recorder every pen and font is released, no call gets a bad handle, and the entry
 //   pen is selected again.
 // The parameter steps field keeps its first character for the drawing, as in draw_graph_fuzz:
@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "document/file_names.h"
+#include "document/file_texts.h"
 #include "document/graph_file.h"
 #include "document/graph_settings.h"
 #include "document/setting_controls.h"
@@ -107,16 +108,16 @@ void writeFile(const std::string& name, const std::uint8_t* data, std::size_t si
     std::fclose(file);
 }
 
-// A "$" that ends a line, followed by a line holding ": ": the reader must take it for the end
-// of a function text, whatever the writer meant.
-bool looksLikeAnEndInside(const std::string& text) {
+// A "$" that ends a line, followed by a line that begins with the key after the text: the
+// reader must take it for the end of a function text, whatever the writer meant.
+bool looksLikeAnEndInside(const std::string& text, const std::string& nextKey) {
     for (size_t dollar = text.find('$'); dollar != std::string::npos; dollar = text.find('$', dollar + 1)) {
         size_t next = dollar + 1;
         if (next < text.size() && text[next] == '\r') ++next;
         if (next >= text.size() || text[next] != '\n') continue;
         const size_t lineEnd = text.find('\n', next + 1);
         const std::string line = text.substr(next + 1, lineEnd == std::string::npos ? std::string::npos : lineEnd - next - 1);
-        if (line.find(": ") != std::string::npos) return true;
+        if (line.rfind(nextKey, 0) == 0) return true;
     }
     return false;
 }
@@ -185,8 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The round trip through the program's own writer.
     const Settings read = currentSettings();
-    if (!looksLikeAnEndInside(read.fields[static_cast<int>(SettingField::FunctionText)]) &&
-        !looksLikeAnEndInside(read.fields[static_cast<int>(SettingField::ComparisonText)])) {
+    if (!looksLikeAnEndInside(read.fields[static_cast<int>(SettingField::FunctionText)], graphFileKeys[17]) &&
+        !looksLikeAnEndInside(read.fields[static_cast<int>(SettingField::ComparisonText)], graphFileKeys[18])) {
         std::snprintf(currentFilePath, sizeof currentFilePath, "%s", copy.c_str());
         if (!saveGraphFileReporting()) fail("the settings read cannot be saved");
         startSettings();

@@ -255,5 +255,23 @@ TEST_F(FileFaults, OnceTheFaultIsGoneTheSameCommandsSucceed) {
     EXPECT_EQ(testing_hooks::liveCounts(), startCounts);
 }
 
+TEST_F(FileFaults, AFailedSaveAtExitKeepsTheOldFileAndSaysSo) {
+    // Yes to the save question while the disk is full: the program still ends, the old graph
+    // stays as it was, and the user was told which file was not saved.
+    prepare(Command::SaveHeldPath);
+    testing_hooks::scriptMessageBoxAnswers({IDYES, IDOK});
+    testing_hooks::failNextFileOperation(FileOperation::Write, ENOSPC);
+    DestroyWindow(mainWindow);
+    EXPECT_EQ(waitForQuit(), 0);
+    EXPECT_EQ(TempHome::contents(graph), graphBytes);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"data.csv", "graph.qvt"}));
+    const auto& boxes = testing_hooks::recordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "Quorvant-SaveFile?");
+    EXPECT_EQ(boxes[1].title, "Error-Save File");
+    EXPECT_EQ(boxes[1].text, messageFor(Message::CannotSave, graph));
+    EXPECT_EQ(testing_hooks::liveCounts().openFiles, 0u);
+}
+
 }  // namespace
 }  // namespace shelltest

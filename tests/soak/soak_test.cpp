@@ -10,6 +10,7 @@
 //   contexts and open files are back at their counts at the start, and no dialog is open.
 // Counts are asserted, never times.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -27,7 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int plots = 2000;
-constexpr unsigned seed = 20261222;
+constexpr unsigned defaultSeed = 20261222;
+
+// QVT_SOAK_SEED runs another session by hand; the test command always runs the default one.
+unsigned soakSeed() {
+    const char* given = std::getenv("QVT_SOAK_SEED");
+    return given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : defaultSeed;
+}
 constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
 
 // Everything a graph file holds, as the window shows it.
@@ -265,6 +272,7 @@ TEST_F(Soak, ThousandsOfPlotsAndFileCommandsGiveBackEverythingTheyTake) {
     ASSERT_EQ(start.openModals, 0u);
     ASSERT_EQ(start.openFiles, 0u);
 
+    const unsigned seed = soakSeed();
     Generator g(seed);
     int windowsClosedByErrors = 0;
     for (int plot = 0; plot < plots; ++plot) {
@@ -311,10 +319,12 @@ TEST_F(Soak, ThousandsOfPlotsAndFileCommandsGiveBackEverythingTheyTake) {
     EXPECT_EQ(end.deviceContexts, start.deviceContexts);
     EXPECT_EQ(end.openFiles, 0u);
     EXPECT_EQ(end.openModals, 0u);
-    EXPECT_GE(saves, 300);
-    EXPECT_GE(opens, 300);
-    EXPECT_GE(imports, 200);
-    EXPECT_GT(windowsClosedByErrors, 0) << "no domain error closed a graph window";
+    if (seed == defaultSeed) {  // what this session is known to cover
+        EXPECT_GE(saves, 300);
+        EXPECT_GE(opens, 300);
+        EXPECT_GE(imports, 200);
+        EXPECT_GT(windowsClosedByErrors, 0) << "no domain error closed a graph window";
+    }
     std::printf("soak: %d plots, %d saves, %d opens and reverts, %d CSV imports, %d graph windows closed by errors\n",
                 plots, saves, opens, imports, windowsClosedByErrors);
 }

@@ -100,9 +100,17 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);
-    char pattern[] = "/tmp/qvt-csv-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) fail("no scratch folder");
-    folder = pattern;
+    // In memory where the system has it: every save flushes its file to the disk.
+    char pattern[] = "/dev/shm/qvt-csv-fuzz-XXXXXX";
+    char fallback[] = "/tmp/qvt-csv-fuzz-XXXXXX";
+    char* made = mkdtemp(pattern);
+    if (made == nullptr) made = mkdtemp(fallback);
+    if (made == nullptr) fail("no scratch folder");
+    folder = made;
+    std::atexit([] {
+        unlink((folder + "/input.csv").c_str());
+        rmdir(folder.c_str());
+    });
     mainWindow = createSettingsWindow();
     if (mainWindow == nullptr) fail("no window");
     testing_hooks::enableMessageBoxHook(true);

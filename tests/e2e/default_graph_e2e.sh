@@ -13,12 +13,8 @@ checker=$2
 workdir=$3
 shots=${4:-}
 
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool import convert
 
 rm -rf "$workdir"
 mkdir -p "$workdir/home"
@@ -26,70 +22,14 @@ mkdir -p "$workdir/home"
 HOME="$workdir/home"
 export HOME
 saved="$HOME/Quorvant/Graph1.qvt"
-log() { echo "e2e: $*"; }
-fail() {
-    echo "FAIL: $*"
-    for f in "$workdir"/program.log "$workdir"/xvfb.log; do
-        [ -s "$f" ] && { echo "--- $f"; tail -n 30 "$f"; }
-    done
-    exit 1
-}
 
-# Xvfb picks a free display number itself and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb=$!
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT INT TERM
-
-i=0
-while [ ! -s "$workdir/display" ]; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && fail "Xvfb did not start"
-    sleep 0.2
-done
-DISPLAY=":$(head -n 1 "$workdir/display")"
-export DISPLAY
-log "display $DISPLAY"
-
-QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
-app=$!
-
-# The visible window whose name matches, retried for a while: the program may be slow to start.
-find_window() {
-    tries=0
-    while [ $tries -lt "$2" ]; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app" 2>/dev/null || return 1
-        sleep 0.5
-        tries=$((tries + 1))
-    done
-    return 1
-}
-
-# Sets X, Y, WIDTH and HEIGHT of a window.
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-}
-
-main=$(find_window '^Quorvantigraph-2\.25$' 60) || fail "main window did not appear"
-geometry "$main"
-mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
-log "main window $main: ${mainW}x${mainH} at ($mainX, $mainY)"
-sleep 1
+start_xvfb 1024x768x24
+start_program
+find_main_window
 
 if [ -n "$shots" ]; then
     mkdir -p "$shots"
-    import -window root "$workdir/main-screen.png" &&
-        convert "$workdir/main-screen.png" -crop "${mainW}x${mainH}+${mainX}+${mainY}" +repage "$shots/main-window.png"
+    shoot "$mainX" "$mainY" "$mainW" "$mainH" "$shots/main-window.png"
 fi
 
 # Nothing has been copied on this fresh display: pasting into the comparison box, by Ctrl+V and
@@ -109,18 +49,7 @@ case "$state" in
     "" | Z*) fail "the program ended when an empty clipboard was pasted" ;;
 esac
 
-# The Plot button lies at (45, h - 35), 100 x 25, in the client area, which ends at the bottom
-# of the window.
-plotX=$((mainX + 95))
-plotY=$((mainY + mainH - 22))
-graph=""
-attempt=0
-while [ -z "$graph" ] && [ $attempt -lt 3 ]; do
-    attempt=$((attempt + 1))
-    log "click on Plot at ($plotX, $plotY), attempt $attempt"
-    xdotool mousemove "$plotX" "$plotY" click 1
-    graph=$(find_window '^Graph Window-Quorvantigraph $' 10) || graph=""
-done
+click_plot
 if [ -z "$graph" ]; then
     log "the click did not plot; trying the Right key on the main window"
     xdotool windowfocus "$main" key Right
@@ -156,19 +85,15 @@ xdotool key i
 help=$(find_window '^Instructions-Quorvantigraph 2\.25 $' 20) || fail "the Instructions window did not appear"
 sleep 1
 geometry "$help"
-helpShot() {
-    import -window root "$workdir/help-screen.png" &&
-        convert "$workdir/help-screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
-}
-helpShot "$workdir/help-top.png"
+shoot "$X" "$Y" "$WIDTH" "$HEIGHT" "$workdir/help-top.png"
 xdotool key Down Down Down
 sleep 1
-helpShot "$workdir/help-scrolled.png"
+shoot "$X" "$Y" "$WIDTH" "$HEIGHT" "$workdir/help-scrolled.png"
 now=$(xdotool search --onlyvisible --name '^Graph Window-Quorvantigraph $' 2>/dev/null | head -n 1)
 [ "$now" = "$graph" ] || fail "Down reached the main window: the graph window was replaced"
-changed=$(compare -metric AE "$workdir/help-top.png" "$workdir/help-scrolled.png" null: 2>&1) || true
+changed=$(differ "$workdir/help-top.png" "$workdir/help-scrolled.png")
 log "Instructions window: $changed pixels changed by Down"
-[ "${changed%% *}" != "0" ] || fail "Down did not scroll the Instructions window"
+[ "$changed" != "0" ] || fail "Down did not scroll the Instructions window"
 
 # File, Save from the keyboard on a fresh start: the Save File As dialog proposes
 # Quorvant/Graph1.qvt in the home folder, and Enter accepts it although that folder is missing.
@@ -182,8 +107,7 @@ dialog=$(find_window '^Save File As$' 20) || fail "the Save File As dialog did n
 sleep 1
 if [ -n "$shots" ]; then
     geometry "$dialog"
-    import -window root "$workdir/dialog-screen.png" &&
-        convert "$workdir/dialog-screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/save-dialog.png"
+    shoot "$X" "$Y" "$WIDTH" "$HEIGHT" "$shots/save-dialog.png"
 fi
 xdotool windowfocus "$dialog"
 sleep 0.3
@@ -241,8 +165,7 @@ log "program exited with code 0"
 # The saved file given on the command line, as a file manager gives it: the program opens it,
 # and Yes at exit writes it again to the path it came from, without a dialog.
 log "open $saved from the command line"
-QT_QPA_PLATFORM=xcb "$program" "$saved" >"$workdir/program.log" 2>&1 &
-app=$!
+start_program "$saved"
 main=$(find_window "^Quorvant-2\\.25 $pattern\$" 60) || fail "the file named on the command line was not opened"
 sleep 1
 rm -f "$saved"

@@ -9,97 +9,21 @@ program=$1
 workdir=$2
 shots=${3:-}
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool import convert compare
 
 rm -rf "$workdir"
 mkdir -p "$workdir"
-log() { echo "e2e: $*"; }
-fail() {
-    echo "FAIL: $*"
-    for f in "$workdir"/program.log "$workdir"/xvfb.log; do
-        [ -s "$f" ] && { echo "--- $f"; tail -n 30 "$f"; }
-    done
-    exit 1
-}
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb=$!
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT INT TERM
-
-i=0
-while [ ! -s "$workdir/display" ]; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && fail "Xvfb did not start"
-    sleep 0.2
-done
-DISPLAY=":$(head -n 1 "$workdir/display")"
-export DISPLAY
-log "display $DISPLAY"
-
-QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
-app=$!
-
-find_window() {
-    tries=0
-    while [ $tries -lt "$2" ]; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app" 2>/dev/null || return 1
-        sleep 0.5
-        tries=$((tries + 1))
-    done
-    return 1
-}
-
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-}
-
-# Crops a rectangle of a new screenshot into a file.
-shoot() {
-    import -window root "$workdir/screen.png" &&
-        convert "$workdir/screen.png" -crop "$3x$4+$1+$2" +repage "$5"
-}
-
-# How many pixels two images differ in.
-differ() {
-    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
-}
-
-main=$(find_window '^Quorvantigraph-2\.25$' 60) || fail "main window did not appear"
-geometry "$main"
-mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
-log "main window: ${mainW}x${mainH} at ($mainX, $mainY)"
-sleep 1
+start_xvfb 1280x900x24
+start_program
+find_main_window
 
 # The range fields lie in rows 120 to 185 of the client area, below the menu bar.
 fieldsY=$((mainY + 100))
 shoot "$mainX" "$fieldsY" "$mainW" 120 "$workdir/fields-before.png" || fail "no screenshot"
 
-plotX=$((mainX + 95))
-plotY=$((mainY + mainH - 22))
-graph=""
-attempt=0
-while [ -z "$graph" ] && [ $attempt -lt 3 ]; do
-    attempt=$((attempt + 1))
-    log "click on Plot at ($plotX, $plotY), attempt $attempt"
-    xdotool mousemove "$plotX" "$plotY" click 1
-    graph=$(find_window '^Graph Window-Quorvantigraph $' 10) || graph=""
-done
+click_plot
 [ -n "$graph" ] || fail "graph window did not appear"
 sleep 1
 geometry "$graph"

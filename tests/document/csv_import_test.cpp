@@ -13,26 +13,16 @@
 #include "document/graph_settings.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
-#include "tests/support/settings_window.h"
-#include "tests/support/temp_home.h"
+#include "tests/document/settings_in_temp_home.h"
 
 namespace {
 
-std::string windowText(HWND window) {
-    char buffer[1024] = {};
-    GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
-}
-
 void stampOnChange() { std::snprintf(timeSaved, sizeof timeSaved, "%s", "changed"); }
 
-class CsvImport : public ::testing::Test {
+class CsvImport : public SettingsInTempHome {
 protected:
     void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
+        SettingsInTempHome::SetUp();
         name = home.file("data.csv");
         std::snprintf(csvDialogName, sizeof csvDialogName, "%s", name.c_str());
         std::snprintf(currentFilePath, sizeof currentFilePath, "%s", "C:\\Quorvant\\Graph1.qvt");
@@ -43,11 +33,8 @@ protected:
         setSettingsChangeHook(stampOnChange);
     }
     void TearDown() override {
-        setSettingsChangeHook(nullptr);
-        testing_hooks::enableMessageBoxHook(false);
-        DestroyWindow(window);
+        SettingsInTempHome::TearDown();
         std::snprintf(csvDialogName, sizeof csvDialogName, "%s", "*.csv");
-        currentFilePath[0] = '\0';
     }
     // Whatever the import must leave alone.
     void expectTheRestUnchanged() {
@@ -58,8 +45,6 @@ protected:
         EXPECT_EQ(windowText(window), "Quorvantigraph-2.25 C:\\Quorvant\\Graph1.qvt");
         EXPECT_FALSE(IsWindowEnabled(plotButtonHandle()));
     }
-    TempHome home;
-    HWND window = nullptr;
     std::string name;
 };
 

@@ -12,27 +12,16 @@
 #include "document/graph_settings.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
-#include "tests/support/settings_window.h"
-#include "tests/support/temp_home.h"
+#include "tests/document/settings_in_temp_home.h"
 
 namespace {
 
-class GraphFileLineEnds : public ::testing::Test {
+class GraphFileLineEnds : public SettingsInTempHome {
 protected:
     void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
+        SettingsInTempHome::SetUp();
         path = home.file("graph.qvt");
     }
-    void TearDown() override {
-        testing_hooks::enableMessageBoxHook(false);
-        DestroyWindow(window);
-        currentFilePath[0] = '\0';
-    }
-    TempHome home;
-    HWND window = nullptr;
     std::string path;
 };
 

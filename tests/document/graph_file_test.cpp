@@ -15,8 +15,7 @@
 #include "document/graph_settings.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
-#include "tests/support/settings_window.h"
-#include "tests/support/temp_home.h"
+#include "tests/document/settings_in_temp_home.h"
 
 namespace {
 
@@ -46,12 +45,6 @@ const char* const startFile =
     "Time Saved: $\r\n";
 
 constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
-
-std::string windowText(HWND window) {
-    char buffer[4096] = {};
-    GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
-}
 
 // Everything the file stores, read back from the controls, switches and time stamp.
 struct Snapshot {
@@ -86,21 +79,16 @@ void setStamp(const char* text) { std::snprintf(timeSaved, sizeof timeSaved, "%s
 // Stands in for the main window's change handling: every notification takes a new stamp.
 void stampOnChange() { setStamp("changed"); }
 
-class GraphFile : public ::testing::Test {
+class GraphFile : public SettingsInTempHome {
 protected:
     void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
+        SettingsInTempHome::SetUp();
         currentFilePath[0] = '\0';
         path = home.file("graph.qvt");
     }
     void TearDown() override {
-        setSettingsChangeHook(nullptr);
         testing_hooks::clearFileFaults();
-        testing_hooks::enableMessageBoxHook(false);
-        DestroyWindow(window);
+        SettingsInTempHome::TearDown();
     }
     void saveTo(const std::string& name) {
         std::snprintf(currentFilePath, sizeof currentFilePath, "%s", name.c_str());
@@ -113,8 +101,6 @@ protected:
     }
     std::vector<testing_hooks::RecordedMessageBox> boxes() { return testing_hooks::recordedMessageBoxes(); }
 
-    TempHome home;
-    HWND window = nullptr;
     std::string path;
 };
 

@@ -6,24 +6,9 @@
 
 #include "expr/evaluator.h"
 #include "plot/pointer_readout.h"
+#include "tests/plot/thousand_by_eight_hundred.h"
 
 namespace {
-
-// The frame's inside runs from column 100 to 900 and from row 100 to 700, as in zoom_test.
-DrawnGraph drawing(AxisScale x, AxisScale y) {
-    DrawnGraph drawn;
-    drawn.layout.width = 1000;
-    drawn.layout.height = 800;
-    drawn.layout.margin = 100;
-    drawn.layout.plotWidth = 800;
-    drawn.layout.plotHeight = 600;
-    drawn.xScale = x;
-    drawn.yScale = y;
-    drawn.mapped = true;
-    return drawn;
-}
-
-const AxisScale linear{-10, 10, false, 0};
 
 TEST(PointerReadout, ShowsTheValuesUnderThePointer) {
     struct Case {

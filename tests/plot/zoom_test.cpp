@@ -11,26 +11,10 @@
 #include "plot/plot_layout.h"
 #include "plot/zoom.h"
 #include "plot/zoom_history.h"
+#include "tests/plot/thousand_by_eight_hundred.h"
 
 namespace {
 
-// A 1000 x 800 drawing with a margin of 100: the frame's inside is 800 x 600, from column 100 to
-// 900 and from row 100 (top) to 700 (bottom).
-DrawnGraph drawing(AxisScale x, AxisScale y, bool yAutoScale = false) {
-    DrawnGraph drawn;
-    drawn.layout.width = 1000;
-    drawn.layout.height = 800;
-    drawn.layout.margin = 100;
-    drawn.layout.plotWidth = 800;
-    drawn.layout.plotHeight = 600;
-    drawn.xScale = x;
-    drawn.yScale = y;
-    drawn.yAutoScale = yAutoScale;
-    drawn.mapped = curvesCanBeMapped(drawn.layout, x, y);
-    return drawn;
-}
-
-const AxisScale linear{-10, 10, false, 0};
 const AxisScale logOneToHundred{1, 100, true, 2};
 const AxisScale logOneToThousand{1, 1000, true, 3};
 

@@ -3,28 +3,18 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/export_dc.h"
 #include "platform/testing.h"
+#include "tests/support/tool_output.h"
 
 namespace {
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Standard output of a tool run on a file; "failed" when it fails.
-QString toolOutput(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QStringLiteral("failed");
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void drawCross(HDC dc, int width, int height) {

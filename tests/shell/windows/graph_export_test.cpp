@@ -2,7 +2,6 @@
 // drawings of the same graph, the clipboard gets the picture, and a failed write is reported.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -12,19 +11,10 @@
 #include "platform/recorder_dc.h"
 #include "shell/graph_export.h"
 #include "shell_fixture.h"
+#include "tests/support/tool_output.h"
 
 namespace shelltest {
 namespace {
-
-// Standard output of a tool; "failed" when it does not run to a clean end.
-QString toolOutput(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QStringLiteral("failed");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString fileText(const QString& path) {
     QFile file(path);

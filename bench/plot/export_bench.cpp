@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/plot/run_on_settings_window.h"
+#include "bench/support/thirty_four_functions.h"
 #include "document/graph_settings.h"
 #include "expr/evaluator.h"
 #include "platform/export_dc.h"
@@ -30,10 +32,7 @@ void defaultGraph() {
 
 void thirtyFourFunctions() {
     defaultGraph();
-    std::string text = "f";
-    const char* shapes[] = {"sin(x)", "cos(x)*k2", "x^2/10", "x^3/100", "exp(x/5)", "sqrt(x+10)", "abs(x)-5"};
-    for (int i = 0; i < 34; ++i) text += "=" + std::string(shapes[i % 7]) + "+" + std::to_string(i % 5);
-    set(SettingField::FunctionText, text);
+    set(SettingField::FunctionText, thirtyFourFunctionsText());
 }
 
 void exportGraph(benchmark::State& state, void (*graph)(), int format, const char* name) {
@@ -88,15 +87,7 @@ BENCHMARK_CAPTURE(exportGraph, pdf_functions_34, thirtyFourFunctions, EXPORT_PDF
 BENCHMARK(saveWindowPixels)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
     QTemporaryDir temporary;
     folder = &temporary;
-    HWND window = createSettingsWindow();
-    testing_hooks::enableMessageBoxHook(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyWindow(window);
-    return 0;
+    return runBenchmarksOnSettingsWindow(argc, argv);
 }

@@ -9,6 +9,8 @@
 #include <new>
 #include <string>
 
+#include "bench/plot/run_on_settings_window.h"
+#include "bench/support/thirty_four_functions.h"
 #include "document/graph_settings.h"
 #include "expr/evaluator.h"
 #include "expr/preprocess.h"
@@ -47,10 +49,7 @@ void defaults() {
 }
 
 void thirtyFourFunctions() {
-    std::string text = "f";
-    const char* shapes[] = {"sin(x)", "cos(x)*k2", "x^2/10", "x^3/100", "exp(x/5)", "sqrt(x+10)", "abs(x)-5"};
-    for (int i = 0; i < 34; ++i) text += "=" + std::string(shapes[i % 7]) + "+" + std::to_string(i % 5);
-    set(SettingField::FunctionText, text);
+    set(SettingField::FunctionText, thirtyFourFunctionsText());
 }
 
 void sweptFunction() {
@@ -162,14 +161,4 @@ BENCHMARK_CAPTURE(drawOnImage, data_34x480_auto_scale_and_34x1000_comparison, da
 BENCHMARK_CAPTURE(drawOnImage, log_log_9_per_decade, logLog)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluateOnly, log_log_9_per_decade, logLog)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    HWND window = createSettingsWindow();
-    testing_hooks::enableMessageBoxHook(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DestroyWindow(window);
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksOnSettingsWindow(argc, argv); }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/thirty_four_functions.h"
 #include "document/command_ids.h"
 #include "document/graph_settings.h"
 #include "expr/evaluator.h"
@@ -25,10 +26,7 @@ constexpr int clientWidth = 1280, clientHeight = 960;
 void set(SettingField field, const std::string& text) { SetWindowTextA(settingControl(field), text.c_str()); }
 
 void thirtyFourFunctions() {
-    std::string text = "f";
-    const char* shapes[] = {"sin(x)", "cos(x)*k2", "x^2/10", "x^3/100", "exp(x/5)", "sqrt(x+10)", "abs(x)-5"};
-    for (int i = 0; i < 34; ++i) text += "=" + std::string(shapes[i % 7]) + "+" + std::to_string(i % 5);
-    set(SettingField::FunctionText, text);
+    set(SettingField::FunctionText, thirtyFourFunctionsText());
 }
 
 // The graph window of 34 functions, sized so that its client area is 1280 x 960.

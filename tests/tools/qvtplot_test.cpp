@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/tools/tool_run.h"
+#include "tests/tools/usage_error.h"
 
 namespace {
 
@@ -88,13 +89,7 @@ TEST(Qvtplot, BadUsageGetsOneLineAndStatus2) {
         {"eval", "x", "y"}, {"prep", "--x", "1", "t"}, {"prep"}, {"--help", "eval"},
     };
     for (const auto& args : usages) {
-        std::string shown;
-        for (const auto& a : args) shown += "'" + a + "' ";
-        const ToolRun run = runTool(args);
-        EXPECT_EQ(run.status, 2) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        EXPECT_EQ(run.err.rfind("qvtplot: ", 0), 0u) << shown << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+        expectUsageError(runTool(args), quotedArguments(args));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/tools/tool_run.h"
+#include "tests/tools/usage_error.h"
 
 namespace {
 
@@ -284,13 +285,8 @@ TEST_F(RenderTest, BadUsageGetsOneLineAndStatus2) {
         {graph, "--x", "1", "-o", png},
     };
     for (const auto& args : usages) {
-        std::string shown;
-        for (const auto& a : args) shown += "'" + a + "' ";
-        const ToolRun run = render(args);
-        EXPECT_EQ(run.status, 2) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        EXPECT_EQ(run.err.rfind("qvtplot: ", 0), 0u) << shown << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+        const std::string shown = quotedArguments(args);
+        expectUsageError(render(args), shown);
         EXPECT_FALSE(fileExists(png)) << shown;
     }
 }

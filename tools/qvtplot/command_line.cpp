@@ -39,6 +39,13 @@ bool readSize(const std::string& text, int& width, int& height) {
     return readPart(text.substr(0, cross), width) && readPart(text.substr(cross + 1), height);
 }
 
+// The first "--" ends the options: every argument after it is a file or a text, "--" included.
+bool endsOptions(const std::string& arg, bool& optionsEnded) {
+    if (optionsEnded || arg != "--") return false;
+    optionsEnded = true;
+    return true;
+}
+
 bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
     const std::size_t length = std::strlen(suffix);
     if (text.size() < length) return false;
@@ -58,10 +65,7 @@ CommandLine parseRender(int argc, char** argv) {
     bool optionsEnded = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
+        if (endsOptions(arg, optionsEnded)) continue;
         if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             if (arg == "-o" || arg == "--size") {
                 bool& given = arg == "-o" ? haveOutput : haveSize;
@@ -132,10 +136,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     bool optionsEnded = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
+        if (endsOptions(arg, optionsEnded)) continue;
         if (!optionsEnded && arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
             if (line.command == Command::Prep) return invalid("prep takes no option '" + arg + "'");
             if (arg == "--degrees") {

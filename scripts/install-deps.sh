@@ -3,7 +3,7 @@
 set -e
 packages="build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
 if [ "$1" = "--test" ]; then
-    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev"
+    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev clang libclang-rt-dev"
 fi
 missing=""
 for p in $packages; do

@@ -104,6 +104,9 @@ void paintNow(HWND window);  // sends WM_PAINT while invalid
 // Turns the requests of a window's own scroll bar into WM_VSCROLL (window_scroll.cpp).
 void connectScrollBar(HWND window, QScrollBar* bar);
 
+// Destroys the menu on a window's bar and the popups under it (window_menu.cpp).
+void destroyWindowMenu(HWND window);
+
 // Focus tracking (window_focus.cpp).
 void installFocusTracking();
 void forgetFocus(HWND window);

@@ -29,13 +29,19 @@ cd "$workdir" || exit 1
     -artifact_prefix="$workdir/findings/" "$@" "$workdir/corpus" >"$log" 2>&1
 status=$?
 
-# libFuzzer names every input it saves: "Test unit written to PATH".
-findings=$(sed -n 's/^.*Test unit written to \(.*\)$/\1/p' "$log")
+# libFuzzer names every input it saves: "Test unit written to PATH". Slow inputs (slow-unit-*,
+# over ten seconds) are saved too but are no finding: a drawing may cost that much by design.
+saved=$(sed -n 's/^.*Test unit written to \(.*\)$/\1/p' "$log")
+findings=$(echo "$saved" | grep -v '/slow-unit-[^/]*$')
+slow=$(echo "$saved" | grep '/slow-unit-[^/]*$')
 executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
 coverage=$(grep -E '^#[0-9]+' "$log" | tail -n 1 | sed -n 's/.*\(cov: [0-9]* ft: [0-9]*\).*/\1/p')
 seedCount=$(find "$seeds" -type f | wc -l)
 corpusCount=$(find "$workdir/corpus" -type f | wc -l)
 
+for input in $slow; do
+    echo "slow input (no failure): $input"
+done
 if [ $status -eq 0 ] && [ -z "$findings" ]; then
     echo "$name: ${executed:-?} inputs, ${coverage:-no coverage line}, corpus $seedCount seeds -> $corpusCount inputs; no finding"
     exit 0

@@ -19,7 +19,7 @@ name=$(basename "$fuzzer")
 
 # Findings of earlier runs stay in WORKDIR/findings until removed by hand; the corpus starts
 # again from the seeds, so every run has the same bound.
-rm -rf "$workdir/corpus"
+rm -rf "$workdir/corpus" "$workdir/summary.txt"
 mkdir -p "$workdir/corpus" "$workdir/findings" || exit 1
 cp -R "$seeds/." "$workdir/corpus/" || exit 1
 log="$workdir/fuzz.log"
@@ -43,7 +43,8 @@ for input in $slow; do
     echo "slow input (no failure): $input"
 done
 if [ $status -eq 0 ] && [ -z "$findings" ]; then
-    echo "$name: ${executed:-?} inputs, ${coverage:-no coverage line}, corpus $seedCount seeds -> $corpusCount inputs; no finding"
+    echo "$name: ${executed:-?} inputs, ${coverage:-no coverage line}, corpus $seedCount seeds -> $corpusCount inputs; no finding" |
+        tee "$workdir/summary.txt"
     exit 0
 fi
 

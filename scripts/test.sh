@@ -48,6 +48,7 @@ if stage "sanitized build" build_sanitized; then
 fi
 if stage "fuzzer build" build_fuzzers; then
     stage "fuzz runs" ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$jobs"
+    cat build-fuzz/fuzz/*/*-run/summary.txt 2>/dev/null
 fi
 
 echo "== all stages: $(($(date +%s) - started)) s"

@@ -32,3 +32,9 @@ constexpr int ID_RESET_DEFAULT = 64;
 constexpr int ID_CLEAR_FUNCTION = 65;
 
 constexpr int ID_PRINT_GRAPH = 301;   // "Print Graph" button of the graph and help windows
+
+// The graph window's context menu (and its keys: Backspace, Ctrl+S, Ctrl+C).
+constexpr int ID_ZOOM_BACK = 311;
+constexpr int ID_ZOOM_RESET = 312;
+constexpr int ID_SAVE_IMAGE = 313;
+constexpr int ID_COPY_IMAGE = 314;

@@ -3,3 +3,5 @@
 
 #include "platform/testing_dialogs.h"
 #include "platform/testing_gdi.h"
+#include "platform/testing_counts.h"
+#include "platform/testing_files.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -39,6 +40,28 @@ void useScrollBar(HWND window, int request);
 void dragScrollThumb(HWND window, const int* positions, int count);
 // Turns the mouse wheel over the window's client area (positive: away from the user, up).
 void turnWheel(HWND window, int notches);
+// Mouse input on a window's client area at client coordinates, as real Qt mouse events. A
+// button is MK_LBUTTON, MK_MBUTTON or MK_RBUTTON; keys are MK_SHIFT and MK_CONTROL held meanwhile.
+// A press gives the client area the keyboard focus, as a click does.
+void pressMouse(HWND window, int x, int y, int button, int keys = 0);
+void releaseMouse(HWND window, int x, int y, int button, int keys = 0);
+void moveMouse(HWND window, int x, int y, int buttonsHeld = 0, int keys = 0);
+void clickMouse(HWND window, int x, int y, int button, int keys = 0);
+// Press at the start, moves in steps with the button held, release at the end.
+void dragMouse(HWND window, int button, int keys, int x0, int y0, int x1, int y1, int steps = 4);
+// The pointer leaves the client area.
+void leaveWindow(HWND window);
+// Turns the wheel at a client position (positive: away from the user).
+void turnWheelAt(HWND window, int x, int y, int notches, int keys = 0);
+// A key press and release, as pressKey, with MK_CONTROL and MK_SHIFT held.
+void pressKeyWith(HWND window, int virtualKey, int keys);
+// The next popup menu that opens gets this command ID chosen with the keyboard (0: the menu
+// is dismissed with Escape); its items are kept, as menuBarOutline writes them.
+void choosePopupMenuItemWhenShown(int commandId);
+std::string lastPopupMenuOutline();
+// The overlay a window shows over its image.
+std::vector<OVERLAYITEM> overlayItems(HWND window);
+
 // Position and range shown by the Qt scroll bar; whether it is enabled.
 int shownScrollPos(HWND window);
 bool scrollBarEnabled(HWND window);

@@ -7,3 +7,4 @@
 #include "platform/win32_gdi.h"
 #include "platform/win32_user.h"
 #include "platform/win32_comdlg.h"
+#include "platform/win32_file.h"

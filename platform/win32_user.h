@@ -28,6 +28,17 @@ typedef intptr_t LONG_PTR;
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
 #define WM_COMMAND 0x0111
+#define WM_CONTEXTMENU 0x007B
+#define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define WM_LBUTTONUP 0x0202
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MOUSEWHEEL 0x020A
+#define WM_CAPTURECHANGED 0x0215
+#define WM_MOUSELEAVE 0x02A3
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
 #define WM_CUT 0x0300
@@ -137,6 +148,32 @@ typedef intptr_t LONG_PTR;
 #define VK_DELETE 0x2E
 #define VK_F1 0x70
 
+// ---- Mouse -----------------------------------------------------------------------------
+// Mouse messages carry the client position in lParam (signed 16-bit x and y: negative outside
+// the client area while the mouse is captured) and the buttons and keys held in wParam.
+// WM_MOUSEWHEEL carries the screen position instead, and the wheel turn in the high word of
+// wParam (WHEEL_DELTA per notch, positive away from the user). WM_CONTEXTMENU carries the screen
+// position and the window in wParam.
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
+#define WHEEL_DELTA 120
+#define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
+#define GET_KEYSTATE_WPARAM(wp) (LOWORD(wp))
+#define GET_WHEEL_DELTA_WPARAM(wp) ((short)HIWORD(wp))
+
+#define TME_LEAVE 0x00000002
+struct TRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+};
+typedef TRACKMOUSEEVENT* LPTRACKMOUSEEVENT;
+
 // ---- Menus -----------------------------------------------------------------------------
 #define MF_STRING 0x00000000L
 #define MF_ENABLED 0x00000000L
@@ -145,6 +182,11 @@ typedef intptr_t LONG_PTR;
 #define MF_CHECKED 0x00000008L
 #define MF_POPUP 0x00000010L
 #define MF_SEPARATOR 0x00000800L
+
+#define TPM_LEFTALIGN 0x0000L
+#define TPM_RIGHTBUTTON 0x0002L
+#define TPM_NONOTIFY 0x0080L
+#define TPM_RETURNCMD 0x0100L
 
 // ---- Resources -------------------------------------------------------------------------
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
@@ -224,6 +266,13 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 // Creates the application object once for the process (the program's main calls it before
 // WinMain) and returns the instance handle. Tests make their own application and never call it.
 HINSTANCE initPlatform(int argc, char** argv);
+// initPlatform for tools that make windows but never show them: Qt's offscreen platform,
+// whatever the environment names, so no display is needed.
+HINSTANCE initPlatformWithoutDisplay(int argc, char** argv);
+// Whether the display initPlatform would open can be reached (the platform QT_QPA_PLATFORM
+// names, else a Wayland socket or an X server that accepts us). Asked before initPlatform,
+// which cannot start without one.
+bool displayAvailable();
 // The instance handle of the program (never null; the same value initPlatform returns).
 HINSTANCE WINAPI GetModuleHandleA(LPCSTR moduleName);
 
@@ -259,8 +308,8 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
 // Caption of a top-level window, text of a control (sent as WM_SETTEXT / WM_GETTEXT). Texts are
-// 8-bit (Latin-1). A multi-line edit keeps "\r\n" line breaks; EN_CHANGE follows in a single-line
-// edit, not in a multi-line one.
+// 8-bit: UTF-8, other bytes read as Windows-1252; lengths count bytes. A multi-line edit keeps
+// "\r\n" line breaks; EN_CHANGE follows in a single-line edit, not in a multi-line one.
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);
 // Copies at most maxCount - 1 characters and a NUL; returns the number copied.
 int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int maxCount);
@@ -280,7 +329,8 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
 BOOL WINAPI TranslateMessage(const MSG* message);
 LRESULT WINAPI DispatchMessageA(const MSG* message);
 // WM_CLOSE destroys the window; WM_SETTEXT / WM_GETTEXT / WM_GETTEXTLENGTH handle the caption;
-// everything else returns 0.
+// WM_RBUTTONUP sends WM_CONTEXTMENU; WM_MOUSEWHEEL turns the window's own vertical scroll bar
+// three lines a notch; everything else returns 0.
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- Painting ------------------------------------------------------------------------------
@@ -311,6 +361,39 @@ int WINAPI GetScrollPos(HWND window, int bar);
 // Moves the client image and the child windows by (dx, dy); the uncovered part is repainted.
 BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const RECT* clipRect);
 
+// ---- Mouse capture, tracking and coordinates --------------------------------------------------
+// While a window has the capture, the mouse messages of a drag keep coming to it, also from
+// outside its client area. Releasing it sends WM_CAPTURECHANGED.
+HWND WINAPI SetCapture(HWND window);
+BOOL WINAPI ReleaseCapture(void);
+HWND WINAPI GetCapture(void);
+// TME_LEAVE: one WM_MOUSELEAVE when the pointer next leaves the window's client area.
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track);
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
+
+// ---- Keyboard state -------------------------------------------------------------------------
+// The state of a key as of the input message being handled: the high bit (negative result) set
+// while it is down. Known for VK_SHIFT, VK_CONTROL and VK_MENU.
+typedef short SHORT;
+SHORT WINAPI GetKeyState(int virtualKey);
+
+// ---- Window overlay -------------------------------------------------------------------------
+// Shapes shown over a window's client area, on the screen only: the backing image that
+// WM_PAINT draws on (and whatever is printed or copied from it) never holds them. Setting the
+// overlay replaces the previous one; a count of 0 removes it.
+#define OVERLAY_TEXT_BOX 1       // text in a framed box; rect.right, rect.top: its top-right corner
+#define OVERLAY_DOTTED_FRAME 2   // a dotted rectangle outline along rect
+#define OVERLAY_TEXT_LIMIT 256
+struct OVERLAYITEM {
+    UINT kind;
+    RECT rect;
+    COLORREF color;      // text or line
+    COLORREF fill;       // inside of a text box
+    char text[OVERLAY_TEXT_LIMIT];
+};
+BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
+
 // ---- Keyboard focus --------------------------------------------------------------------------
 // The window of ours that has (or last had) the keyboard focus; opening a menu does not change it.
 HWND WINAPI GetFocus(void);
@@ -326,6 +409,11 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text);
 // Puts the menu bar above the client area; the client area shrinks by its height (WM_SIZE).
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
 BOOL WINAPI DrawMenuBar(HWND window);
+// Shows a popup menu (CreatePopupMenu) at a screen position and waits, in a nested loop, until
+// an item is chosen or the menu is dismissed. With TPM_RETURNCMD the chosen command ID is
+// returned (0 when none) and nothing is sent; without it the choice is posted to the window as
+// WM_COMMAND and the result is nonzero when an item was chosen.
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND window, const RECT* ignored);
 
 // ---- Icons and cursors ---------------------------------------------------------------------
 // Makes an image (row-major 0xAARRGGBB pixels, copied) the icon resource resourceId of the program.
@@ -343,5 +431,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // For tools without windows: while a route is set, MessageBoxA shows nothing and returns what
 // the route returns (the test hook, when enabled, still comes first). nullptr restores the box.
+// Returns the route set before, so that a caller can put it back.
 using MessageBoxRoute = int (*)(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-void routeMessageBoxes(MessageBoxRoute route);
+MessageBoxRoute routeMessageBoxes(MessageBoxRoute route);

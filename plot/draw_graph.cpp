@@ -35,9 +35,19 @@ int boundedLinearSteps(int steps, bool logarithmic, int units) {
     return std::min(steps, std::max(units, 1));
 }
 
+void keepFunctions(const ItemList& items, std::vector<std::string>& out) {
+    out.clear();
+    for (std::string_view item : items.items) out.emplace_back(item);
+}
+
 }  // namespace
 
 int drawGraph(HDC hdc, int width, int height, bool printing) {
+    return drawGraph(hdc, width, height, printing, nullptr);
+}
+
+int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) {
+    if (drawn != nullptr) *drawn = DrawnGraph{};
     PlotSettings settings;
     readPlotSettings(settings);
     if (settings.functionText.size() > maximumInputLength) {
@@ -76,6 +86,17 @@ int drawGraph(HDC hdc, int width, int height, bool printing) {
     if (!drawAxes(hdc, layout, xScale, Axis::X, xSteps, settings.gridLines != 0)) return 0;
     drawZeroLineX(hdc, layout, xScale);
     if (!drawAxes(hdc, layout, yScale, Axis::Y, ySteps, settings.gridLines != 0)) return 0;
+    if (drawn != nullptr) {
+        drawn->mapped = curvesCanBeMapped(layout, xScale, yScale);
+        drawn->layout = layout;
+        drawn->xScale = xScale;
+        drawn->yScale = yScale;
+        drawn->yAutoScale = settings.yAutoScale != 0;
+        drawn->angleUnit = settings.angleUnit;
+        drawn->sweep = settings.sweep;
+        drawn->fixed = settings.fixed;
+        drawn->sweepLegend = settings.sweepLegend;
+    }
 
     drawTitles(hdc, resources, layout,
                GraphTitles{settings.yAxisTitle, settings.xAxisTitle, settings.mainTitle}, settings.angleUnit);
@@ -90,6 +111,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing) {
         if (!drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
                                 settings.sweepLegend ? &legend : nullptr))
             return 1;
+        if (drawn != nullptr) keepFunctions(items, drawn->mainFunctions);
     } else {
         drawDataCurves(hdc, items, layout, xScale, yScale, points);
     }
@@ -105,6 +127,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing) {
     if (!comparisonIsData) {
         curves.items = &comparisonItems;
         if (!drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr)) return 1;
+        if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
     } else {
         drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points);
     }

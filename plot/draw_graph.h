@@ -2,12 +2,17 @@
 #pragma once
 
 #include "platform/win32.h"
+#include "plot/drawn_graph.h"
 
 // Reads every setting afresh and draws the whole graph over width x height device units; with
 // printing the frame and curves are two units wide. Returns 1 when a sample left errorReported
 // set (the drawing stopped there), else 0. The device context gets back the pen and font it
 // had on entry, and every pen and font created is released, on every return.
 int drawGraph(HDC hdc, int width, int height, bool printing);
+
+// The same, handing back in drawn what the drawing used (mapped stays false when it stopped
+// before both axes were drawn), for the window that shows it.
+int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn);
 
 // "X Range Error" messages shown since the last Plot; the message shows only while it is 0.
 extern int rangeWarningShown;

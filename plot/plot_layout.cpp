@@ -45,10 +45,56 @@ bool curvesCanBeMapped(const PlotLayout& layout, const AxisScale& xScale, const 
 }
 
 double columnToX(const PlotLayout& layout, const AxisScale& xScale, int column) {
-    double offset = static_cast<double>(column - layout.margin);
+    return xAtColumn(layout, xScale, static_cast<double>(column));
+}
+
+double xAtColumn(const PlotLayout& layout, const AxisScale& xScale, double column) {
+    double offset = column - layout.margin;
     if (xScale.logarithmic)
         return std::pow(10.0, offset * xScale.decadeSpan / layout.plotWidth) * xScale.minimum;
     return (offset / layout.plotWidth) * (xScale.maximum - xScale.minimum) + xScale.minimum;
+}
+
+double yAtRow(const PlotLayout& layout, const AxisScale& yScale, double row) {
+    double offset = (layout.height - layout.margin) - row;  // upward from the bottom edge
+    if (yScale.logarithmic)
+        return std::pow(10.0, offset * yScale.decadeSpan / layout.plotHeight) * yScale.minimum;
+    return (offset / layout.plotHeight) * (yScale.maximum - yScale.minimum) + yScale.minimum;
+}
+
+double columnOfX(const PlotLayout& layout, const AxisScale& xScale, double x) {
+    if (xScale.logarithmic) return std::log10(x / xScale.minimum) * layout.plotWidth / xScale.decadeSpan + layout.margin;
+    return (x - xScale.minimum) * layout.plotWidth / (xScale.maximum - xScale.minimum) + layout.margin;
+}
+
+double rowOfY(const PlotLayout& layout, const AxisScale& yScale, double y) {
+    double bottom = layout.height - layout.margin;
+    if (yScale.logarithmic) return bottom - std::log10(y / yScale.minimum) * layout.plotHeight / yScale.decadeSpan;
+    return bottom - (y - yScale.minimum) * layout.plotHeight / (yScale.maximum - yScale.minimum);
+}
+
+double toAxisUnits(const AxisScale& scale, double value) {
+    return scale.logarithmic ? std::log10(value) : value;
+}
+
+double fromAxisUnits(const AxisScale& scale, double units) {
+    return scale.logarithmic ? std::pow(10.0, units) : units;
+}
+
+double axisUnitsAtStart(const AxisScale& scale) { return toAxisUnits(scale, scale.minimum); }
+
+// A logarithmic axis ends at its last label, decadeSpan decades above the minimum.
+double axisUnitsAtEnd(const AxisScale& scale) {
+    return scale.logarithmic ? std::log10(scale.minimum) + scale.decadeSpan : scale.maximum;
+}
+
+double axisUnitsPerDeviceUnit(const PlotLayout& layout, const AxisScale& scale, bool vertical) {
+    return (axisUnitsAtEnd(scale) - axisUnitsAtStart(scale)) / (vertical ? layout.plotHeight : layout.plotWidth);
+}
+
+bool insideFrame(const PlotLayout& layout, int x, int y) {
+    long long m = layout.margin;
+    return x >= m && x <= layout.width - m && y >= m && y <= layout.height - m;
 }
 
 int mapX(const PlotLayout& layout, const AxisScale& xScale, double x) {

@@ -55,3 +55,25 @@ int mapX(const PlotLayout& layout, const AxisScale& xScale, double x);
 // y -> device row; values above the range (and not-a-number) give the top edge, values below
 // it the bottom edge.
 int mapY(const PlotLayout& layout, const AxisScale& yScale, double y);
+
+// The same mapping without rounding or clamping, in both directions, for reading values off a
+// drawing. A position is a device coordinate that may lie between pixels; on a logarithmic
+// axis the value is the real one, not its logarithm. Each requires scaleIsUsable for its axis
+// and a frame with an inside.
+double xAtColumn(const PlotLayout& layout, const AxisScale& xScale, double column);
+double yAtRow(const PlotLayout& layout, const AxisScale& yScale, double row);
+double columnOfX(const PlotLayout& layout, const AxisScale& xScale, double x);
+double rowOfY(const PlotLayout& layout, const AxisScale& yScale, double y);
+
+// Axis units: the value on a linear axis, its decimal logarithm on a logarithmic one. Along an
+// axis the mapping is a straight line in these units, which is where zoom and pan work.
+double toAxisUnits(const AxisScale& scale, double value);
+double fromAxisUnits(const AxisScale& scale, double units);
+// The axis units at the frame's two ends (left and right, or bottom and top), and how many
+// units one device unit stands for.
+double axisUnitsAtStart(const AxisScale& scale);
+double axisUnitsAtEnd(const AxisScale& scale);
+double axisUnitsPerDeviceUnit(const PlotLayout& layout, const AxisScale& scale, bool vertical);
+
+// Whether a device position lies inside the frame or on its edges.
+bool insideFrame(const PlotLayout& layout, int x, int y);

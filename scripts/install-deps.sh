@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages that building (and, with --test, testing) needs, if missing.
 set -e
-packages="build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
+packages="build-essential cmake qt6-base-dev qt6-svg-dev libxcb1-dev zlib1g-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
 if [ "$1" = "--test" ]; then
-    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev clang libclang-rt-dev"
+    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev"
 fi
 missing=""
 for p in $packages; do

@@ -1,9 +1,10 @@
 #include "shell/entry.h"
 
+#include "document/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/window_classes.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
     if (!registerWindowClasses(instance)) {
         return 1;
     }
@@ -13,6 +14,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     ShowWindow(mainWindow, showCommand);
     UpdateWindow(mainWindow);
+    // Opened over the shown window, so its messages, if any, have the window behind them.
+    openGraphFileAtStart(commandLine);
 
     MSG message = {};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -4,6 +4,8 @@
 #include "expr/evaluator.h"
 #include "plot/draw_graph.h"
 #include "shell/class_names.h"
+#include "shell/graph_ranges.h"
+#include "shell/graph_view.h"
 #include "shell/main_commands.h"
 #include "shell/main_window.h"
 #include "shell/print_graph.h"
@@ -19,9 +21,10 @@ void onPaint(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     int stopped = 0;
+    DrawnGraph drawn;
     // After an evaluation error nothing is drawn until Plot or a text change clears the flag.
     if (errorReported == 0) {
-        stopped = drawGraph(dc, drawingWidth, drawingHeight, false);
+        stopped = drawGraph(dc, drawingWidth, drawingHeight, false, &drawn);
     }
     EndPaint(window, &paint);
     // The error message has been shown; the window closes itself, which enables Plot again.
@@ -29,6 +32,12 @@ void onPaint(HWND window) {
     // this window.
     if (stopped == 1 && IsWindow(window)) {
         DestroyWindow(window);
+        return;
+    }
+    // The readout reads values off the drawing just made, where the pointer still is.
+    if (GraphView* view = graphViewOf(window)) {
+        view->drawn = std::move(drawn);
+        refreshGraphOverlay(window, *view);
     }
 }
 
@@ -51,11 +60,15 @@ HWND graphWindowHandle() {
 }
 
 LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (graphMouseMessage(window, message, wParam, lParam)) {
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         CreateWindowExA(0, buttonControlClass, printGraphButtonText, WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON,
                         0, 0, 100, 25, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID_PRINT_GRAPH)),
                         programInstance(), nullptr);
+        openGraphView(window).startRanges = currentRangeTexts();
         return 0;
     case WM_SIZE:
         drawingWidth = LOWORD(lParam);
@@ -64,12 +77,23 @@ LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_PAINT:
         onPaint(window);
         return 0;
+    case WM_KEYDOWN:
+        graphWindowKey(window, wParam);
+        return 0;
+    case WM_CONTEXTMENU:
+        showGraphContextMenu(window, lParam);
+        return 0;
     case WM_COMMAND:
-        if (LOWORD(wParam) == ID_PRINT_GRAPH && HIWORD(wParam) == 0) {
-            printGraph();
+        if (HIWORD(wParam) == 0) {
+            if (LOWORD(wParam) == ID_PRINT_GRAPH) {
+                printGraph();
+            } else {
+                graphWindowCommand(window, LOWORD(wParam));
+            }
         }
         return 0;
     case WM_DESTROY:
+        closeGraphView(window);
         if (graphWindow == window) {
             graphWindow = nullptr;
         }

@@ -3,6 +3,7 @@
 #include "shell/main_commands.h"
 
 #include "document/command_ids.h"
+#include "document/file_commands.h"
 #include "document/graph_settings.h"
 #include "document/time_stamp.h"
 #include "expr/evaluator.h"
@@ -73,6 +74,21 @@ void runCommand(HWND mainWindow, int command) {
     case ID_AUTO_SCALE:
         setYAutoScale(yAutoScale == 0 ? 1 : 0);
         break;
+    case ID_FILE_OPEN:
+        openCommand();
+        break;
+    case ID_FILE_SAVE:
+        saveFlow();
+        break;
+    case ID_FILE_SAVE_AS:
+        saveAsCommand();
+        break;
+    case ID_FILE_REVERT:
+        revertCommand();
+        break;
+    case ID_FILE_OPEN_CSV:
+        openCsvCommand();
+        break;
     case ID_FILE_PRINT:
         printFromMenu();
         break;
@@ -121,8 +137,7 @@ void runCommand(HWND mainWindow, int command) {
         SetWindowTextA(settingControl(SettingField::FunctionText), "");
         break;
     default:
-        // Open, Open CSV File, Revert, Save and Save As belong to the file commands; any other
-        // ID is ignored.
+        // Any other ID is ignored.
         break;
     }
 }

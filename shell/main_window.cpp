@@ -1,9 +1,10 @@
-// Main window: creation with its menu bar and setting controls, the resize layout, the arrow
-// keys, and the end of the program when it is destroyed. Its caption, which Reset Default
-// restores, is one of the settings' texts.
+// Main window: creation with its file dialogs, menu bar and setting controls, the resize
+// layout, the arrow keys, and the end of the program when it is destroyed, after the save
+// question. Its caption, which Reset Default restores, is one of the settings' texts.
 #include "shell/main_window.h"
 
 #include "document/command_ids.h"
+#include "document/file_commands.h"
 #include "document/graph_settings.h"
 #include "shell/class_names.h"
 #include "shell/main_commands.h"
@@ -17,6 +18,7 @@ HWND mainWindow = nullptr;
 
 LRESULT onCreate(HWND window) {
     mainWindow = window;
+    prepareFileDialogs(window);
     SetMenu(window, buildMainMenu());
     RECT client = {};
     GetClientRect(window, &client);
@@ -72,7 +74,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         mainWindowCommand(window, wParam);
         return 0;
     case WM_DESTROY:
-        // The graph and help windows are owned by this one and go with it.
+        // The graph and help windows, owned by this one, are gone already; the controls are
+        // still there, so Yes can save what they hold. The program ends whatever the answer.
+        askToSaveAtExit();
         if (mainWindow == window) {
             mainWindow = nullptr;
         }

@@ -11,8 +11,19 @@ inline constexpr char printGraphButtonText[] = "Print Graph";
 inline constexpr char printInstructionsButtonText[] = "Print Instructions";
 inline constexpr char printFunctionsButtonText[] = "Print Functions";
 
+// The graph window's context menu.
+inline constexpr char zoomBackMenuText[] = "Zoom Back";
+inline constexpr char zoomResetMenuText[] = "Zoom Reset";
+inline constexpr char saveImageMenuText[] = "Save Image As...";
+inline constexpr char copyImageMenuText[] = "Copy Image";
+
 inline constexpr char aboutTitle[] = "About Quorvantigraph";
 inline constexpr char aboutText[] = "Quorvantigraph 2.25\nInteractive two-dimensional graph plotter";
+
+// Image export of the graph window: the save dialog's title and the title of its failure
+// message (whose text is the one of a graph file that cannot be saved).
+inline constexpr char saveImageDialogTitle[] = "Save Image As";
+inline constexpr char saveImageErrorTitle[] = "Error-Save Image";
 
 // Every print job of the program carries this document name.
 inline constexpr char printJobName[] = "Bitmap Printing Test";

@@ -1,7 +1,10 @@
 #!/bin/sh
 # End-to-end test of the real program under Xvfb, without a window manager: the main window
 # appears, a mouse click on Plot opens the graph window, a screenshot shows the blue default
-# parabola inside its frame, and File, Exit ends the program with exit code 0.
+# parabola inside its frame; File, Save on a fresh home folder accepts the proposed name with
+# Enter and writes Quorvant/Graph1.qvt; File, Exit asks whether to save, No ends the program
+# with exit code 0. A second run opens that file from the command line and Yes at exit saves it
+# to the same path.
 # Usage: default_graph_e2e.sh PROGRAM CHECKER WORKDIR [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR the main window and the graph window are also saved there as PNG files.
 set -u
@@ -10,79 +13,23 @@ checker=$2
 workdir=$3
 shots=${4:-}
 
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool import convert
 
 rm -rf "$workdir"
-mkdir -p "$workdir"
-log() { echo "e2e: $*"; }
-fail() {
-    echo "FAIL: $*"
-    for f in "$workdir"/program.log "$workdir"/xvfb.log; do
-        [ -s "$f" ] && { echo "--- $f"; tail -n 30 "$f"; }
-    done
-    exit 1
-}
+mkdir -p "$workdir/home"
+# A fresh home folder: the save dialog proposes a folder that does not exist yet.
+HOME="$workdir/home"
+export HOME
+saved="$HOME/Quorvant/Graph1.qvt"
 
-# Xvfb picks a free display number itself and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb=$!
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT INT TERM
-
-i=0
-while [ ! -s "$workdir/display" ]; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && fail "Xvfb did not start"
-    sleep 0.2
-done
-DISPLAY=":$(head -n 1 "$workdir/display")"
-export DISPLAY
-log "display $DISPLAY"
-
-QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
-app=$!
-
-# The visible window whose name matches, retried for a while: the program may be slow to start.
-find_window() {
-    tries=0
-    while [ $tries -lt "$2" ]; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app" 2>/dev/null || return 1
-        sleep 0.5
-        tries=$((tries + 1))
-    done
-    return 1
-}
-
-# Sets X, Y, WIDTH and HEIGHT of a window.
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-}
-
-main=$(find_window '^Quorvantigraph-2\.25$' 60) || fail "main window did not appear"
-geometry "$main"
-mainX=$X mainY=$Y mainW=$WIDTH mainH=$HEIGHT
-log "main window $main: ${mainW}x${mainH} at ($mainX, $mainY)"
-sleep 1
+start_xvfb 1024x768x24
+start_program
+find_main_window
 
 if [ -n "$shots" ]; then
     mkdir -p "$shots"
-    import -window root "$workdir/main-screen.png" &&
-        convert "$workdir/main-screen.png" -crop "${mainW}x${mainH}+${mainX}+${mainY}" +repage "$shots/main-window.png"
+    shoot "$mainX" "$mainY" "$mainW" "$mainH" "$shots/main-window.png"
 fi
 
 # Nothing has been copied on this fresh display: pasting into the comparison box, by Ctrl+V and
@@ -102,18 +49,7 @@ case "$state" in
     "" | Z*) fail "the program ended when an empty clipboard was pasted" ;;
 esac
 
-# The Plot button lies at (45, h - 35), 100 x 25, in the client area, which ends at the bottom
-# of the window.
-plotX=$((mainX + 95))
-plotY=$((mainY + mainH - 22))
-graph=""
-attempt=0
-while [ -z "$graph" ] && [ $attempt -lt 3 ]; do
-    attempt=$((attempt + 1))
-    log "click on Plot at ($plotX, $plotY), attempt $attempt"
-    xdotool mousemove "$plotX" "$plotY" click 1
-    graph=$(find_window '^Graph Window-Quorvantigraph $' 10) || graph=""
-done
+click_plot
 if [ -z "$graph" ]; then
     log "the click did not plot; trying the Right key on the main window"
     xdotool windowfocus "$main" key Right
@@ -149,44 +85,94 @@ xdotool key i
 help=$(find_window '^Instructions-Quorvantigraph 2\.25 $' 20) || fail "the Instructions window did not appear"
 sleep 1
 geometry "$help"
-helpShot() {
-    import -window root "$workdir/help-screen.png" &&
-        convert "$workdir/help-screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
-}
-helpShot "$workdir/help-top.png"
+shoot "$X" "$Y" "$WIDTH" "$HEIGHT" "$workdir/help-top.png"
 xdotool key Down Down Down
 sleep 1
-helpShot "$workdir/help-scrolled.png"
+shoot "$X" "$Y" "$WIDTH" "$HEIGHT" "$workdir/help-scrolled.png"
 now=$(xdotool search --onlyvisible --name '^Graph Window-Quorvantigraph $' 2>/dev/null | head -n 1)
 [ "$now" = "$graph" ] || fail "Down reached the main window: the graph window was replaced"
-changed=$(compare -metric AE "$workdir/help-top.png" "$workdir/help-scrolled.png" null: 2>&1) || true
+changed=$(differ "$workdir/help-top.png" "$workdir/help-scrolled.png")
 log "Instructions window: $changed pixels changed by Down"
-[ "${changed%% *}" != "0" ] || fail "Down did not scroll the Instructions window"
+[ "$changed" != "0" ] || fail "Down did not scroll the Instructions window"
 
-# File, Exit from the keyboard: the main window takes the focus, Alt+F opens the File menu
-# and X chooses its E&xit item.
-log "File, Exit"
+# File, Save from the keyboard on a fresh start: the Save File As dialog proposes
+# Quorvant/Graph1.qvt in the home folder, and Enter accepts it although that folder is missing.
+log "File, Save"
 xdotool windowfocus "$main"
 sleep 0.3
 xdotool key alt+f
 sleep 0.5
-xdotool key x
+xdotool key s
+dialog=$(find_window '^Save File As$' 20) || fail "the Save File As dialog did not appear"
+sleep 1
+if [ -n "$shots" ]; then
+    geometry "$dialog"
+    shoot "$X" "$Y" "$WIDTH" "$HEIGHT" "$shots/save-dialog.png"
+fi
+xdotool windowfocus "$dialog"
+sleep 0.3
+xdotool key Return
 i=0
-while kill -0 "$app" 2>/dev/null; do
+while [ ! -s "$saved" ]; do
     i=$((i + 1))
-    # A question about saving is answered No.
-    question=$(xdotool search --onlyvisible --name '^Quorvant-SaveFile\?$' 2>/dev/null | head -n 1)
-    [ -n "$question" ] && xdotool windowfocus "$question" key n
-    if [ $((i % 10)) -eq 0 ]; then
-        log "still running; File, Exit again"
-        xdotool windowfocus "$main" sleep 0.3 key alt+f sleep 0.5 key x
-    fi
-    [ $i -gt 60 ] && fail "the program did not exit"
+    [ $i -gt 20 ] && fail "Enter in the Save File As dialog did not write $saved"
     sleep 0.5
 done
-wait "$app"
-status=$?
-app=""
-[ $status -eq 0 ] || fail "exit code $status"
+lines=$(grep -c '\$'"$(printf '\r')"'$' "$saved")
+[ "$lines" = 23 ] || fail "the saved file has $lines lines instead of 23"
+head -n 1 "$saved" | grep -q '^File Type: Quorvantigraph\$' || fail "the saved file does not begin as a graph file"
+pattern=$(printf '%s' "$saved" | sed 's/[].[^$*+?(){}|\\]/\\&/g')
+find_window "^Quorvantigraph-2\\.25 $pattern\$" 10 >/dev/null || fail "the caption does not name the saved file"
+log "saved $saved: 23 lines, caption names it"
+
+# Ends the program by File, Exit and answers the save question with the key given (n or y).
+exit_answering() {
+    xdotool windowfocus "$main"
+    sleep 0.3
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key x
+    i=0
+    asked=""
+    while kill -0 "$app" 2>/dev/null; do
+        i=$((i + 1))
+        question=$(xdotool search --onlyvisible --name '^Quorvant-SaveFile\?$' 2>/dev/null | head -n 1)
+        if [ -n "$question" ]; then
+            asked=yes
+            xdotool windowfocus "$question" key "$1"
+        elif [ -z "$asked" ] && [ $((i % 10)) -eq 0 ]; then
+            log "no question yet; File, Exit again"
+            xdotool windowfocus "$main" sleep 0.3 key alt+f sleep 0.5 key x
+        fi
+        [ $i -gt 60 ] && fail "the program did not exit"
+        sleep 0.5
+    done
+    wait "$app"
+    status=$?
+    app=""
+    [ -n "$asked" ] || fail "the program ended without asking whether to save"
+    [ $status -eq 0 ] || fail "exit code $status"
+}
+
+# File, Exit from the keyboard: the main window takes the focus, Alt+F opens the File menu
+# and X chooses its E&xit item; No to the question ends the program without writing.
+log "File, Exit, No"
+before=$(cksum <"$saved")
+exit_answering n
+[ "$(cksum <"$saved")" = "$before" ] || fail "No at exit changed the saved file"
 log "program exited with code 0"
+
+# The saved file given on the command line, as a file manager gives it: the program opens it,
+# and Yes at exit writes it again to the path it came from, without a dialog.
+log "open $saved from the command line"
+start_program "$saved"
+main=$(find_window "^Quorvant-2\\.25 $pattern\$" 60) || fail "the file named on the command line was not opened"
+sleep 1
+rm -f "$saved"
+log "File, Exit, Yes"
+exit_answering y
+[ -s "$saved" ] || fail "Yes at exit did not save to the path opened"
+lines=$(grep -c '\$'"$(printf '\r')"'$' "$saved")
+[ "$lines" = 23 ] || fail "the file saved at exit has $lines lines instead of 23"
+log "saved again at exit; program exited with code 0"
 echo "PASS"

@@ -53,7 +53,8 @@ TEST_F(FileDialog, DrivePathsProposeAFolderUnderHome) {
         const char* startName;
     } cases[] = {
         {"folder exists", "C:\\Quorvant\\Graph1.qvt", "Quorvant", "/Quorvant", "Graph1.qvt"},
-        {"folder missing: nearest existing one", "C:\\Missing\\Deeper\\Graph1.qvt", nullptr, "", "Graph1.qvt"},
+        {"folder missing: nearest existing one, the rest kept in the name", "C:\\Missing\\Deeper\\Graph1.qvt",
+         nullptr, "", "Missing/Deeper/Graph1.qvt"},
         {"forward slashes and lower-case drive", "c:/Quorvant/x.qvt", "Quorvant", "/Quorvant", "x.qvt"},
     };
     for (const auto& c : cases) {

@@ -46,7 +46,7 @@ TEST_F(Controls, TextsRoundTripThroughEveryControlClass) {
         {"short edit", "EDIT", kShort, "-10"},
         {"multi-line edit keeps CRLF breaks", "EDIT", kBox, "1,2\r\n3,4\r\n"},
         {"multi-line edit, empty", "EDIT", kBox, ""},
-        {"8-bit characters", "EDIT", kLine, "caf\xe9 \xb0"},
+        {"UTF-8 characters", "EDIT", kLine, "caf\xc3\xa9 \xe2\x82\xac \xe6\xb8\xa9"},
         {"button (class name in lower case)", "button", WS_BORDER, "Grid Lines Off"},
         {"label keeps its leading blank", "Static", 0, " Number Y Steps"},
     };

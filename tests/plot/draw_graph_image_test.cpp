@@ -11,6 +11,7 @@
 #include "platform/win32.h"
 #include "tests/support/settings_window.h"
 #include "plot/draw_graph.h"
+#include "plot/plot_layout.h"
 
 namespace {
 
@@ -93,6 +94,42 @@ TEST_F(DrawGraphImageTest, FrameIsTwoUnitsWideOnPaperAndOneOnScreen) {
     image = testing_hooks::createImageDC(width, height);
     ASSERT_EQ(drawGraph(image, width, height, true), 0);
     EXPECT_EQ(blueRunAcrossLeftSide(image, m, row), 2);
+}
+
+// The mapping handed back is the one the drawing used: the frame where it was drawn, the
+// scales of both axes, and the function curves in their order.
+TEST_F(DrawGraphImageTest, HandsBackTheMappingItDrew) {
+    SetWindowTextA(settingControl(SettingField::ComparisonText), "c=x");
+    DrawnGraph drawn;
+    ASSERT_EQ(drawGraph(image, width, height, false, &drawn), 0);
+    ASSERT_TRUE(drawn.mapped);
+    EXPECT_EQ(drawn.layout.margin, m);
+    EXPECT_EQ(drawn.layout.plotWidth, plotWidth);
+    EXPECT_EQ(testing_hooks::imagePixel(image, drawn.layout.margin, m + plotHeight / 10), blue) << "the frame's left edge";
+    EXPECT_EQ(drawn.xScale.minimum, -10);
+    EXPECT_EQ(drawn.yScale.maximum, 10);
+    EXPECT_EQ(drawn.mainFunctions, std::vector<std::string>{"x^2-10"});
+    EXPECT_EQ(drawn.comparisonFunctions, std::vector<std::string>{"x"});
+    // A curve sample lies where the inverse mapping says its value is.
+    int column = sampleColumn(700);
+    double x = xAtColumn(drawn.layout, drawn.xScale, column);
+    EXPECT_TRUE(colourNear(column, static_cast<int>(rowOfY(drawn.layout, drawn.yScale, x * x - 10)), blue));
+
+    setGraphType(GraphType::LogX);
+    SetWindowTextA(settingControl(SettingField::XMin), "1");
+    SetWindowTextA(settingControl(SettingField::XMax), "50");
+    SetWindowTextA(settingControl(SettingField::XSteps), "3");
+    ASSERT_EQ(drawGraph(image, width, height, false, &drawn), 0);
+    ASSERT_TRUE(drawn.mapped);
+    EXPECT_NEAR(drawn.xScale.decadeSpan, 2, 1e-12) << "the axis ends at the label 100";
+    EXPECT_NEAR(xAtColumn(drawn.layout, drawn.xScale, width - drawn.layout.margin), 100, 1e-9);
+
+    testing_hooks::enableMessageBoxHook(true);
+    SetWindowTextA(settingControl(SettingField::XMin), "0");
+    ASSERT_EQ(drawGraph(image, width, height, false, &drawn), 0);
+    testing_hooks::enableMessageBoxHook(false);
+    EXPECT_FALSE(drawn.mapped) << "stopped by the log-scale message before the axes were drawn";
+    setGraphType(GraphType::Linear);
 }
 
 }  // namespace

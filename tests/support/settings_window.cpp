@@ -1,17 +1,34 @@
 #include "tests/support/settings_window.h"
 
+#include "document/command_ids.h"
 #include "document/graph_settings.h"
 #include "expr/evaluator.h"
 
 namespace {
 
 constexpr const char* settingsWindowClass = "QvtSettingsWindow";
+void (*changeHook)() = nullptr;
 
+// The graph type commands as the main window runs them (the graph file reader sends them), and
+// the change notifications to the test's hook; everything else as a plain window.
 LRESULT CALLBACK plainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        switch (LOWORD(wParam)) {
+        case ID_GRAPH_LINEAR: setGraphType(GraphType::Linear); return 0;
+        case ID_GRAPH_LOG_Y: setGraphType(GraphType::LogY); return 0;
+        case ID_GRAPH_LOG_X: setGraphType(GraphType::LogX); return 0;
+        case ID_GRAPH_LOG_LOG: setGraphType(GraphType::LogLog); return 0;
+        default:
+            if (HIWORD(wParam) == EN_CHANGE && changeHook) changeHook();
+            return 0;
+        }
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace
+
+void setSettingsChangeHook(void (*hook)()) { changeHook = hook; }
 
 HWND createSettingsWindow() {
     HINSTANCE instance = GetModuleHandleA(nullptr);

@@ -10,3 +10,7 @@ constexpr int settingsWindowClientWidth = 384;
 constexpr int settingsWindowClientHeight = 380;
 
 HWND createSettingsWindow();
+
+// Called on every change notification of a setting control (none by default), as the main
+// window takes a new time stamp then.
+void setSettingsChangeHook(void (*hook)());

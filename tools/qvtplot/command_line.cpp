@@ -23,6 +23,95 @@ bool readNumber(const char* text, double& value) {
     return true;
 }
 
+// "WIDTHxHEIGHT": two whole numbers of digits only, each within the render size range.
+bool readSize(const std::string& text, int& width, int& height) {
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string::npos) return false;
+    auto readPart = [](const std::string& part, int& value) {
+        if (part.empty() || part.size() > 5) return false;
+        value = 0;
+        for (char c : part) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        return value >= renderMinimumSize && value <= renderMaximumSize;
+    };
+    return readPart(text.substr(0, cross), width) && readPart(text.substr(cross + 1), height);
+}
+
+bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
+    const std::size_t length = std::strlen(suffix);
+    if (text.size() < length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        char c = text[text.size() - length + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+// render FILE (-o OUT [--size WxH] | --calls [--size WxH]) [--timings]
+CommandLine parseRender(int argc, char** argv) {
+    CommandLine line;
+    line.command = Command::Render;
+    bool haveFile = false, haveOutput = false, haveCalls = false, haveSize = false;
+    bool optionsEnded = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "-o" || arg == "--size") {
+                bool& given = arg == "-o" ? haveOutput : haveSize;
+                if (given) return invalid(arg + " given twice");
+                if (i + 1 >= argc) return invalid(arg == "-o" ? "-o needs a file name" : "--size needs WIDTHxHEIGHT");
+                given = true;
+                const std::string value = argv[++i];
+                if (arg == "-o") {
+                    if (value.empty()) return invalid("-o needs a file name");
+                    line.outputFile = value;
+                } else if (!readSize(value, line.width, line.height)) {
+                    return invalid("--size needs WIDTHxHEIGHT, each from 16 to 8192, not '" + value + "'");
+                }
+                continue;
+            }
+            if (arg == "--calls") {
+                if (haveCalls) return invalid("--calls given twice");
+                haveCalls = true;
+                continue;
+            }
+            if (arg == "--timings") {
+                line.timings = true;
+                continue;
+            }
+            return invalid("render takes no option '" + arg + "'");
+        }
+        if (haveFile) return invalid("more than one graph file given");
+        line.graphFile = arg;
+        haveFile = true;
+    }
+    if (!haveFile) return invalid("no graph file given");
+    if (haveOutput && haveCalls) return invalid("-o and --calls cannot be given together");
+    if (!haveOutput && !haveCalls) return invalid("render needs -o OUT or --calls");
+    if (haveCalls) {
+        line.output = RenderOutput::Calls;
+        return line;
+    }
+    if (endsWithIgnoringCase(line.outputFile, ".png")) {
+        line.output = RenderOutput::Png;
+    } else if (endsWithIgnoringCase(line.outputFile, ".svg")) {
+        line.output = RenderOutput::Svg;
+    } else if (endsWithIgnoringCase(line.outputFile, ".pdf")) {
+        line.output = RenderOutput::Pdf;
+        if (haveSize) return invalid("--size does not apply to PDF output (one US Letter page)");
+    } else {
+        return invalid("the output file must end in .png, .svg or .pdf, not '" + line.outputFile + "'");
+    }
+    return line;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -34,6 +123,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         line.command = Command::Help;
         return line;
     }
+    if (command == "render") return parseRender(argc, argv);
     if (command != "eval" && command != "prep") return invalid("unknown command '" + command + "'");
 
     CommandLine line;
@@ -80,6 +170,9 @@ const char* helpText() {
     return "Usage:\n"
            "  qvtplot eval [--degrees] [--x V]... [--k V] [--k2 V] [--k3 V] [--k4 V] TEXT\n"
            "  qvtplot prep TEXT\n"
+           "  qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]\n"
+           "  qvtplot render FILE.qvt -o OUT.pdf\n"
+           "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT]\n"
            "  qvtplot --help\n"
            "\n"
            "eval  evaluates TEXT as one function text (no comments or macros) and prints one\n"
@@ -91,8 +184,19 @@ const char* helpText() {
            "prep  removes comments, expands sym/define macros and extracts the function text\n"
            "      as the plot does for the main input, prints the resulting text, then a last\n"
            "      line 'function' or 'data'.\n"
+           "render reads a graph file as File, Open does and draws the graph as the graph\n"
+           "      window does, with no display needed. OUT.png: an image of WIDTHxHEIGHT\n"
+           "      pixels (default 1024x768, each from 16 to 8192); OUT.svg: a drawing of that\n"
+           "      size in lines and texts; OUT.pdf: one US Letter landscape page at 300 dpi,\n"
+           "      drawn as printing draws it. --calls prints the drawing calls instead, one a\n"
+           "      line, with fixed font metrics, so the trace is the same on every machine.\n"
+           "      Messages go to standard error as 'TITLE: TEXT'. --timings adds the time of\n"
+           "      each phase (start, reading, drawing, writing) on standard error.\n"
            "\n"
            "TEXT '-' reads the text from standard input (for eval without its trailing line\n"
            "breaks). Put '--' before a TEXT that begins with '--'. Numbers use the decimal point.\n"
-           "Exit status: 0 done, 2 bad usage, 3 a built-in function reported a domain error.\n";
+           "Exit status: 0 done, 2 bad usage, 3 a built-in function reported a domain error\n"
+           "(render: nothing written). render also: 1 the graph file could not be read or\n"
+           "was refused, or OUT could not be written; 4 another message was shown while\n"
+           "drawing (what was drawn is written).\n";
 }

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
-enum class Command { Help, Eval, Prep, Invalid };
+enum class Command { Help, Eval, Prep, Render, Invalid };
+
+// What render writes, chosen by the output name's extension or by --calls.
+enum class RenderOutput { Png, Svg, Pdf, Calls };
+
+// The size range of --size, each of width and height.
+inline constexpr int renderMinimumSize = 16;
+inline constexpr int renderMaximumSize = 8192;
 
 struct CommandLine {
     Command command = Command::Invalid;
@@ -13,6 +20,12 @@ struct CommandLine {
     std::vector<double> xValues;  // empty: x = 0
     double k = 0.0, k2 = 0.0, k3 = 0.0, k4 = 0.0;
     std::string text;  // TEXT as given; "-" means standard input
+    // render
+    std::string graphFile;
+    std::string outputFile;  // empty for --calls
+    RenderOutput output = RenderOutput::Png;
+    int width = 1024, height = 768;
+    bool timings = false;  // --timings: the time of each phase on standard error
 };
 
 CommandLine parseCommandLine(int argc, char** argv);
@@ -24,3 +37,5 @@ const char* helpText();
 inline constexpr int exitOk = 0;
 inline constexpr int exitUsage = 2;
 inline constexpr int exitErrorReported = 3;
+inline constexpr int exitNotRead = 1;          // render: the graph file was not read, or OUT not written
+inline constexpr int exitMessageShown = 4;     // render: drawn, but a message was shown

@@ -8,21 +8,9 @@
 #include "expr/evaluator.h"
 #include "platform/win32.h"
 #include "tools/qvtplot/input_text.h"
+#include "tools/qvtplot/message_lines.h"
 
 namespace {
-
-// The built-ins' message boxes, as "TITLE: TEXT" lines; the text's line breaks as "\n".
-int printMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT) {
-    std::string line = caption ? caption : "";
-    line += ": ";
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '\n') line += "\\n";
-        else line += *p;
-    }
-    line += '\n';
-    std::fputs(line.c_str(), stderr);
-    return IDOK;
-}
 
 // %.17g in the "C" locale, whatever the environment says.
 std::string formatValue(double value) {
@@ -40,7 +28,7 @@ int runEval(const CommandLine& line) {
     if (line.text == "-") {
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     }
-    routeMessageBoxes(printMessageBox);
+    printMessageBoxesToStandardError();
     errorReported = 0;
     EvalContext context;
     const std::vector<double> xValues = line.xValues.empty() ? std::vector<double>{0.0} : line.xValues;

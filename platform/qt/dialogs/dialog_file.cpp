@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/qt/dialogs/dialog_paths.h"
+#include "platform/qt/text_encoding.h"
 #include "platform/qt/windows/window_handles.h"
 #include "platform/testing_dialogs.h"
 
@@ -30,10 +31,10 @@ std::vector<std::string> filterPairs(LPCSTR filter) {
 QStringList qtFilters(const std::vector<std::string>& pairs) {
     QStringList filters;
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        QString patterns = QString::fromLatin1(pairs[i + 1].c_str());
+        QString patterns = qtplatform::fromProgramText(pairs[i + 1].c_str());
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
-        filters << QString::fromLatin1(pairs[i].c_str()) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << qtplatform::fromProgramText(pairs[i].c_str()) + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters;
 }
@@ -47,7 +48,10 @@ QString existingFolder(QString folder) {
     return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-// Where the dialog opens and which name it proposes.
+// Where the dialog opens and which name it proposes. A proposal in a folder that does not exist
+// yet (C:\Quorvant\Graph1.qvt on a fresh home) opens in the nearest folder that does and keeps
+// the rest of the path in the name (Quorvant/Graph1.qvt), so accepting it returns the proposed
+// path itself; saving there creates the missing folder.
 void startPlace(const OPENFILENAMEA& request, QString* folder, QString* name) {
     QString proposed = qtplatform::nativePathOf(request.lpstrFile);
     QString fallback = request.lpstrInitialDir && request.lpstrInitialDir[0]
@@ -57,9 +61,14 @@ void startPlace(const OPENFILENAMEA& request, QString* folder, QString* name) {
     if (slash < 0) {
         *folder = existingFolder(fallback);
         *name = proposed;
-    } else {
-        *folder = existingFolder(slash == 0 ? QStringLiteral("/") : proposed.left(slash));
-        *name = proposed.mid(slash + 1);
+        return;
+    }
+    QString wanted = slash == 0 ? QStringLiteral("/") : proposed.left(slash);
+    *folder = existingFolder(wanted);
+    *name = proposed.mid(slash + 1);
+    QString prefix = folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/');
+    if (*folder != wanted && wanted.startsWith(prefix)) {
+        *name = wanted.mid(prefix.size()) + QLatin1Char('/') + *name;
     }
 }
 
@@ -76,26 +85,61 @@ BOOL returnPath(OPENFILENAMEA* request, const QByteArray& path) {
         std::memcpy(request->lpstrFileTitle, title.constData(), static_cast<size_t>(title.size()));
         request->lpstrFileTitle[title.size()] = '\0';
     }
-    if (slash > 0) lastDirectory = QString::fromLocal8Bit(path.left(slash));
+    if (slash > 0) lastDirectory = qtplatform::fromProgramText(path.left(slash));
     return TRUE;
+}
+
+// The name typed gets the default extension when it has none; on opening, a file that exists
+// under the name as typed is taken as it is.
+QString withDefaultExtension(const QString& chosen, const OPENFILENAMEA& request, bool save) {
+    if (!request.lpstrDefExt || !request.lpstrDefExt[0]) return chosen;
+    if (QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) return chosen;
+    if (!save && QFileInfo(chosen).isFile()) return chosen;
+    return chosen + QLatin1Char('.') + qtplatform::fromProgramText(request.lpstrDefExt);
+}
+
+// A question over the dialog; true for Yes. Enter gives the answer named.
+bool confirm(QFileDialog& dialog, const QString& text, QMessageBox::StandardButton enterAnswer) {
+    qtplatform::ModalLoopScope modal;
+    return QMessageBox::question(&dialog, dialog.windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                 enterAnswer) == QMessageBox::Yes;
+}
+
+// The prompts the flags ask for, on the name with its extension: No goes back to the dialog.
+bool acceptedAfterPrompts(QFileDialog& dialog, const QString& chosen, DWORD flags, bool save) {
+    const QString shown = QDir::toNativeSeparators(chosen);
+    if (save && (flags & OFN_OVERWRITEPROMPT) && QFileInfo::exists(chosen)) {
+        // Replacing loses the old file: Enter keeps it.
+        return confirm(dialog, shown + QStringLiteral(" already exists.\nDo you want to replace it?"), QMessageBox::No);
+    }
+    if (!save && (flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen)) {
+        // A new name was typed on purpose: Enter takes it.
+        return confirm(dialog, shown + QStringLiteral("\nThis file does not exist.\nCreate the file?"), QMessageBox::Yes);
+    }
+    return true;
 }
 
 BOOL askUser(OPENFILENAMEA* request, bool save, const QString& folder, const QString& name) {
     if (!QApplication::instance()) return FALSE;
     QFileDialog dialog(qtplatform::widgetOf(request->hwndOwner),
-                       QString::fromLatin1(request->lpstrTitle ? request->lpstrTitle : (save ? "Save As" : "Open")),
+                       qtplatform::fromProgramText(request->lpstrTitle ? request->lpstrTitle : (save ? "Save As" : "Open")),
                        folder);
+    // Qt's own dialog on every desktop, which accepts a name in a folder still to be made; a
+    // desktop's dialog may not. The extension and the questions are ours, so the question
+    // about replacing a file is asked of the name with its extension.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The list shows each description as the program wrote it, not its patterns a second time.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (request->Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);
-    if (save && !(request->Flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = qtFilters(filterPairs(request->lpstrFilter));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         int index = request->nFilterIndex > 0 ? static_cast<int>(request->nFilterIndex) - 1 : 0;
         if (index < filters.size()) dialog.selectNameFilter(filters[index]);
     }
-    if (request->lpstrDefExt && request->lpstrDefExt[0]) dialog.setDefaultSuffix(QString::fromLatin1(request->lpstrDefExt));
     if (!name.isEmpty()) dialog.selectFile(name);
 
     for (;;) {
@@ -105,19 +149,11 @@ BOOL askUser(OPENFILENAMEA* request, bool save, const QString& folder, const QSt
             result = dialog.exec();
         }
         if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
-        QString chosen = dialog.selectedFiles().first();
-        if (!save && (request->Flags & OFN_CREATEPROMPT) && !QFileInfo::exists(chosen)) {
-            QMessageBox::StandardButton answer;
-            {
-                qtplatform::ModalLoopScope modal;
-                answer = QMessageBox::question(&dialog, dialog.windowTitle(),
-                                               chosen + QStringLiteral("\nThis file does not exist.\nCreate the file?"));
-            }
-            if (answer != QMessageBox::Yes) continue;  // back to the dialog, as its own prompt does
-        }
+        QString chosen = withDefaultExtension(dialog.selectedFiles().first(), *request, save);
+        if (!acceptedAfterPrompts(dialog, chosen, request->Flags, save)) continue;
         int filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
         if (filterIndex >= 0) request->nFilterIndex = static_cast<DWORD>(filterIndex + 1);
-        return returnPath(request, QDir::toNativeSeparators(chosen).toLocal8Bit());
+        return returnPath(request, qtplatform::toProgramText(QDir::toNativeSeparators(chosen)));
     }
 }
 
@@ -131,7 +167,7 @@ BOOL runFileDialog(OPENFILENAMEA* request, bool save) {
     recorded.push_back({request->hwndOwner, save, request->lpstrTitle ? request->lpstrTitle : "",
                         request->lpstrFile, request->Flags, filterPairs(request->lpstrFilter),
                         request->nFilterIndex, request->lpstrDefExt ? request->lpstrDefExt : "",
-                        folder.toLocal8Bit().toStdString(), name.toLocal8Bit().toStdString()});
+                        qtplatform::toProgramText(folder).toStdString(), qtplatform::toProgramText(name).toStdString()});
     if (scripted.empty()) return FALSE;
     testing_hooks::FileDialogAnswer answer = scripted.front();
     scripted.pop_front();

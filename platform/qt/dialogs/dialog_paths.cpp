@@ -1,10 +1,11 @@
 #include "platform/qt/dialogs/dialog_paths.h"
 
 #include <QDir>
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 QString nativePathOf(const char* programPath) {
-    QString path = QString::fromLocal8Bit(programPath ? programPath : "");
+    QString path = fromProgramText(programPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     bool drive = path.size() >= 2 && path[0].isLetter() && path[1] == QLatin1Char(':');
     if (drive) {

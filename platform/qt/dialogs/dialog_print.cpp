@@ -11,6 +11,7 @@
 #include "platform/qt/dialogs/print_job.h"
 #include "platform/qt/windows/window_handles.h"
 #include "platform/testing_dialogs.h"
+#include "platform/qt/text_encoding.h"
 
 namespace {
 bool hookEnabled = false;
@@ -21,12 +22,10 @@ std::vector<testing_hooks::RecordedPrintJob> recordedJobs;
 std::unique_ptr<QPrinter> scriptedPrinter(const testing_hooks::PrintDialogAnswer& answer) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromLocal8Bit(answer.pdfPath.c_str()));
+    printer->setOutputFileName(qtplatform::fromProgramText(answer.pdfPath.c_str()));
     printer->setResolution(answer.dpi > 0 ? answer.dpi : 300);
-    QPageSize size(answer.paper == testing_hooks::PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter);
-    QPageLayout layout(size, answer.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-    printer->setPageLayout(layout);
+    printer->setPageLayout(qtplatform::printPageLayout(
+        answer.paper == testing_hooks::PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter, answer.landscape));
     return printer;
 }
 
@@ -54,7 +53,7 @@ std::unique_ptr<QPrinter> askUser(const PRINTDLGA& request) {
 
 namespace qtplatform {
 int recordPrintJobStart(const char* documentName, const QString& outputPath) {
-    recordedJobs.push_back({documentName ? documentName : "", outputPath.toLocal8Bit().toStdString(), 0, false});
+    recordedJobs.push_back({documentName ? documentName : "", qtplatform::toProgramText(outputPath).toStdString(), 0, false});
     return static_cast<int>(recordedJobs.size()) - 1;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/qt/windows/window_handles.h"
 #include "platform/testing_dialogs.h"
 #include "platform/win32.h"
+#include "platform/qt/text_encoding.h"
 
 namespace {
 bool hookEnabled = false;
@@ -34,7 +35,11 @@ const std::vector<RecordedMessageBox>& recordedMessageBoxes() { return recorded;
 void clearRecordedMessageBoxes() { recorded.clear(); }
 }  // namespace testing_hooks
 
-void routeMessageBoxes(MessageBoxRoute newRoute) { route = newRoute; }
+MessageBoxRoute routeMessageBoxes(MessageBoxRoute newRoute) {
+    MessageBoxRoute previous = route;
+    route = newRoute;
+    return previous;
+}
 
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (hookEnabled) return answerFromHook(owner, text, caption, type);
@@ -42,10 +47,10 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!QApplication::instance()) return IDOK;  // no GUI (command-line tools): nothing to show
 
     QMessageBox box(qtplatform::widgetOf(owner));
-    box.setWindowTitle(QString::fromLatin1(caption ? caption : ""));
+    box.setWindowTitle(qtplatform::fromProgramText(caption));
     // Shown as it stands: a text that looks like markup must not be rendered as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromLatin1(text ? text : ""));
+    box.setText(qtplatform::fromProgramText(text));
     QMessageBox::StandardButtons buttons;
     switch (type & 0x0f) {
         case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;

@@ -5,6 +5,7 @@
 #include "platform/qt/gdi/device_context.h"
 #include "platform/qt/dialogs/print_job.h"
 #include "platform/testing_gdi.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 namespace {
@@ -36,11 +37,11 @@ int WINAPI StartDocA(HDC dc, const DOCINFOA* document) {
     PrintJob* job = printJobOf(dc);
     if (!job || job->started) return SP_ERROR;
     const char* name = document && document->lpszDocName ? document->lpszDocName : "";
-    job->printer->setDocName(QString::fromLatin1(name));
+    job->printer->setDocName(fromProgramText(name));
     job->printer->setCreator(QStringLiteral("Quorvantigraph"));
     if (document && document->lpszOutput && document->lpszOutput[0]) {
         job->printer->setOutputFormat(QPrinter::PdfFormat);
-        job->printer->setOutputFileName(QString::fromLocal8Bit(document->lpszOutput));
+        job->printer->setOutputFileName(fromProgramText(document->lpszOutput));
     }
     if (!beginPainting(dc)) return SP_ERROR;
     job->started = true;

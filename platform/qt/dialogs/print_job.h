@@ -2,6 +2,8 @@
 // owns; StartDocA .. EndDoc print on it; DeleteDC frees both.
 #pragma once
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <memory>
 
@@ -15,6 +17,9 @@ struct PrintJob {
     bool started = false;
     int recordIndex = -1;  // its entry in the test hook's record of print jobs
 };
+
+// A sheet of paper with the quarter-inch margins of a printed page to PDF.
+QPageLayout printPageLayout(QPageSize::PageSizeId paper, bool landscape);
 
 // A deferred DC on the printer, which the job now owns.
 HDC makePrinterDeviceContext(std::unique_ptr<QPrinter> printer);

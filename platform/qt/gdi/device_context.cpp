@@ -141,11 +141,19 @@ int deviceDpiY(HDC dc) {
 
 using namespace qtplatform;
 
+namespace {
+int liveDeviceContexts = 0;
+}  // namespace
+
+int qtplatform::liveDeviceContextCount() { return liveDeviceContexts; }
+
 HDC__::HDC__() {
+    ++liveDeviceContexts;
     selectDefaults(this);
 }
 
 HDC__::~HDC__() {
+    --liveDeviceContexts;
     endPainting(this);
     noteDeselected(pen);
     noteDeselected(brush);

@@ -20,6 +20,10 @@ class QPaintDevice;
 namespace qtplatform {
 class GdiRecorder;     // the recording device context (platform/recorder_dc.h)
 struct SharedPainter;  // one QPainter per paint device, shared by every DC painting on it
+// What a DC owns beyond its image (an export DC's device and output), freed with the DC.
+struct OwnedDevice {
+    virtual ~OwnedDevice() = default;
+};
 }  // namespace qtplatform
 
 // Fields are for platform/qt/gdi_*.cpp; other code uses the functions below (and `owner`).
@@ -39,7 +43,9 @@ struct HDC__ {
     int backgroundMode = 2;  // OPAQUE
 
     qtplatform::GdiRecorder* recorder = nullptr;  // set for the test recorder only
-    std::unique_ptr<QImage> ownedImage;           // the test image DC owns its image
+    std::unique_ptr<QImage> ownedImage;           // an image DC owns its image
+    // An export DC's device and output; freed after painting has ended.
+    std::unique_ptr<qtplatform::OwnedDevice> ownedDevice;
     void* owner = nullptr;  // free for the code that made the DC (e.g. the window it belongs to)
 
     // Reused by line drawing so that no call allocates per point.
@@ -53,6 +59,9 @@ struct HDC__ {
 
 namespace qtplatform {
 
+// Device contexts made and not yet freed, of every kind (windows, images, printers, recorders).
+int liveDeviceContextCount();
+
 // A DC that paints on device at once (a window's backing QImage, a QImage, a printer that is
 // already set up). The device is not owned and must outlive the DC. Several DCs may paint on
 // one device at the same time (a paint nested in another paint's message box): they share
@@ -62,6 +71,10 @@ HDC createDeviceContext(QPaintDevice* device);
 // A DC on device whose painting begins later with beginPainting: for a printer, PrintDlgA
 // makes it and StartDocA begins it. GetDeviceCaps and the text metrics work before that.
 HDC createDeferredDeviceContext(QPaintDevice* device);
+
+// A DC painting on a white RGB image of width x height at dpi that the DC owns (ownedImage);
+// nullptr when the size or resolution is not positive or the image cannot be made.
+HDC createImageDeviceContext(int width, int height, int dpi);
 
 // Begins painting on the DC's device (no-op when already painting); false on failure.
 // Selected objects, colours and the current position are kept.

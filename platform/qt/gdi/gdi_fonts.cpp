@@ -8,6 +8,7 @@
 
 #include "platform/qt/gdi/gdi_fonts.h"
 #include "platform/qt/gdi/gdi_recorder.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 namespace {
@@ -34,7 +35,7 @@ QFont baseFont(const LOGFONTA& lf) {
         font.setFamily(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
     }
-    if (face[0]) font.setFamilies({QString::fromLatin1(face), font.family()});
+    if (face[0]) font.setFamilies({fromProgramText(face), font.family()});
     int weight = lf.lfWeight <= 0 ? FW_NORMAL : (lf.lfWeight > 1000 ? 1000 : lf.lfWeight);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(lf.lfItalic != 0);

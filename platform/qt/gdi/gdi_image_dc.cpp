@@ -1,15 +1,14 @@
-// The image DC of the test hooks: real Qt painting onto a white image the DC owns.
+// Image DCs: real Qt painting onto a white image the DC owns (the test hooks' image DC, and
+// the PNG export DC).
 #include <QImage>
 #include <cmath>
 
 #include "platform/qt/gdi/device_context.h"
 #include "platform/testing_gdi.h"
 
-using namespace qtplatform;
+namespace qtplatform {
 
-namespace testing_hooks {
-
-HDC createImageDC(int width, int height, int dpi) {
+HDC createImageDeviceContext(int width, int height, int dpi) {
     if (width <= 0 || height <= 0 || dpi <= 0) return nullptr;
     auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
     if (image->isNull()) return nullptr;
@@ -24,6 +23,16 @@ HDC createImageDC(int width, int height, int dpi) {
         return nullptr;
     }
     return dc;
+}
+
+}  // namespace qtplatform
+
+using namespace qtplatform;
+
+namespace testing_hooks {
+
+HDC createImageDC(int width, int height, int dpi) {
+    return createImageDeviceContext(width, height, dpi);
 }
 
 void deleteImageDC(HDC image) {

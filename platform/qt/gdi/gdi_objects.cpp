@@ -44,6 +44,12 @@ void registerGdiObject(GdiObject* object, HGDIOBJ handle) {
     registry()[handle] = object;
 }
 
+size_t liveGdiObjectCount() {
+    size_t count = 0;
+    for (const auto& entry : registry()) count += entry.second->stockName == nullptr;
+    return count;
+}
+
 GdiObject* findGdiObject(HGDIOBJ handle) {
     if (!handle) return nullptr;
     auto it = registry().find(handle);

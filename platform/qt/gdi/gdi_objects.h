@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QPen>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/win32_gdi.h"
@@ -70,6 +71,9 @@ GdiObject* findGdiObject(HGDIOBJ handle);
 HPEN asPen(GdiObject* object);      // nullptr unless a pen
 HBRUSH asBrush(GdiObject* object);  // nullptr unless a brush
 HFONT asFont(GdiObject* object);    // nullptr unless a font
+
+// Pens, brushes and fonts made and not yet freed (the stock objects not counted).
+size_t liveGdiObjectCount();
 
 // Registers a new object (CreatePen, ...) so its handle can be looked up.
 void registerGdiObject(GdiObject* object, HGDIOBJ handle);

@@ -38,7 +38,8 @@ int layoutTabbed(const char* text, int length, int x, const TabStops& stops, Mea
 }
 
 // Draws runs of text in the DC's state, the cell [0, width) x [0, height) relative to (x, y).
-void drawRuns(HDC dc, int x, int y, const QString& text, const std::vector<Run>& runs, int width) {
+// Runs are byte ranges of the 8-bit text, each decoded on its own.
+void drawRuns(HDC dc, int x, int y, const char* text, const std::vector<Run>& runs, int width) {
     QPainter* painter = textPainter(dc);
     const QFontMetrics metrics = painter->fontMetrics();
     const int rotation = dc->font->rotationTenths;
@@ -55,7 +56,7 @@ void drawRuns(HDC dc, int x, int y, const QString& text, const std::vector<Run>&
     const int baseline = origin.y() + metrics.ascent();
     for (const Run& run : runs)
         painter->drawText(QPoint(origin.x() + run.offset, baseline),
-                          text.mid(run.begin, run.length));
+                          toQtText(text + run.begin, run.length));
     if (rotation != 0) painter->restore();
 }
 
@@ -73,9 +74,8 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     }
     if (!dc->paint) return FALSE;
     if (length == 0) return TRUE;
-    const QString qtext = toQtText(text, length);
-    const int width = deviceFontMetrics(dc).horizontalAdvance(qtext);
-    drawRuns(dc, x, y, qtext, {Run{0, 0, length}}, width);
+    const int width = deviceFontMetrics(dc).horizontalAdvance(toQtText(text, length));
+    drawRuns(dc, x, y, text, {Run{0, 0, length}}, width);
     return TRUE;
 }
 
@@ -104,14 +104,13 @@ LONG WINAPI TabbedTextOutA(HDC dc, int x, int y, LPCSTR text, int length, int ta
         return MAKELONG(width, tm.tmHeight);
     }
     if (!dc->paint) return 0;
-    const QString qtext = toQtText(text, length);
     const QFontMetrics metrics = deviceFontMetrics(dc);
     const TabStops stops{tabCount, tabStops, tabOrigin, 8 * metrics.averageCharWidth()};
     std::vector<Run> runs;
     const int width = layoutTabbed(
         text, length, x, stops,
-        [&](int begin, int n) { return metrics.horizontalAdvance(qtext.mid(begin, n)); }, &runs);
-    drawRuns(dc, x, y, qtext, runs, width);
+        [&](int begin, int n) { return metrics.horizontalAdvance(toQtText(text + begin, n)); }, &runs);
+    drawRuns(dc, x, y, text, runs, width);
     return MAKELONG(width, metrics.height());
 }
 

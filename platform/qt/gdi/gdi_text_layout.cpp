@@ -4,17 +4,15 @@
 #include <cstdlib>
 
 #include "platform/qt/gdi/gdi_painter.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 
 QString toQtText(const char* text, int length) {
-    QString out;
-    if (!text || length <= 0) return out;
-    out.resize(length);
-    QChar* chars = out.data();
-    for (int i = 0; i < length; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        chars[i] = (c < 0x20 || c == 0x7F) ? QChar(u' ') : QChar(c);
+    if (!text || length <= 0) return QString();
+    QString out = fromProgramText(text, length);
+    for (QChar& c : out) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(u' ');
     }
     return out;
 }

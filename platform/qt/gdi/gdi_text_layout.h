@@ -9,8 +9,8 @@
 
 namespace qtplatform {
 
-// Single-byte text as Latin-1; control characters (a line feed in a text line) show as
-// blanks, in drawing and measuring alike.
+// 8-bit text (UTF-8, other bytes as Windows-1252); control characters (a line feed in a text
+// line) show as blanks, in drawing and measuring alike.
 QString toQtText(const char* text, int length);
 
 // The metrics of the DC's selected font as it draws on the DC's device (not for recorders).

@@ -1,6 +1,7 @@
 // The program's application object, made once by initPlatform before WinMain runs.
 #include <QApplication>
 
+#include "platform/qt/windows/display_probe.h"
 #include "platform/win32.h"
 
 namespace {
@@ -12,7 +13,27 @@ HINSTANCE initPlatform(int argc, char** argv) {
     static int savedArgc = argc;  // QApplication keeps references to both for its lifetime
     static char** savedArgv = argv;
     if (!QApplication::instance()) new QApplication(savedArgc, savedArgv);
+    releaseDisplayProbe();  // the application holds its own connection now
     return programInstance();
+}
+
+namespace {
+// Without a display, standard error carries the tool's own messages only: Qt's notes about the
+// session it runs in (no XDG_RUNTIME_DIR, say) are dropped; its critical and fatal ones stay.
+QtMessageHandler qtDefaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+    if (qtDefaultHandler) qtDefaultHandler(type, context, message);
+}
+}  // namespace
+
+HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
+    if (!QApplication::instance()) {
+        // Set before the application object exists, which reads it once.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtDefaultHandler = qInstallMessageHandler(quietHandler);
+    }
+    return initPlatform(argc, argv);
 }
 
 HINSTANCE WINAPI GetModuleHandleA(LPCSTR) { return programInstance(); }

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/qt/windows/window_handles.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 namespace {
@@ -79,46 +80,63 @@ private:
     QLineEdit* edit_;
 };
 
-// Multi-line controls keep "\r\n" line breaks in their 8-bit text, as the program stores them.
-QString fromProgramText(const char* text, bool multiLine) {
-    QString result = QString::fromLatin1(text ? text : "");
-    if (multiLine) {
-        result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+// Multi-line controls keep "\r\n" line breaks in their 8-bit text, as the program stores them;
+// the widget holds "\n" alone. Both conversions are one pass, so a text of millions of lines
+// takes no longer than its length.
+QString fromControlText(const char* text, bool multiLine) {
+    if (!multiLine || text == nullptr) return fromProgramText(text);
+    QByteArray bytes;
+    const size_t length = std::strlen(text);
+    bytes.reserve(static_cast<qsizetype>(length));
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] != '\r') {
+            bytes.append(text[i]);
+        } else if (i + 1 >= length || text[i + 1] != '\n') {
+            bytes.append('\n');  // a lone carriage return breaks the line too
+        }
     }
-    return result;
+    return fromProgramText(bytes);
 }
 
-QByteArray toProgramText(QString text, bool multiLine) {
-    if (multiLine) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text.toLatin1();
+QByteArray toControlText(const QString& text, bool multiLine) {
+    QByteArray bytes = toProgramText(text);
+    if (!multiLine) return bytes;
+    const qsizetype breaks = bytes.count('\n');
+    if (breaks == 0) return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + breaks);
+    for (char c : bytes) {
+        if (c == '\n') out.append('\r');
+        out.append(c);
+    }
+    return out;
 }
 
 EditLine* lineOf(QWidget* w) { return dynamic_cast<EditLine*>(w); }
 EditBox* boxOf(QWidget* w) { return dynamic_cast<EditBox*>(w); }
 
 QByteArray controlText(QWidget* widget) {
-    if (auto* line = lineOf(widget)) return toProgramText(line->text(), false);
-    if (auto* box = boxOf(widget)) return toProgramText(box->toPlainText(), true);
-    if (auto* button = dynamic_cast<QPushButton*>(widget)) return button->text().toLatin1();
-    if (auto* label = dynamic_cast<QLabel*>(widget)) return label->text().toLatin1();
+    if (auto* line = lineOf(widget)) return toControlText(line->text(), false);
+    if (auto* box = boxOf(widget)) return toControlText(box->toPlainText(), true);
+    if (auto* button = dynamic_cast<QPushButton*>(widget)) return toProgramText(button->text());
+    if (auto* label = dynamic_cast<QLabel*>(widget)) return toProgramText(label->text());
     return {};
 }
 
 void setControlText(HWND window, QWidget* widget, const char* text) {
     if (auto* line = lineOf(widget)) {
         line->programmatic = true;
-        line->setText(fromProgramText(text, false));
+        line->setText(fromControlText(text, false));
         line->programmatic = false;
         notifyParent(window, EN_CHANGE);  // a single-line edit reports a text set by the program
     } else if (auto* box = boxOf(widget)) {
         box->programmatic = true;
-        box->setPlainText(fromProgramText(text, true));
+        box->setPlainText(fromControlText(text, true));
         box->programmatic = false;
     } else if (auto* button = dynamic_cast<QPushButton*>(widget)) {
-        button->setText(QString::fromLatin1(text ? text : ""));
+        button->setText(fromProgramText(text));
     } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
-        label->setText(QString::fromLatin1(text ? text : ""));
+        label->setText(fromProgramText(text));
     }
 }
 
@@ -201,7 +219,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         box->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
         box->document()->setDocumentMargin(2);
         box->setFont(controlFont());
-        box->setPlainText(fromProgramText(text, true));
+        box->setPlainText(fromControlText(text, true));
         box->setReadOnly(style & ES_READONLY);
         QObject::connect(box, &QPlainTextEdit::textChanged, box, [window, box] {
             if (!box->programmatic) notifyParent(window, EN_CHANGE);
@@ -213,7 +231,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         line->setFont(controlFont());
         line->setTextMargins(0, 0, 0, 0);
         line->setContentsMargins(0, 0, 0, 0);
-        line->setText(fromProgramText(text, false));
+        line->setText(fromControlText(text, false));
         line->setCursorPosition(0);
         line->setReadOnly(style & ES_READONLY);
         if (!(style & ES_AUTOHSCROLL)) line->setValidator(new FitsBoxValidator(line));
@@ -222,7 +240,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         });
         widget = line;
     } else if (record.kind == WindowKind::Button) {
-        auto* button = new PushButton(QString::fromLatin1(text ? text : ""), parent);
+        auto* button = new PushButton(fromProgramText(text), parent);
         button->setFont(controlFont());
         button->setAutoDefault(false);
         button->setDefault(style & BS_DEFPUSHBUTTON);
@@ -230,7 +248,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         QObject::connect(button, &QPushButton::clicked, button, [window] { notifyParent(window, BN_CLICKED); });
         widget = button;
     } else {
-        auto* label = new QLabel(QString::fromLatin1(text ? text : ""), parent);
+        auto* label = new QLabel(fromProgramText(text), parent);
         label->setFont(controlFont());
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -11,6 +11,7 @@
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/qt/windows/window_widgets.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* parent);
@@ -65,22 +66,38 @@ HWND topLevelOf(HWND window) {
     return record ? record->handle : nullptr;
 }
 
-// CW_USEDEFAULT: 640 x 480 (at most 90% of the screen), cascading from near the top left.
-QRect defaultPlacement(int x, int y, int width, int height) {
+// CW_USEDEFAULT size: 640 x 480, at most 90% of the screen.
+QSize defaultSize(const QRect& screen) {
+    return QSize(std::min(640, screen.width() * 9 / 10), std::min(480, screen.height() * 9 / 10));
+}
+
+// Where an owned window with a default position does not cover its owner: to the right of it,
+// else below it, where the screen has room for the whole window.
+bool placeBesideOwner(const QRect& screen, const QRect& owner, QRect& window) {
+    constexpr int gap = 4;
+    QRect right(QPoint(owner.right() + 1 + gap, owner.top()), window.size());
+    QRect below(QPoint(owner.left(), owner.bottom() + 1 + gap), window.size());
+    for (const QRect& place : {right, below}) {
+        if (screen.contains(place)) {
+            window = place;
+            return true;
+        }
+    }
+    return false;
+}
+
+// CW_USEDEFAULT: beside the owner where there is room, else cascading from near the top left.
+QRect defaultPlacement(int x, int y, int width, int height, HWND owner) {
     static int cascade = 0;
     QRect screen(0, 0, 1024, 768);
     if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
     QRect r;
-    if (x == CW_USEDEFAULT) {
+    r.setSize(width == CW_USEDEFAULT ? defaultSize(screen) : QSize(width, height));
+    if (x != CW_USEDEFAULT) {
+        r.moveTo(x, y);
+    } else if (!(recordOf(owner) && placeBesideOwner(screen, outerGeometryOf(owner), r))) {
         int step = 26 * (cascade++ % 8);
         r.moveTo(screen.left() + 30 + step, screen.top() + 30 + step);
-    } else {
-        r.moveTo(x, y);
-    }
-    if (width == CW_USEDEFAULT) {
-        r.setSize(QSize(std::min(640, screen.width() * 9 / 10), std::min(480, screen.height() * 9 / 10)));
-    } else {
-        r.setSize(QSize(width, height));
     }
     return r;
 }
@@ -157,9 +174,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
             record.verticalBar = bar;
             connectScrollBar(window, bar);
         }
-        frame->setWindowTitle(QString::fromLatin1(record.caption.c_str()));
+        frame->setWindowTitle(fromProgramText(record.caption.c_str()));
         applyClassIcon(record);
-        QRect placement = defaultPlacement(x, y, width, height);
+        QRect placement = defaultPlacement(x, y, width, height, record.owner);
         applyOuterGeometry(window, placement.x(), placement.y(), placement.width(), placement.height(), true);
         if (menuOrId) SetMenu(window, menuOrId);
     } else if (kind == WindowKind::CustomChild) {

@@ -133,6 +133,7 @@ void FrameWidget::showEvent(QShowEvent*) { layoutFrame(window_); }
 ClientWidget::ClientWidget(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
     setFocusPolicy(Qt::StrongFocus);  // keys reach the window itself while it has the focus
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // WM_MOUSEMOVE comes also while no button is held
     tagWidget(this, window);
 }
 
@@ -143,6 +144,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     QRect area = event->rect();
     painter.fillRect(area, backgroundColour(*record));
     painter.drawImage(area.topLeft(), record->image, area);
+    paintOverlay(painter, *record);
     if (!record->invalid.isEmpty()) queuePaint(window_);
 }
 
@@ -167,6 +169,12 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     LPARAM flags = 1 | (LPARAM(event->nativeScanCode() & 0xff) << 16) | (event->isAutoRepeat() ? (1 << 30) : 0);
+    // A modifier key counts as held while its own press is handled.
+    Qt::KeyboardModifiers held = event->modifiers();
+    if (key == VK_CONTROL) held |= Qt::ControlModifier;
+    if (key == VK_SHIFT) held |= Qt::ShiftModifier;
+    if (key == VK_MENU) held |= Qt::AltModifier;
+    InputModifierScope scope(held);
     SendMessageA(window_, WM_KEYDOWN, static_cast<WPARAM>(key), flags);
 }
 
@@ -177,21 +185,12 @@ void ClientWidget::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     LPARAM flags = 1 | (LPARAM(event->nativeScanCode() & 0xff) << 16) | (LPARAM(3) << 30);
+    Qt::KeyboardModifiers held = event->modifiers();
+    if (key == VK_CONTROL) held &= ~Qt::ControlModifier;
+    if (key == VK_SHIFT) held &= ~Qt::ShiftModifier;
+    if (key == VK_MENU) held &= ~Qt::AltModifier;
+    InputModifierScope scope(held);
     SendMessageA(window_, WM_KEYUP, static_cast<WPARAM>(key), flags);
-}
-
-void ClientWidget::wheelEvent(QWheelEvent* event) {
-    // Turning the wheel over the client area works the window's own scroll bar, three lines a notch.
-    WindowRecord* record = recordOf(window_);
-    if (!record || !record->verticalBar || !record->verticalBar->isEnabled()) {
-        event->ignore();
-        return;
-    }
-    QPointer<QScrollBar> bar = record->verticalBar;
-    int notches = event->angleDelta().y() / 120;
-    for (int i = 0; i < std::abs(notches) * 3 && bar; ++i)
-        bar->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
-    event->accept();
 }
 
 int virtualKeyOf(int qtKey) {

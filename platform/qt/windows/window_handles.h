@@ -17,6 +17,7 @@
 class QWidget;
 class QScrollBar;
 class QMenuBar;
+class QPainter;
 
 namespace qtplatform {
 
@@ -55,6 +56,9 @@ struct WindowRecord {
     QSize lastClientSize{-1, -1};  // as last reported with WM_SIZE
     int scrollMin = 0, scrollMax = 100, scrollPos = 0;
     int openPaints = 0;  // BeginPaint without EndPaint yet
+
+    std::vector<OVERLAYITEM> overlay;  // shown over the image, never drawn into it
+    bool trackLeave = false;           // TrackMouseEvent(TME_LEAVE) asked for one WM_MOUSELEAVE
 };
 
 // The record of a live window, or nullptr. Callers look it up again after any call that can
@@ -103,6 +107,25 @@ void paintNow(HWND window);  // sends WM_PAINT while invalid
 
 // Turns the requests of a window's own scroll bar into WM_VSCROLL (window_scroll.cpp).
 void connectScrollBar(HWND window, QScrollBar* bar);
+// The wheel over the client area works the window's own scroll bar, three lines a notch.
+void scrollByWheel(HWND window, int wheelDelta);
+
+// The overlay of a window painted over its image, and the area an overlay item covers
+// (window_overlay.cpp).
+void paintOverlay(QPainter& painter, const WindowRecord& record);
+QRect overlayItemArea(const OVERLAYITEM& item);
+
+// The keys held as of the input event being delivered, for GetKeyState (window_mouse.cpp).
+struct InputModifierScope {
+    explicit InputModifierScope(Qt::KeyboardModifiers modifiers);
+    ~InputModifierScope();
+    InputModifierScope(const InputModifierScope&) = delete;
+    InputModifierScope& operator=(const InputModifierScope&) = delete;
+    Qt::KeyboardModifiers previous;
+    bool hadPrevious;
+};
+// The MK_ flags of buttons and keys held.
+WPARAM mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 // Destroys the menu on a window's bar and the popups under it (window_menu.cpp).
 void destroyWindowMenu(HWND window);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/windows/window_handles.h"
+#include "platform/qt/text_encoding.h"
 
 struct HMENU__ {
     struct Item {
@@ -44,7 +45,7 @@ HMENU newMenu(bool popup) {
 }
 
 QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
-    auto* action = new QAction(QString::fromLatin1(item.text.c_str()), parent);
+    auto* action = new QAction(qtplatform::fromProgramText(item.text.c_str()), parent);
     action->setData(QVariant::fromValue<qulonglong>(item.item));
     const WPARAM id = static_cast<WPARAM>(item.item);
     QObject::connect(action, &QAction::triggered, action, [owner, id] {
@@ -68,7 +69,7 @@ void addItem(QWidget* target, const HMENU__::Item& item, HMENU owner) {
     } else if (item.flags & MF_POPUP) {
         HMENU sub = findMenu(reinterpret_cast<HMENU>(item.item));
         if (!sub || !sub->qmenu) return;
-        sub->qmenu->setTitle(QString::fromLatin1(item.text.c_str()));
+        sub->qmenu->setTitle(qtplatform::fromProgramText(item.text.c_str()));
         target->addAction(sub->qmenu->menuAction());
     } else {
         target->addAction(makeAction(item, target, owner));
@@ -158,5 +159,23 @@ BOOL WINAPI DrawMenuBar(HWND window) {
     attachToWindow(record->menu, window);
     buildBar(window);
     layoutFrame(window);
+    return TRUE;
+}
+
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND window, const RECT*) {
+    if (!findMenu(menu) || !menu->qmenu || !recordOf(window)) return FALSE;
+    // The actions send nothing while the menu is open: the choice is handed over below, after
+    // the menu has closed, as the flags ask.
+    menu->window = nullptr;
+    QAction* chosen = nullptr;
+    {
+        ModalLoopScope modal;
+        chosen = menu->qmenu->exec(QPoint(x, y));
+    }
+    if (!chosen || !chosen->data().isValid()) return 0;
+    const WPARAM id = static_cast<WPARAM>(chosen->data().toULongLong());
+    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);
+    if (!IsWindow(window)) return FALSE;
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     return TRUE;
 }

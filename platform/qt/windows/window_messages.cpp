@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/qt/windows/window_handles.h"
+#include "platform/qt/text_encoding.h"
 
 namespace qtplatform {
 LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -33,7 +34,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
             const char* text = reinterpret_cast<const char*>(lParam);
             record->caption = text ? text : "";
             if (record->kind == WindowKind::TopLevel && record->widget)
-                record->widget->setWindowTitle(QString::fromLatin1(record->caption.c_str()));
+                record->widget->setWindowTitle(fromProgramText(record->caption.c_str()));
             return TRUE;
         }
         case WM_GETTEXT: {
@@ -52,6 +53,13 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_ERASEBKGND: return 1;
+        case WM_RBUTTONUP: {  // the right button's release asks for the window's context menu
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ClientToScreen(window, &at);
+            SendMessageA(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(at.x, at.y));
+            return 0;
+        }
+        case WM_MOUSEWHEEL: scrollByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
         default: return 0;
     }
 }

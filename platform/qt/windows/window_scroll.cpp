@@ -4,6 +4,7 @@
 // the mouse only while it is dragged).
 #include <QPainter>
 #include <QScrollBar>
+#include <cstdlib>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -24,6 +25,15 @@ void showProgramPosition(HWND window) {
     record->verticalBar->setValue(record->scrollPos);
 }
 }  // namespace
+
+void scrollByWheel(HWND window, int wheelDelta) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->verticalBar || !record->verticalBar->isEnabled()) return;
+    QPointer<QScrollBar> bar = record->verticalBar;
+    int notches = wheelDelta / WHEEL_DELTA;
+    for (int i = 0; i < std::abs(notches) * 3 && bar; ++i)
+        bar->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+}
 
 void connectScrollBar(HWND window, QScrollBar* bar) {
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [window](int action) {

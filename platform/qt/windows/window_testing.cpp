@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/testing_window.h"
+#include "platform/qt/text_encoding.h"
 
 using namespace qtplatform;
 
@@ -38,11 +41,69 @@ int qtKeyOf(int virtualKey) {
     }
 }
 
-void sendKey(QWidget* target, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+void sendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(target, &release);
+}
+
+Qt::MouseButton qtButtonOf(int button) {
+    switch (button) {
+        case MK_LBUTTON: return Qt::LeftButton;
+        case MK_RBUTTON: return Qt::RightButton;
+        case MK_MBUTTON: return Qt::MiddleButton;
+        default: return Qt::NoButton;
+    }
+}
+
+Qt::MouseButtons qtButtonsOf(int buttons) {
+    Qt::MouseButtons held;
+    for (int b : {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON})
+        if (buttons & b) held |= qtButtonOf(b);
+    return held;
+}
+
+Qt::KeyboardModifiers qtModifiersOf(int keys) {
+    Qt::KeyboardModifiers held;
+    if (keys & MK_SHIFT) held |= Qt::ShiftModifier;
+    if (keys & MK_CONTROL) held |= Qt::ControlModifier;
+    return held;
+}
+
+void sendMouse(HWND window, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held, int keys) {
+    QWidget* client = clientWidgetOf(window);
+    if (!client) return;
+    QPointF local(x + 0.5, y + 0.5);
+    QMouseEvent event(type, local, client->mapToGlobal(local), button, held, qtModifiersOf(keys));
+    QCoreApplication::sendEvent(client, &event);
+}
+
+QAction* findAction(const QList<QAction*>& actions, int id, QMenu** holder, QMenu* in);
+
+int popupChoice = -1;  // -1: none waiting
+std::string popupOutline;
+
+void choosePopupItem(int triesLeft) {
+    if (popupChoice < 0) return;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        if (triesLeft > 0) QTimer::singleShot(10, [triesLeft] { choosePopupItem(triesLeft - 1); });
+        return;
+    }
+    popupOutline.clear();
+    for (QAction* action : menu->actions())
+        popupOutline += (action->isSeparator() ? std::string("-") : action->text().toStdString()) + "\n";
+    int id = popupChoice;
+    popupChoice = -1;
+    QMenu* holder = nullptr;
+    QAction* item = id > 0 ? findAction(menu->actions(), id, &holder, menu) : nullptr;
+    if (!item) {
+        sendKey(menu, Qt::Key_Escape, QString());
+        return;
+    }
+    menu->setActiveAction(item);
+    sendKey(menu, Qt::Key_Return, QString());
 }
 
 QAction* findAction(const QList<QAction*>& actions, int id, QMenu** holder, QMenu* in) {
@@ -81,9 +142,16 @@ void clickCloseBox(HWND window) {
 void typeIntoControl(HWND control, const char* text) {
     QWidget* widget = widgetOf(control);
     if (!widget || !text) return;
-    for (const char* c = text; *c; ++c) {
-        if (*c == '\n') sendKey(widget, Qt::Key_Return, QStringLiteral("\r"));
-        else sendKey(widget, Qt::Key_unknown, QString(QChar::fromLatin1(*c)));
+    // One key a character of the UTF-8 text (a character outside the BMP is one key too).
+    const QString typed = fromProgramText(text);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i] == QLatin1Char('\n')) {
+            sendKey(widget, Qt::Key_Return, QStringLiteral("\r"));
+            continue;
+        }
+        qsizetype count = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+        sendKey(widget, Qt::Key_unknown, typed.mid(i, count));
+        i += count - 1;
     }
 }
 
@@ -197,6 +265,70 @@ void turnWheel(HWND window, int notches) {
     QCoreApplication::sendEvent(client, &wheel);
 }
 
+void pressMouse(HWND window, int x, int y, int button, int keys) {
+    if (QWidget* client = clientWidgetOf(window); client && client->isEnabled()) client->setFocus(Qt::MouseFocusReason);
+    sendMouse(window, QEvent::MouseButtonPress, x, y, qtButtonOf(button), qtButtonOf(button), keys);
+}
+
+void releaseMouse(HWND window, int x, int y, int button, int keys) {
+    sendMouse(window, QEvent::MouseButtonRelease, x, y, qtButtonOf(button), Qt::NoButton, keys);
+}
+
+void moveMouse(HWND window, int x, int y, int buttonsHeld, int keys) {
+    sendMouse(window, QEvent::MouseMove, x, y, Qt::NoButton, qtButtonsOf(buttonsHeld), keys);
+}
+
+void clickMouse(HWND window, int x, int y, int button, int keys) {
+    pressMouse(window, x, y, button, keys);
+    releaseMouse(window, x, y, button, keys);
+}
+
+void dragMouse(HWND window, int button, int keys, int x0, int y0, int x1, int y1, int steps) {
+    pressMouse(window, x0, y0, button, keys);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i)
+        moveMouse(window, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, button, keys);
+    releaseMouse(window, x1, y1, button, keys);
+}
+
+void leaveWindow(HWND window) {
+    QWidget* client = clientWidgetOf(window);
+    if (!client) return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(client, &leave);
+}
+
+void turnWheelAt(HWND window, int x, int y, int notches, int keys) {
+    QWidget* client = clientWidgetOf(window);
+    if (!client) return;
+    QPointF local(x + 0.5, y + 0.5);
+    QWheelEvent wheel(local, client->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      qtModifiersOf(keys), Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(client, &wheel);
+}
+
+void pressKeyWith(HWND window, int virtualKey, int keys) {
+    QWidget* widget = widgetOf(window);
+    if (!widget) return;
+    QWidget* target = widget->window()->focusWidget();
+    if (!target) target = clientWidgetOf(window);
+    sendKey(target, qtKeyOf(virtualKey), QString(), qtModifiersOf(keys));
+}
+
+void choosePopupMenuItemWhenShown(int commandId) {
+    popupChoice = commandId;
+    popupOutline.clear();
+    // The menu opens inside TrackPopupMenu's own loop, which runs this as soon as it waits.
+    QTimer::singleShot(0, [] { choosePopupItem(100); });
+}
+
+std::string lastPopupMenuOutline() { return popupOutline; }
+
+std::vector<OVERLAYITEM> overlayItems(HWND window) {
+    WindowRecord* record = recordOf(window);
+    return record ? record->overlay : std::vector<OVERLAYITEM>{};
+}
+
 int shownScrollPos(HWND window) {
     WindowRecord* record = recordOf(window);
     return record && record->verticalBar ? record->verticalBar->sliderPosition() : -1;
@@ -216,7 +348,7 @@ COLORREF clientPixel(HWND window, int x, int y) {
 
 bool saveWindowImage(HWND window, const char* path) {
     QWidget* widget = widgetOf(window);
-    return widget && path && widget->grab().save(QString::fromLocal8Bit(path), "PNG");
+    return widget && path && widget->grab().save(fromProgramText(path), "PNG");
 }
 
 RECT controlRect(HWND control) {

@@ -92,14 +92,6 @@ TEST_F(MainCommands, UnknownIdsAndOtherNotificationCodesDoNothing) {
     EXPECT_TRUE(IsWindow(mainWindow));
 }
 
-TEST_F(MainCommands, FileCommandsDoNothingYet) {
-    for (int id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_REVERT, ID_FILE_OPEN_CSV}) {
-        command(mainWindow, id);
-    }
-    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
-    EXPECT_EQ(textOf(mainWindow), "Quorvantigraph-2.25");
-}
-
 TEST_F(MainCommands, ArrowKeysOfTheMainWindowToggleTheAngleOrPlot) {
     SendMessageA(mainWindow, WM_KEYDOWN, VK_LEFT, 0);
     EXPECT_EQ(angleUnit, 1);

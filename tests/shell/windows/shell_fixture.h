@@ -1,5 +1,5 @@
 // A main window of the program for each test, on Qt's offscreen platform, with message boxes
-// recorded instead of shown.
+// and file dialogs recorded instead of shown.
 #pragma once
 
 #include <QCoreApplication>
@@ -100,6 +100,8 @@ protected:
     void SetUp() override {
         testing_hooks::enableMessageBoxHook(true);
         testing_hooks::clearRecordedMessageBoxes();
+        // A file command never opens a real dialog here: unscripted dialogs are cancelled.
+        testing_hooks::enableFileDialogHook(true);
         errorReported = 0;
         rangeWarningShown = 0;
         timeSaved[0] = '\0';
@@ -121,6 +123,7 @@ protected:
             EXPECT_EQ(waitForQuit(), 0);
         }
         testing_hooks::enableMessageBoxHook(false);
+        testing_hooks::enableFileDialogHook(false);
     }
 
     // Plot, and let the new graph window paint.

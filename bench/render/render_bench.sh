@@ -1,0 +1,86 @@
+#!/bin/sh
+# The time of a whole `qvtplot render` process drawing a 34-function graph (1000 samples a
+# curve) to a 1024x768 PNG, next to gnuplot's pngcairo terminal drawing the same 34 curves,
+# both run in turn in the same loop. Prints the median and best wall time of each, the ratio,
+# and render's own phases (from --timings) with the loading before main as the remainder.
+#
+#   sh bench/render/render_bench.sh build-release/tools/qvtplot/qvtplot [RUNS]
+#
+# gnuplot (Debian's gnuplot-nox) is needed for the comparison only.
+set -e
+qvtplot=${1:?usage: render_bench.sh QVTPLOT [RUNS]}
+runs=${2:-21}
+command -v gnuplot >/dev/null || { echo "gnuplot is not installed (apt-get install gnuplot-nox)"; exit 1; }
+# Files go to tmpfs where there is one, so the disk's flush is not what is measured.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then work=$(mktemp -d /dev/shm/render_bench.XXXXXX); else work=$(mktemp -d); fi
+trap 'rm -rf "$work"' EXIT
+
+# The 34 curves, written the same way in both languages: sin(x*a)*b + c.
+functions=""
+i=1
+while [ $i -le 34 ]; do
+    f="sin(x*0.$(printf %02d $i)*3)*$(awk "BEGIN{print 2+$i/10}")+$(awk "BEGIN{print ($i-17)/4}")"
+    functions="$functions${functions:+ }$f"
+    i=$((i + 1))
+done
+
+main=""
+for f in $functions; do main="$main=$f"; done
+crlf=$(printf '\r')
+{
+    printf 'File Type: Quorvantigraph$\r\nMain Title: 34 curves$\r\nY-Axis Title: Y-Axis$\r\n'
+    printf 'Y-Min Value: -12$\r\nY-Max Value: 12$\r\nY-Steps: 4$\r\nX-Axis Title: X-Axis$\r\n'
+    printf 'X-Min Value: -10$\r\nX-Max Value: 10$\r\nX-Steps: 4$\r\nParm-Min Value: 0$\r\n'
+    printf 'Parm-Max Value: 0$\r\nParm-Steps: 0$\r\nk2: 0$\r\nk3: 0$\r\nk4: 0$\r\n'
+    printf 'Function/Data: Functions%s$\r\nComp. Function: $\r\nDegrees/Radians: Radians$\r\n' "$main"
+    printf 'Gridlines: Grid Lines Off$\r\nAuto Scale: Y Auto Scale OFF$\r\n Graph Type: Linear$\r\n'
+    printf 'Time Saved: $\r\n'
+} > "$work/curves.qvt"
+
+plot=""
+for f in $functions; do plot="$plot${plot:+, }$f lc rgb '#0000ff'"; done
+cat > "$work/curves.gp" <<GP
+set terminal pngcairo size 1024,768
+set output '$work/gnuplot.png'
+set samples 1000
+set xrange [-10:10]
+set yrange [-12:12]
+unset key
+plot $plot
+GP
+
+now() { date +%s%N; }
+: > "$work/render.ms"
+: > "$work/gnuplot.ms"
+: > "$work/phases"
+i=0
+while [ $i -lt "$runs" ]; do
+    t0=$(now)
+    env -u DISPLAY -u WAYLAND_DISPLAY "$qvtplot" render "$work/curves.qvt" -o "$work/render.png" --timings 2>>"$work/phases"
+    t1=$(now)
+    gnuplot "$work/curves.gp"
+    t2=$(now)
+    echo "$(( (t1 - t0) / 1000 ))" >> "$work/render.ms"
+    echo "$(( (t2 - t1) / 1000 ))" >> "$work/gnuplot.ms"
+    i=$((i + 1))
+done
+
+# Median and minimum of a column of microseconds, in milliseconds.
+stats() { sort -n "$1" | awk '{v[NR]=$1} END{printf "median %7.1f ms   best %7.1f ms", v[int((NR+1)/2)]/1000, v[1]/1000}'; }
+median() { sort -n "$1" | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]/1000}'; }
+
+echo "34 curves x 1000 samples, 1024x768 PNG, $runs runs each, files in $(dirname "$work")"
+echo "qvtplot render (whole process): $(stats "$work/render.ms")"
+echo "gnuplot pngcairo (whole process): $(stats "$work/gnuplot.ms")"
+awk -v r="$(median "$work/render.ms")" -v g="$(median "$work/gnuplot.ms")" \
+    'BEGIN{printf "gnuplot / render: %.1fx (median)\n", g / r}'
+# Phases: "timings (ms): start S, reading R, drawing D, writing W" (writing = PNG encoding and
+# the file write, which on tmpfs is next to nothing); loading = whole process minus the four.
+for phase in start reading drawing writing; do
+    sed -n "s/.* $phase \([0-9.]*\).*/\1/p" "$work/phases" | sort -n |
+        awk -v p="$phase" '{v[NR]=$1} END{printf "  render %-8s median %7.2f ms\n", p, v[int((NR+1)/2)]}'
+done
+sed -n 's/.*start \([0-9.]*\), reading \([0-9.]*\), drawing \([0-9.]*\), writing \([0-9.]*\)/\1 \2 \3 \4/p' "$work/phases" |
+    paste -d' ' - "$work/render.ms" |
+    awk '{print $5/1000 - ($1+$2+$3+$4)}' | sort -n |
+    awk '{v[NR]=$1} END{printf "  render %-8s median %7.2f ms (exec to main, Qt libraries, and exit)\n", "loading", v[int((NR+1)/2)]}'

@@ -1,0 +1,102 @@
+// The graph window at a client size of 1280 x 960 with 34 functions, driven by Qt events as the
+// user drives it. A wheel step writes the range fields, repaints and so runs drawGraph once; a
+// pointer move only reads the readout off the last drawing and sets the overlay.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "document/command_ids.h"
+#include "document/graph_settings.h"
+#include "expr/evaluator.h"
+#include "platform/testing.h"
+#include "platform/win32.h"
+#include "plot/drawn_graph.h"
+#include "shell/graph_view.h"
+#include "shell/graph_window.h"
+#include "shell/main_window.h"
+#include "shell/window_classes.h"
+
+namespace {
+
+constexpr int clientWidth = 1280, clientHeight = 960;
+
+void set(SettingField field, const std::string& text) { SetWindowTextA(settingControl(field), text.c_str()); }
+
+void thirtyFourFunctions() {
+    std::string text = "f";
+    const char* shapes[] = {"sin(x)", "cos(x)*k2", "x^2/10", "x^3/100", "exp(x/5)", "sqrt(x+10)", "abs(x)-5"};
+    for (int i = 0; i < 34; ++i) text += "=" + std::string(shapes[i % 7]) + "+" + std::to_string(i % 5);
+    set(SettingField::FunctionText, text);
+}
+
+// The graph window of 34 functions, sized so that its client area is 1280 x 960.
+HWND openGraph() {
+    thirtyFourFunctions();
+    SendMessageA(mainWindowHandle(), WM_COMMAND, ID_PLOT, 0);
+    HWND graph = graphWindowHandle();
+    RECT client = {}, outer = testing_hooks::windowRect(graph);
+    GetClientRect(graph, &client);
+    MoveWindow(graph, 0, 0, (outer.right - outer.left) + clientWidth - client.right,
+               (outer.bottom - outer.top) + clientHeight - client.bottom, TRUE);
+    UpdateWindow(graph);
+    testing_hooks::processPendingEvents();
+    return graph;
+}
+
+POINT frameCentre(HWND graph) {
+    const PlotLayout& l = graphViewOf(graph)->drawn.layout;
+    return POINT{l.margin + l.plotWidth / 2 + 17, l.margin + l.plotHeight / 2 + 11};
+}
+
+// One notch in, then one out, so the ranges stay where they are; each notch is one step.
+void wheelZoomStep(benchmark::State& state) {
+    HWND graph = openGraph();
+    POINT p = frameCentre(graph);
+    int notch = 1;
+    for (auto _ : state) {
+        testing_hooks::turnWheelAt(graph, p.x, p.y, notch);
+        UpdateWindow(graph);
+        testing_hooks::processPendingEvents();
+        notch = -notch;
+    }
+    state.counters["width"] = graphViewOf(graph)->drawn.layout.width;
+    state.counters["height"] = graphViewOf(graph)->drawn.layout.height;
+    DestroyWindow(graph);
+}
+
+// The pointer moving over the frame, near the curves: the readout tries every curve.
+void pointerMoveWithReadout(benchmark::State& state) {
+    HWND graph = openGraph();
+    POINT p = frameCentre(graph);
+    int offset = 0;
+    for (auto _ : state) {
+        testing_hooks::moveMouse(graph, p.x + offset, p.y);
+        testing_hooks::processPendingEvents();
+        offset = (offset + 7) % 200;
+    }
+    state.counters["overlay items"] = static_cast<double>(testing_hooks::overlayItems(graph).size());
+    DestroyWindow(graph);
+}
+
+}  // namespace
+
+BENCHMARK(wheelZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(pointerMoveWithReadout)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    registerWindowClasses(instance);
+    testing_hooks::enableMessageBoxHook(true);
+    HWND main = createMainWindow(instance);
+    ShowWindow(main, SW_SHOWNORMAL);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    testing_hooks::enableMessageBoxHook(true);  // the save question on closing is answered No
+    DestroyWindow(main);
+    return 0;
+}

@@ -1,0 +1,15 @@
+// Reads a whole file, with exclusive access, into memory up to a limit (shared by the graph file
+// reader and CSV import).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+enum class FileReadOutcome {
+    Read,        // all of the file is in the text
+    CannotOpen,  // missing, held by another copy, or no right to read it
+    TooLarge,    // more than the limit; nothing read
+    ReadFailed   // opened, but a read failed part way
+};
+
+FileReadOutcome readWholeFile(const char* name, size_t limit, std::string& text);

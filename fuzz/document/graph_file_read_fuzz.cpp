@@ -1,0 +1,214 @@
+// Feeds arbitrary bytes to the graph file reader as File, Open does: the bytes become a file on
+// the disk, openGraphFile reads it into the hidden settings window, and drawGraph draws what it
+// read onto the recorder DC. Every input starts from the settings as the program starts them.
+// What must hold:
+// - no crash, hang or access out of bounds in reading, scanning, setting the controls or
+//   drawing;
+// - a file that is refused (not a graph file, incomplete) changes no setting, switch,
+//   time stamp or currentFilePath, and says why in exactly one message box;
+// - a file that is read saves and reads back to the same settings (the round trip), unless a
+//   function text holds a "$" at the end of a line followed by a line that begins with the key
+//   the writer puts after that text, which the format cannot tell from the end of the value;
+// - on the recorder every pen and font is released, no call gets a bad handle, and the entry
+//   pen is selected again.
+// The parameter steps field keeps its first character for the drawing, as in draw_graph_fuzz:
+// a thousand sweep steps over many items would only measure the cost of sweeping.
+#include <QApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "document/file_names.h"
+#include "document/file_texts.h"
+#include "document/graph_file.h"
+#include "document/graph_settings.h"
+#include "document/setting_controls.h"
+#include "expr/evaluator.h"
+#include "platform/testing.h"
+#include "platform/win32.h"
+#include "plot/draw_graph.h"
+#include "tests/support/settings_window.h"
+
+namespace {
+
+constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
+
+HWND mainWindow = nullptr;
+std::string folder;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "graph_file_read_fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+std::string windowText(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    const int copied = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+// Everything the reader may change, as one comparable record.
+struct Settings {
+    std::string fields[fieldCount];
+    std::string angleCaption, gridCaption, autoScaleCaption, graphTypeLabel;
+    int angle, grid, autoScale, type;
+    bool yMinEnabled, yMaxEnabled;
+    std::string stamp;
+
+    bool operator==(const Settings&) const = default;
+};
+
+Settings currentSettings() {
+    Settings s;
+    for (int field = 0; field < fieldCount; ++field) s.fields[field] = readSettingText(static_cast<SettingField>(field));
+    s.angleCaption = windowText(angleButtonHandle());
+    s.gridCaption = windowText(gridButtonHandle());
+    s.autoScaleCaption = windowText(autoScaleButtonHandle());
+    s.graphTypeLabel = windowText(graphTypeLabelHandle());
+    s.angle = angleUnit;
+    s.grid = gridLines;
+    s.autoScale = yAutoScale;
+    s.type = static_cast<int>(graphType);
+    s.yMinEnabled = IsWindowEnabled(settingControl(SettingField::YMin)) != 0;
+    s.yMaxEnabled = IsWindowEnabled(settingControl(SettingField::YMax)) != 0;
+    s.stamp = timeSaved;
+    return s;
+}
+
+// The first setting that differs, for the report.
+std::string firstDifference(const Settings& a, const Settings& b) {
+    for (int field = 0; field < fieldCount; ++field)
+        if (a.fields[field] != b.fields[field])
+            return "field " + std::to_string(field) + ": \"" + a.fields[field] + "\" / \"" + b.fields[field] + "\"";
+    if (a.stamp != b.stamp) return "time stamp: \"" + a.stamp + "\" / \"" + b.stamp + "\"";
+    return "a switch, caption or label";
+}
+
+void startSettings() {
+    setGraphType(GraphType::Linear);
+    for (int field = 0; field < fieldCount; ++field)
+        SetWindowTextA(settingControl(static_cast<SettingField>(field)), defaultSettingText(static_cast<SettingField>(field)));
+    setAngleUnit(0);
+    setGridLines(0);
+    setYAutoScale(0);
+    timeSaved[0] = '\0';
+    currentFilePath[0] = '\0';
+    SetWindowTextA(mainWindow, mainWindowCaption);
+}
+
+void writeFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) fail("cannot write " + name);
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) fail("cannot write " + name);
+    std::fclose(file);
+}
+
+// A "$" that ends a line, followed by a line that begins with the key after the text: the
+// reader must take it for the end of a function text, whatever the writer meant.
+bool looksLikeAnEndInside(const std::string& text, const std::string& nextKey) {
+    for (size_t dollar = text.find('$'); dollar != std::string::npos; dollar = text.find('$', dollar + 1)) {
+        size_t next = dollar + 1;
+        if (next < text.size() && text[next] == '\r') ++next;
+        if (next >= text.size() || text[next] != '\n') continue;
+        const size_t lineEnd = text.find('\n', next + 1);
+        const std::string line = text.substr(next + 1, lineEnd == std::string::npos ? std::string::npos : lineEnd - next - 1);
+        if (line.rfind(nextKey, 0) == 0) return true;
+    }
+    return false;
+}
+
+void checkRecorder(HDC dc) {
+    for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
+    for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
+    if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
+}
+
+void drawOnRecorder(bool printing) {
+    const std::string steps = readSettingText(SettingField::ParmSteps);
+    SetWindowTextA(settingControl(SettingField::ParmSteps), steps.substr(0, 1).c_str());
+    errorReported = 0;
+    rangeWarningShown = 0;
+    testing_hooks::RecorderSettings settings;
+    settings.width = 800;
+    settings.height = 600;
+    HDC recorder = testing_hooks::createRecorderDC(settings);
+    drawGraph(recorder, settings.width, settings.height, printing);
+    checkRecorder(recorder);
+    testing_hooks::deleteRecorderDC(recorder);
+    errorReported = 0;
+}
+
+}  // namespace
+
+// Qt and fontconfig keep their font caches to the end of the process, which the leak checker
+// would report after every run; memory errors are still caught.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication application(*argc, *argv);
+    // In memory where the system has it: every save flushes its file to the disk.
+    char pattern[] = "/dev/shm/qvt-graph-file-fuzz-XXXXXX";
+    char fallback[] = "/tmp/qvt-graph-file-fuzz-XXXXXX";
+    char* made = mkdtemp(pattern);
+    if (made == nullptr) made = mkdtemp(fallback);
+    if (made == nullptr) fail("no scratch folder");
+    folder = made;
+    std::atexit([] {
+        unlink((folder + "/input.qvt").c_str());
+        unlink((folder + "/saved.qvt").c_str());
+        rmdir(folder.c_str());
+    });
+    mainWindow = createSettingsWindow();
+    if (mainWindow == nullptr) fail("no window");
+    testing_hooks::enableMessageBoxHook(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input = folder + "/input.qvt";
+    const std::string copy = folder + "/saved.qvt";
+    startSettings();
+    writeFile(input, data, size);
+    const Settings before = currentSettings();
+    testing_hooks::clearRecordedMessageBoxes();
+
+    const GraphFileOutcome outcome = readGraphFile(mainWindow, input.c_str());
+    const size_t boxes = testing_hooks::recordedMessageBoxes().size();
+    if (outcome == GraphFileOutcome::CannotOpen) fail("a file just written cannot be opened");
+    if (outcome == GraphFileOutcome::Refused) {
+        if (boxes != 1) fail("a refused file gave " + std::to_string(boxes) + " message boxes");
+        const Settings after = currentSettings();
+        if (!(after == before)) fail("a refused file changed " + firstDifference(before, after));
+        if (currentFilePath[0] != '\0') fail("a refused file became currentFilePath");
+        if (windowText(mainWindow) != mainWindowCaption) fail("a refused file changed the caption");
+        unlink(input.c_str());
+        return 0;
+    }
+    if (boxes != 0) fail("a file that was read showed a message box");
+    if (input != currentFilePath) fail("the file read is not currentFilePath");
+
+    // The round trip through the program's own writer.
+    const Settings read = currentSettings();
+    if (!looksLikeAnEndInside(read.fields[static_cast<int>(SettingField::FunctionText)], graphFileKeys[17]) &&
+        !looksLikeAnEndInside(read.fields[static_cast<int>(SettingField::ComparisonText)], graphFileKeys[18])) {
+        std::snprintf(currentFilePath, sizeof currentFilePath, "%s", copy.c_str());
+        if (!saveGraphFileReporting()) fail("the settings read cannot be saved");
+        startSettings();
+        if (readGraphFile(mainWindow, copy.c_str()) != GraphFileOutcome::Read) fail("a saved file is refused");
+        const Settings again = currentSettings();
+        if (!(again == read)) fail("the round trip changed " + firstDifference(read, again));
+        unlink(copy.c_str());
+    }
+
+    drawOnRecorder(size % 2 == 1);
+    testing_hooks::clearRecordedMessageBoxes();
+    QCoreApplication::processEvents();
+    unlink(input.c_str());
+    return 0;
+}

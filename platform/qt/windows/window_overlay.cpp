@@ -1,0 +1,78 @@
+// The overlay of a window: shapes painted over its backing image when the client widget shows
+// it. They live beside the image, never in it, so a paint, a print or a copy of the image never
+// holds them, and changing them repaints only the screen.
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QWidget>
+#include <cstring>
+
+#include "platform/qt/text_encoding.h"
+#include "platform/qt/windows/window_handles.h"
+
+namespace qtplatform {
+namespace {
+constexpr int kPadding = 4;  // between a text box's frame and its text
+
+QFont overlayFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+QColor colourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+QString textOf(const OVERLAYITEM& item) {
+    return fromProgramText(item.text, static_cast<int>(strnlen(item.text, OVERLAY_TEXT_LIMIT)));
+}
+
+QRect frameRect(const RECT& r) {
+    return QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+                 QPoint(std::max(r.left, r.right), std::max(r.top, r.bottom)));
+}
+}  // namespace
+
+QRect overlayItemArea(const OVERLAYITEM& item) {
+    if (item.kind == OVERLAY_TEXT_BOX) {
+        QFontMetrics metrics(overlayFont());
+        int width = metrics.horizontalAdvance(textOf(item)) + 2 * kPadding + 2;
+        int height = metrics.height() + 2 * kPadding + 2;
+        return QRect(item.rect.right - width, item.rect.top, width, height);
+    }
+    if (item.kind == OVERLAY_DOTTED_FRAME) return frameRect(item.rect).adjusted(-1, -1, 1, 1);
+    return QRect();
+}
+
+void paintOverlay(QPainter& painter, const WindowRecord& record) {
+    for (const OVERLAYITEM& item : record.overlay) {
+        if (item.kind == OVERLAY_TEXT_BOX) {
+            QRect box = overlayItemArea(item).adjusted(0, 0, -1, -1);
+            painter.setPen(QPen(colourOf(item.color), 1));
+            painter.setBrush(colourOf(item.fill));
+            painter.drawRect(box);
+            painter.setFont(overlayFont());
+            painter.drawText(box.adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::AlignLeft | Qt::AlignVCenter,
+                             textOf(item));
+            painter.setBrush(Qt::NoBrush);
+        } else if (item.kind == OVERLAY_DOTTED_FRAME) {
+            QPen pen(colourOf(item.color), 1, Qt::DotLine);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(frameRect(item.rect));
+        }
+    }
+}
+}  // namespace qtplatform
+
+using namespace qtplatform;
+
+BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->client || count < 0 || (count > 0 && !items)) return FALSE;
+    QRegion changed;
+    for (const OVERLAYITEM& item : record->overlay) changed += overlayItemArea(item);
+    record->overlay.assign(items, items + count);
+    for (const OVERLAYITEM& item : record->overlay) changed += overlayItemArea(item);
+    if (!changed.isEmpty()) record->client->update(changed);
+    return TRUE;
+}

@@ -1,0 +1,27 @@
+// The values under the pointer on a drawing: what the readout box of the graph window shows.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "plot/drawn_graph.h"
+
+// A function curve this close (in device rows) to the pointer takes over the readout.
+constexpr int curveSnapDistance = 6;
+
+struct Readout {
+    double x = 0;
+    double y = 0;
+    bool snapped = false;   // a curve is near: y is its value, else the pointer's own
+    std::string curveName;
+};
+
+// The readout at a device position, or false when the position lies outside the frame (or
+// the drawing cannot map values). Near a function curve y is the curve's value at the
+// pointer's x, and the curve is named as the graph names it: its text as in the function text
+// line, "CE's " before a comparison function, ", k=..." for a swept one. An evaluation never
+// shows a message here: a sample with a domain error is no curve to snap to.
+bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out);
+
+// "x = ...   y = ..." in "%G" form, then the curve's name after three more blanks.
+std::string readoutText(const Readout& readout);

@@ -1,0 +1,47 @@
+// What a graph window keeps between messages for reading and zooming: the mapping of its latest
+// drawing, its zoom history and the ranges it started with, and the drag under way. It belongs
+// to the window and ends with it.
+#pragma once
+
+#include "platform/win32.h"
+#include "plot/drawn_graph.h"
+#include "plot/zoom_history.h"
+
+enum class GraphDrag { None, Band, Pan };
+
+struct GraphView {
+    DrawnGraph drawn;  // the latest drawing on the window
+    ZoomHistory history;
+    RangeTexts startRanges;  // Zoom Reset goes back to these
+
+    GraphDrag drag = GraphDrag::None;
+    POINT dragStart{0, 0};
+    POINT dragNow{0, 0};
+    DrawnGraph dragDrawn;   // a pan moves the ranges of the drawing it started on
+    RangeTexts dragBefore;  // the ranges a pan replaces, pushed once it has moved
+    bool panMoved = false;
+
+    bool pointerInside = false;  // over the client area, at pointer
+    POINT pointer{0, 0};
+    bool leaveTracked = false;
+    int wheelRemainder = 0;  // wheel turns of less than a notch, kept until they add up
+};
+
+GraphView* graphViewOf(HWND window);
+GraphView& openGraphView(HWND window);
+void closeGraphView(HWND window);
+
+// graph_window_mouse.cpp: the mouse messages; true when the message was one of them.
+bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Escape in the middle of a drag: a rubber band goes without zooming, a pan puts the ranges
+// back. False when no drag is under way.
+bool cancelGraphDrag(HWND window, GraphView& view);
+
+// graph_window_menu.cpp: the context menu at a screen position, the keys, and the commands of
+// the menu; graphWindowCommand is false for an ID it does not know.
+void showGraphContextMenu(HWND window, LPARAM screenPosition);
+void graphWindowKey(HWND window, WPARAM key);
+bool graphWindowCommand(HWND window, int id);
+
+// graph_overlay.cpp: shows the readout at the pointer and the rubber band over the drawing.
+void refreshGraphOverlay(HWND window, GraphView& view);

@@ -1,0 +1,65 @@
+// The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Save Image
+// As... (also Ctrl+S) and Copy Image (also Ctrl+C); Escape ends a drag without its zoom.
+#include "document/command_ids.h"
+#include "shell/graph_export.h"
+#include "shell/graph_ranges.h"
+#include "shell/graph_view.h"
+#include "shell/shell_texts.h"
+
+namespace {
+// One menu serves every graph window; popup menus live as long as the program.
+HMENU contextMenu() {
+    static HMENU menu = [] {
+        HMENU popup = CreatePopupMenu();
+        AppendMenuA(popup, MF_STRING, ID_ZOOM_BACK, zoomBackMenuText);
+        AppendMenuA(popup, MF_STRING, ID_ZOOM_RESET, zoomResetMenuText);
+        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(popup, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
+        AppendMenuA(popup, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
+        return popup;
+    }();
+    return menu;
+}
+
+bool controlHeld() { return GetKeyState(VK_CONTROL) < 0; }
+}  // namespace
+
+void showGraphContextMenu(HWND window, LPARAM screenPosition) {
+    POINT at{GET_X_LPARAM(screenPosition), GET_Y_LPARAM(screenPosition)};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the middle of the window
+        RECT client = {};
+        GetClientRect(window, &client);
+        at = POINT{client.right / 2, client.bottom / 2};
+        ClientToScreen(window, &at);
+    }
+    int id = TrackPopupMenu(contextMenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
+    if (id != 0 && IsWindow(window)) graphWindowCommand(window, id);
+}
+
+void graphWindowKey(HWND window, WPARAM key) {
+    GraphView* view = graphViewOf(window);
+    if (key == VK_ESCAPE && view != nullptr) cancelGraphDrag(window, *view);
+    else if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);
+    else if (key == 'S' && controlHeld()) graphWindowCommand(window, ID_SAVE_IMAGE);
+    else if (key == 'C' && controlHeld()) graphWindowCommand(window, ID_COPY_IMAGE);
+}
+
+bool graphWindowCommand(HWND window, int id) {
+    GraphView* view = graphViewOf(window);
+    switch (id) {
+    case ID_ZOOM_BACK:
+        if (view != nullptr) zoomBack(window, *view);
+        return true;
+    case ID_ZOOM_RESET:
+        if (view != nullptr) zoomReset(window, *view);
+        return true;
+    case ID_SAVE_IMAGE:
+        saveGraphImageAs(window);
+        return true;
+    case ID_COPY_IMAGE:
+        copyGraphImage(window);
+        return true;
+    default:
+        return false;
+    }
+}

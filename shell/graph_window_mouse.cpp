@@ -1,0 +1,150 @@
+// The graph window's mouse: the readout follows the pointer; a left drag draws a rubber band
+// that zooms into its rectangle; Shift with the left button, or the middle button, drags the
+// graph; the wheel zooms about the pointer. Every zoom writes the range fields.
+#include <algorithm>
+#include <cmath>
+
+#include "shell/graph_ranges.h"
+#include "shell/graph_view.h"
+
+namespace {
+POINT positionOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+bool overFrame(const GraphView& view, POINT at) {
+    return view.drawn.mapped && insideFrame(view.drawn.layout, at.x, at.y);
+}
+
+// The band's moving corner stays on the frame.
+POINT clampToFrame(const PlotLayout& layout, POINT at) {
+    int m = layout.margin;
+    return POINT{std::clamp<LONG>(at.x, m, layout.width - m), std::clamp<LONG>(at.y, m, layout.height - m)};
+}
+
+void trackLeave(HWND window, GraphView& view) {
+    if (view.leaveTracked) return;
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+    view.leaveTracked = TrackMouseEvent(&track) != FALSE;
+}
+
+void startDrag(HWND window, GraphView& view, GraphDrag drag, POINT at) {
+    view.drag = drag;
+    view.dragStart = at;
+    view.dragNow = at;
+    view.panMoved = false;
+    if (drag == GraphDrag::Pan) {
+        view.dragDrawn = view.drawn;
+        view.dragBefore = currentRangeTexts();
+    }
+    SetCapture(window);
+}
+
+void endDrag(GraphView& view) {
+    view.drag = GraphDrag::None;
+    if (GetCapture() != nullptr) ReleaseCapture();
+}
+
+void panTo(HWND window, GraphView& view, POINT at) {
+    RangeValues values;
+    RangeTexts texts;
+    if (!panRanges(view.dragDrawn, at.x - view.dragStart.x, at.y - view.dragStart.y, values)) return;
+    if (!rangeTextsOf(view.dragDrawn, values, texts)) return;
+    // One pan is one step of the history, however many moves it takes.
+    if (writeRanges(window, texts) && !view.panMoved) {
+        view.panMoved = true;
+        view.history.push(view.dragBefore);
+    }
+}
+
+void finishBand(HWND window, GraphView& view) {
+    RangeValues values;
+    RangeTexts texts;
+    if (bandRanges(view.drawn, view.dragStart.x, view.dragStart.y, view.dragNow.x, view.dragNow.y, values) &&
+        rangeTextsOf(view.drawn, values, texts))
+        applyRanges(window, view, texts);
+}
+
+void onMove(HWND window, GraphView& view, POINT at) {
+    view.pointerInside = true;
+    view.pointer = at;
+    trackLeave(window, view);
+    if (view.drag == GraphDrag::Band) view.dragNow = clampToFrame(view.drawn.layout, at);
+    if (view.drag == GraphDrag::Pan) panTo(window, view, at);
+    refreshGraphOverlay(window, view);
+}
+
+void onWheel(HWND window, GraphView& view, WPARAM wParam, LPARAM lParam) {
+    POINT at = positionOf(lParam);
+    ScreenToClient(window, &at);
+    if (!overFrame(view, at)) return;
+    view.wheelRemainder += GET_WHEEL_DELTA_WPARAM(wParam);
+    int notches = view.wheelRemainder / WHEEL_DELTA;
+    if (notches == 0) return;
+    view.wheelRemainder -= notches * WHEEL_DELTA;
+    RangeValues values;
+    RangeTexts texts;
+    if (zoomRanges(view.drawn, at.x, at.y, std::pow(wheelZoomFactor, -notches), values) &&
+        rangeTextsOf(view.drawn, values, texts))
+        applyRanges(window, view, texts);
+}
+}  // namespace
+
+bool cancelGraphDrag(HWND window, GraphView& view) {
+    if (view.drag == GraphDrag::None) return false;
+    bool panned = view.drag == GraphDrag::Pan && view.panMoved;
+    endDrag(view);
+    if (panned) {
+        RangeTexts before;
+        view.history.pop(before);
+        writeRanges(window, before);
+    }
+    refreshGraphOverlay(window, view);
+    return true;
+}
+
+bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    GraphView* view = graphViewOf(window);
+    if (view == nullptr) return false;
+    POINT at = positionOf(lParam);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        onMove(window, *view, at);
+        return true;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (view->drag == GraphDrag::None && overFrame(*view, at)) {
+            bool pan = message == WM_MBUTTONDOWN || (wParam & MK_SHIFT) != 0;
+            startDrag(window, *view, pan ? GraphDrag::Pan : GraphDrag::Band, at);
+            refreshGraphOverlay(window, *view);
+        }
+        return true;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+        if (view->drag == GraphDrag::Band && message == WM_LBUTTONUP) {
+            view->dragNow = clampToFrame(view->drawn.layout, at);
+            endDrag(*view);
+            finishBand(window, *view);
+        } else if (view->drag == GraphDrag::Pan) {
+            panTo(window, *view, at);
+            endDrag(*view);
+        }
+        if (GraphView* still = graphViewOf(window)) refreshGraphOverlay(window, *still);
+        return true;
+    case WM_CAPTURECHANGED:
+        // The capture went elsewhere in the middle of a drag: the drag ends where it is.
+        if (view->drag != GraphDrag::None) {
+            view->drag = GraphDrag::None;
+            refreshGraphOverlay(window, *view);
+        }
+        return true;
+    case WM_MOUSELEAVE:
+        view->leaveTracked = false;
+        view->pointerInside = false;
+        refreshGraphOverlay(window, *view);
+        return true;
+    case WM_MOUSEWHEEL:
+        onWheel(window, *view, wParam, lParam);
+        return true;
+    default:
+        return false;
+    }
+}

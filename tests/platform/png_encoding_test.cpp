@@ -1,0 +1,58 @@
+// The PNG encoder of exported pictures: what Qt's own reader decodes is the image, pixel for
+// pixel, for opaque and translucent images and for sizes that end rows at odd byte counts.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/qt/export/png_encoding.h"
+
+namespace {
+
+QImage drawing(int width, int height, QImage::Format format) {
+    QImage image(width, height, format);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QColor(0, 0, 255));
+    painter.drawLine(0, 0, width - 1, height - 1);
+    painter.setPen(QColor(255, 0, 0, 128));
+    painter.drawLine(0, height - 1, width - 1, 0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawEllipse(QRectF(width / 4.0, height / 4.0, width / 2.0, height / 2.0));
+    painter.end();
+    // A column that differs from row to row, so the "Up" filter has more than zeros to carry.
+    for (int y = 0; y < height; ++y) image.setPixel(width / 2, y, qRgba(y % 256, 255 - y % 256, 7, 255));
+    return image;
+}
+
+TEST(PngEncoding, DecodesToTheSamePixels) {
+    struct Case {
+        const char* shows;
+        int width, height;
+        QImage::Format format;
+    } cases[] = {
+        {"a graph-sized opaque picture", 1024, 768, QImage::Format_RGB32},
+        {"one pixel", 1, 1, QImage::Format_RGB32},
+        {"rows of an odd byte count", 17, 3, QImage::Format_RGB888},
+        {"translucent pixels keep their alpha", 33, 20, QImage::Format_ARGB32},
+        {"premultiplied alpha is written unpremultiplied", 40, 30, QImage::Format_ARGB32_Premultiplied},
+    };
+    for (const Case& c : cases) {
+        const QImage image = drawing(c.width, c.height, c.format);
+        const QByteArray png = qtplatform::encodePng(image);
+        ASSERT_FALSE(png.isEmpty()) << c.shows;
+        EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n")) << c.shows;
+        const QImage decoded = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(decoded.isNull()) << c.shows;
+        ASSERT_EQ(decoded.size(), image.size()) << c.shows;
+        EXPECT_EQ(decoded.hasAlphaChannel(), image.hasAlphaChannel()) << c.shows;
+        const QImage::Format compared = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(decoded.convertToFormat(compared), image.convertToFormat(compared)) << c.shows;
+    }
+}
+
+TEST(PngEncoding, NullImageGivesNoBytes) {
+    EXPECT_TRUE(qtplatform::encodePng(QImage()).isEmpty());
+}
+
+}  // namespace

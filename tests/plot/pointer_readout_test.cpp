@@ -1,0 +1,115 @@
+// The readout of a drawing at a device position: the values under the pointer on linear and
+// logarithmic axes, and the snap to a function curve with its name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "expr/evaluator.h"
+#include "plot/pointer_readout.h"
+
+namespace {
+
+// The frame's inside runs from column 100 to 900 and from row 100 to 700, as in zoom_test.
+DrawnGraph drawing(AxisScale x, AxisScale y) {
+    DrawnGraph drawn;
+    drawn.layout.width = 1000;
+    drawn.layout.height = 800;
+    drawn.layout.margin = 100;
+    drawn.layout.plotWidth = 800;
+    drawn.layout.plotHeight = 600;
+    drawn.xScale = x;
+    drawn.yScale = y;
+    drawn.mapped = true;
+    return drawn;
+}
+
+const AxisScale linear{-10, 10, false, 0};
+
+TEST(PointerReadout, ShowsTheValuesUnderThePointer) {
+    struct Case {
+        const char* shows;
+        AxisScale x, y;
+        int column, row;
+        const char* text;
+    } cases[] = {
+        {"the middle of a linear frame", linear, linear, 500, 400, "x = 0   y = 0"},
+        {"a quarter across and up", linear, linear, 300, 250, "x = -5   y = 5"},
+        {"the frame's corner", linear, linear, 900, 100, "x = 10   y = 10"},
+        {"log X: the real value", AxisScale{1, 100, true, 2}, linear, 500, 400, "x = 10   y = 0"},
+        {"log Y: the real value", linear, AxisScale{0.01, 100, true, 4}, 500, 250, "x = 0   y = 10"},
+        {"log values in %G form", AxisScale{1, 1e8, true, 8}, linear, 900, 400, "x = 1E+008   y = 0"},
+    };
+    for (const Case& c : cases) {
+        Readout readout;
+        ASSERT_TRUE(readoutAt(drawing(c.x, c.y), c.column, c.row, readout)) << c.shows;
+        EXPECT_FALSE(readout.snapped) << c.shows;
+        EXPECT_EQ(readoutText(readout), c.text) << c.shows;
+    }
+}
+
+TEST(PointerReadout, NothingOutsideTheFrameOrOnAnUnmappedDrawing) {
+    DrawnGraph d = drawing(linear, linear);
+    Readout readout;
+    EXPECT_FALSE(readoutAt(d, 99, 400, readout)) << "left of the frame";
+    EXPECT_FALSE(readoutAt(d, 500, 701, readout)) << "below the frame";
+    EXPECT_TRUE(readoutAt(d, 100, 700, readout)) << "on the frame's corner";
+    d.mapped = false;
+    EXPECT_FALSE(readoutAt(d, 500, 400, readout));
+}
+
+TEST(PointerReadout, SnapsToTheNearestCurveWithinSixRows) {
+    DrawnGraph d = drawing(linear, linear);
+    d.mainFunctions = {"x^2-10", "x"};
+    // At x = 2 (column 580) the parabola is at -6 (row 580), the line at 2 (row 340).
+    struct Case {
+        const char* shows;
+        int row;
+        bool snapped;
+        const char* text;
+    } cases[] = {
+        {"on the parabola", 580, true, "x = 2   y = -6   x^2-10"},
+        {"six rows above it", 574, true, "x = 2   y = -6   x^2-10"},
+        {"seven rows away: the pointer's own y", 587, false, "x = 2   y = -6.23333"},
+        {"near the line", 343, true, "x = 2   y = 2   x"},
+    };
+    for (const Case& c : cases) {
+        Readout readout;
+        ASSERT_TRUE(readoutAt(d, 580, c.row, readout)) << c.shows;
+        EXPECT_EQ(readout.snapped, c.snapped) << c.shows;
+        EXPECT_EQ(readoutText(readout), c.text) << c.shows;
+    }
+}
+
+TEST(PointerReadout, NamesCurvesAsTheGraphDoes) {
+    DrawnGraph d = drawing(linear, linear);
+    d.mainFunctions = {"k*x"};
+    d.sweep = Sweep{3, 0, 1};
+    d.sweepLegend = true;
+    d.comparisonFunctions = {"5"};
+    Readout readout;
+    // At x = 5 (column 700) the sweep gives 0, 2.5 and 5; the comparison curve lies at 5 too and
+    // is drawn later, on top.
+    ASSERT_TRUE(readoutAt(d, 700, rowOfY(d.layout, d.yScale, 2.5), readout));
+    EXPECT_EQ(readoutText(readout), "x = 5   y = 2.5   k*x, k=0.5");
+    ASSERT_TRUE(readoutAt(d, 700, 250, readout));
+    EXPECT_EQ(readoutText(readout), "x = 5   y = 5   CE's 5, k=1");
+}
+
+TEST(PointerReadout, CurvesOffTheRangeOrUndefinedAreNotSnappedTo) {
+    DrawnGraph d = drawing(linear, linear);
+    d.mainFunctions = {"x^3", "1/0", "sqrt(x-3)"};
+    errorReported = 0;
+    Readout readout;
+    // x = 2: x^3 = 8 lies at row 160; 1/0 is the error marker; sqrt has a domain error, whose
+    // message must not show while the pointer moves.
+    ASSERT_TRUE(readoutAt(d, 580, 160, readout));
+    EXPECT_EQ(readoutText(readout), "x = 2   y = 8   x^3");
+    ASSERT_TRUE(readoutAt(d, 580, 100, readout));
+    EXPECT_FALSE(readout.snapped) << "1/0 runs along the top edge but has no value there";
+    EXPECT_EQ(errorReported, 0) << "the domain error is not reported";
+    // x = 4 (column 660): x^3 = 64 lies above the range and runs along the top edge.
+    ASSERT_TRUE(readoutAt(d, 660, 102, readout));
+    EXPECT_FALSE(readout.snapped);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// Image export of the graph window: the PNG is the window's pixels, SVG and PDF are vector
+// drawings of the same graph, the clipboard gets the picture, and a failed write is reported.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <numeric>
+
+#include "platform/recorder_dc.h"
+#include "shell/graph_export.h"
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+// Standard output of a tool; "failed" when it does not run to a clean end.
+QString toolOutput(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("failed");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The points of the longest polyline stroked in #0000ff.
+std::vector<QPoint> longestBluePolyline(const QString& svg) {
+    std::vector<QPoint> longest;
+    std::vector<QString> strokes{QString()};  // the stroke of each open element
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement()) strokes.pop_back();
+        if (!reader.isStartElement()) continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        strokes.push_back(attributes.hasAttribute(QStringLiteral("stroke"))
+                              ? attributes.value(QStringLiteral("stroke")).toString()
+                              : strokes.back());
+        if (reader.name() != QStringLiteral("polyline") || strokes.back() != QStringLiteral("#0000ff")) continue;
+        std::vector<QPoint> points;
+        for (const QString& pair : attributes.value(QStringLiteral("points")).toString().split(' ', Qt::SkipEmptyParts)) {
+            const QStringList xy = pair.split(',');
+            if (xy.size() == 2) points.emplace_back(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
+        }
+        if (points.size() > longest.size()) longest = points;
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return longest;
+}
+
+class GraphExport : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        testing_hooks::enableFileDialogHook(true);
+        testing_hooks::clearRecordedFileDialogs();
+        graph = plot();
+        ASSERT_NE(graph, nullptr);
+    }
+    void TearDown() override {
+        testing_hooks::enableFileDialogHook(false);
+        MainWindowTest::TearDown();
+    }
+
+    // Save Image As, answered with this name.
+    void saveAs(const QString& path) {
+        testing_hooks::scriptFileDialog({{false, path.toStdString()}});
+        saveGraphImageAs(graph);
+    }
+
+    // What the graph window's paints drew (without the Print Graph button over it).
+    QImage windowPixels() {
+        UpdateWindow(graph);
+        qtplatform::WindowRecord* record = qtplatform::recordOf(graph);
+        return record ? record->image.convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
+    QSize clientSize() {
+        RECT client = {};
+        GetClientRect(graph, &client);
+        return QSize(client.right, client.bottom);
+    }
+
+    QTemporaryDir folder;
+    HWND graph = nullptr;
+};
+
+TEST_F(GraphExport, TheDialogOffersTheThreeTypesAndAsksBeforeReplacing) {
+    testing_hooks::scriptFileDialog({{true, ""}});
+    saveGraphImageAs(graph);
+    const auto& dialogs = testing_hooks::recordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].owner, graph);
+    EXPECT_EQ(dialogs[0].title, "Save Image As");
+    EXPECT_TRUE(dialogs[0].flags & OFN_OVERWRITEPROMPT);
+    const std::vector<std::string> filter = {"PNG Image (*.png)", "*.png", "SVG Drawing (*.svg)", "*.svg",
+                                             "PDF Document (*.pdf)", "*.pdf"};
+    EXPECT_EQ(dialogs[0].filter, filter);
+    EXPECT_EQ(dialogs[0].defaultExtension, "png");
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty()) << "a cancelled dialog writes nothing";
+}
+
+TEST_F(GraphExport, PngIsTheWindowsPixels) {
+    const QString path = folder.filePath("graph.png");
+    saveAs(path);
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage shown = windowPixels();
+    ASSERT_EQ(saved.size(), clientSize());
+    EXPECT_TRUE(saved == shown) << "every pixel as the window painted it";
+    EXPECT_GT(countPixels(saved, qRgb(0, 0, 255)), 100) << "the blue curve";
+}
+
+TEST_F(GraphExport, PngOfAWindowWaitingToRepaintIsTheNewPicture) {
+    const QImage before = windowPixels();
+    setField(SettingField::FunctionText, "=5*sin(x)");
+    InvalidateRect(graph, nullptr, TRUE);  // the paint is still queued when the user exports
+    const QString path = folder.filePath("repainted.png");
+    saveAs(path);
+    const QImage saved = QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(saved == before);
+    EXPECT_TRUE(saved == windowPixels());
+}
+
+TEST_F(GraphExport, AnEvaluationErrorAtTheDuePaintShowsOnlyItsOwnMessage) {
+    for (const char* name : {"error.png", "error.svg"}) {
+        SCOPED_TRACE(name);
+        graph = plot();
+        ASSERT_NE(graph, nullptr);
+        setField(SettingField::FunctionText, "=sqrt(x)");
+        InvalidateRect(graph, nullptr, TRUE);
+        testing_hooks::clearRecordedMessageBoxes();
+        const QString path = folder.filePath(name);
+        saveAs(path);
+        const auto& boxes = testing_hooks::recordedMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Square Root Error");
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(IsWindow(graph));
+        setField(SettingField::FunctionText, "=x");
+    }
+}
+
+TEST_F(GraphExport, NoExportHoldsThePointersReadout) {
+    const QSize size = clientSize();
+    testing_hooks::moveMouse(graph, size.width() / 2, size.height() / 2);
+    testing_hooks::processPendingEvents();
+    std::string readout;
+    for (const OVERLAYITEM& item : testing_hooks::overlayItems(graph)) {
+        if (item.kind == OVERLAY_TEXT_BOX) readout = item.text;
+    }
+    ASSERT_NE(readout.find("x = "), std::string::npos) << "the pointer's readout is shown";
+    const QRect clearOfTheButton(120, 0, size.width() - 120, size.height());
+    EXPECT_FALSE(clientImage(graph).copy(clearOfTheButton) == windowPixels().copy(clearOfTheButton))
+        << "the screen shows the readout over the graph";
+
+    const QString png = folder.filePath("readout.png");
+    const QString svg = folder.filePath("readout.svg");
+    const QString pdf = folder.filePath("readout.pdf");
+    saveAs(png);
+    saveAs(svg);
+    saveAs(pdf);
+    copyGraphImage(graph);
+    const QImage pixels = windowPixels();
+    EXPECT_TRUE(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32) == pixels);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == pixels);
+    EXPECT_FALSE(fileText(svg).contains(QStringLiteral("x = ")));
+    EXPECT_FALSE(toolOutput("pdftotext", {pdf, "-"}).contains(QStringLiteral("x = ")));
+}
+
+TEST_F(GraphExport, ClipboardHoldsTheWindowsPixels) {
+    QGuiApplication::clipboard()->clear();
+    copyGraphImage(graph);
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), clientSize());
+    EXPECT_TRUE(copied == windowPixels());
+}
+
+TEST_F(GraphExport, SvgIsAVectorDrawingWithTheBlueCurvesPoints) {
+    setField(SettingField::FunctionText, "=5*sin(x)");  // a curve inside the frame
+    graph = plot();
+    ASSERT_NE(graph, nullptr);
+    const QString path = folder.filePath("graph.svg");
+    saveAs(path);
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    EXPECT_EQ(toolOutput("xmllint", {"--noout", path}), QString()) << "well-formed XML";
+    const QString svg = fileText(path);
+    EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#0000ff\"")));
+    EXPECT_FALSE(svg.contains(QStringLiteral("<image"))) << "no pixels inside";
+    EXPECT_TRUE(svg.contains(QRegularExpression(QStringLiteral("<text[^>]*>[^<]*Y-Axis"))) ||
+                svg.contains(QStringLiteral("</text>")))
+        << "texts stay text";
+
+    // The blue curve is one stroke through as many points as drawGraph gives a function curve
+    // (the recorder counts them), and each point lies on the curve the window shows. (The
+    // recorder's own coordinates differ: its made-up font metrics move the frame.)
+    const QSize size = clientSize();
+    HDC recorder = recorder_dc::createRecorderDC({size.width(), size.height(), 96});
+    drawGraph(recorder, size.width(), size.height(), false);
+    size_t recordedCount = 0;
+    for (const recorder_dc::GdiCall& call : recorder_dc::recordedGdiCallsNamed(recorder, "Polyline")) {
+        if (call.penColor == RGB(0, 0, 255)) recordedCount = std::max(recordedCount, call.points.size());
+    }
+    recorder_dc::deleteRecorderDC(recorder);
+    const std::vector<QPoint> curve = longestBluePolyline(svg);
+    ASSERT_GT(recordedCount, 10u);
+    ASSERT_EQ(curve.size(), recordedCount);
+    // The curve is clipped to the frame, whose edges (drawn after the curves) may cover it.
+    const QRect frame = std::accumulate(curve.begin(), curve.end(), QRect(curve.front(), curve.front()),
+                                        [](QRect box, QPoint p) { return box.united(QRect(p, p)); });
+    const QImage shown = windowPixels();
+    int offCurve = 0, inside = 0;
+    for (size_t i = 0; i + 1 < curve.size(); ++i) {  // the last point is left out of a polyline
+        const QPoint p = curve[i];
+        const bool onFrame = p.x() == frame.left() || p.x() == frame.right() || p.y() == frame.top() ||
+                             p.y() == frame.bottom();
+        inside += !onFrame;
+        if (shown.valid(p) && (shown.pixel(p) == qRgb(0, 0, 255) || onFrame)) continue;
+        ++offCurve;
+        ADD_FAILURE() << "point " << i << " (" << p.x() << "," << p.y() << ") is " << std::hex
+                      << (shown.valid(p) ? shown.pixel(p) : 0u) << " in the window";
+    }
+    EXPECT_GT(inside, int(curve.size()) * 9 / 10);
+    EXPECT_EQ(offCurve, 0) << "points of the SVG curve that the window does not show in blue";
+}
+
+TEST_F(GraphExport, PdfIsOnePageOfTheWindowsSize) {
+    const QString path = folder.filePath("graph.pdf");
+    saveAs(path);
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    const QString info = toolOutput("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QSize size = clientSize();
+    // The page is the window's size at 96 dpi in whole points.
+    const QString pageSize = QStringLiteral("Page size:\\s+%1 x %2 pts").arg(qRound(size.width() * 0.75)).arg(qRound(size.height() * 0.75));
+    EXPECT_TRUE(info.contains(QRegularExpression(pageSize))) << info.toStdString();
+    EXPECT_TRUE(toolOutput("pdftotext", {path, "-"}).contains(QStringLiteral("Y-Axis"))) << "texts stay text";
+}
+
+TEST_F(GraphExport, TheTypeIsTheExtensionsElseTheFiltersAndIsProposedAgain) {
+    saveAs(folder.filePath("first.SVG"));  // an extension in capitals names the type too
+    EXPECT_TRUE(fileText(folder.filePath("first.SVG")).startsWith(QStringLiteral("<?xml")));
+    // A name without a known extension is written as the type chosen in the dialog, which the
+    // next dialog proposes with the last name.
+    const QString plain = folder.filePath("second");
+    saveAs(plain);
+    EXPECT_TRUE(fileText(plain).startsWith(QStringLiteral("<?xml")));
+    const auto& dialogs = testing_hooks::recordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].filterIndex, 2u);
+    EXPECT_EQ(dialogs[1].defaultExtension, "svg");
+    EXPECT_EQ(dialogs[1].proposedName, folder.filePath("first.SVG").toStdString());
+    saveAs(folder.filePath("third.pdf"));
+    EXPECT_TRUE(fileText(folder.filePath("third.pdf")).startsWith(QStringLiteral("%PDF")));
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+}
+
+TEST_F(GraphExport, AFailedWriteNamesTheFile) {
+    for (const char* name : {"graph.png", "graph.svg", "graph.pdf"}) {
+        SCOPED_TRACE(name);
+        testing_hooks::clearRecordedMessageBoxes();
+        const QString path = folder.filePath(QStringLiteral("no-such-folder/") + name);
+        saveAs(path);
+        const auto& boxes = testing_hooks::recordedMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Error-Save Image");
+        EXPECT_EQ(boxes[0].text, "Can't save the file " + path.toStdString() +
+                                     ". It may be open,\n\nor the folder may not be writable.");
+        EXPECT_EQ(boxes[0].flags, static_cast<UINT>(MB_OK));
+        EXPECT_EQ(boxes[0].owner, nullptr);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_TRUE(IsWindow(graph));
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,338 @@
+// qvtplot render as a user runs it, with no display at all: graph files in, PNG, SVG, PDF and
+// call traces out, messages on standard error, and the exit status of each outcome.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/tool_run.h"
+
+namespace {
+
+// Every way Qt could find a display is taken away: render must pick its own platform.
+const ToolEnvironment noDisplay{{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}};
+
+ToolRun render(const std::vector<std::string>& args, ToolEnvironment environment = noDisplay) {
+    std::vector<std::string> all = {"render"};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram(QVTPLOT_PATH, all, "", environment);
+}
+
+// The values of a graph file's 23 lines, the settings at start unless changed.
+struct GraphFields {
+    std::string mainTitle = "X-Y Graph", yAxisTitle = "Y-Axis", yMin = "-10", yMax = "10", ySteps = "4";
+    std::string xAxisTitle = "X-Axis", xMin = "-10", xMax = "10", xSteps = "4";
+    std::string parmMin = "0", parmMax = "0", parmSteps = "0", k2 = "0", k3 = "0", k4 = "0";
+    std::string function = "Function=x^2-10", comparison;
+    std::string angle = "Radians", grid = "Grid Lines Off", autoScale = "Y Auto Scale OFF";
+    std::string type = "Linear", timeSaved;
+};
+
+std::string graphFileText(const GraphFields& f) {
+    const std::pair<const char*, const std::string*> lines[] = {
+        {"Main Title: ", &f.mainTitle}, {"Y-Axis Title: ", &f.yAxisTitle}, {"Y-Min Value: ", &f.yMin},
+        {"Y-Max Value: ", &f.yMax}, {"Y-Steps: ", &f.ySteps}, {"X-Axis Title: ", &f.xAxisTitle},
+        {"X-Min Value: ", &f.xMin}, {"X-Max Value: ", &f.xMax}, {"X-Steps: ", &f.xSteps},
+        {"Parm-Min Value: ", &f.parmMin}, {"Parm-Max Value: ", &f.parmMax}, {"Parm-Steps: ", &f.parmSteps},
+        {"k2: ", &f.k2}, {"k3: ", &f.k3}, {"k4: ", &f.k4}, {"Function/Data: ", &f.function},
+        {"Comp. Function: ", &f.comparison}, {"Degrees/Radians: ", &f.angle}, {"Gridlines: ", &f.grid},
+        {"Auto Scale: ", &f.autoScale}, {" Graph Type: ", &f.type}, {"Time Saved: ", &f.timeSaved}};
+    std::string text = "File Type: Quorvantigraph$\r\n";
+    for (const auto& [key, value] : lines) text += std::string(key) + *value + "$\r\n";
+    return text;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/qvt_render_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    std::string graphFile(const GraphFields& fields, const std::string& name = "graph.qvt") const {
+        std::ofstream(path(name), std::ios::binary) << graphFileText(fields);
+        return path(name);
+    }
+
+    std::string dir;
+};
+
+// Pixels of exactly this colour strictly inside the frame, a few pixels clear of its edges.
+int pixelsInsideFrame(const QImage& image, QRgb colour) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    const QRgb frameBlue = qRgb(0, 0, 255);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != frameBlue) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    int count = 0;
+    for (int y = top + 4; y < bottom - 4; ++y) {
+        for (int x = left + 4; x < right - 4; ++x) count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+TEST_F(RenderTest, PngHasTheSizeAskedForAndTheCurvesInTheirColours) {
+    GraphFields fields;
+    fields.function = "Function=x";
+    fields.comparison = "c=-x";
+    const std::string graph = graphFile(fields);
+    struct SizeCase {
+        const char* shows;
+        std::vector<std::string> sizeArgs;
+        int width, height;
+    } cases[] = {
+        {"default size", {}, 1024, 768},
+        {"a size given", {"--size", "640x480"}, 640, 480},
+        {"the smallest", {"--size", "16x16"}, 16, 16},
+        {"the widest, at the smallest height", {"--size", "8192x16"}, 8192, 16},
+    };
+    for (const SizeCase& c : cases) {
+        std::vector<std::string> args = {graph, "-o", path("out.png")};
+        args.insert(args.end(), c.sizeArgs.begin(), c.sizeArgs.end());
+        const ToolRun run = render(args);
+        EXPECT_EQ(run.status, 0) << c.shows << run.err;
+        EXPECT_EQ(run.err, "") << c.shows;
+        const QImage image(QString::fromStdString(path("out.png")));
+        ASSERT_FALSE(image.isNull()) << c.shows;
+        EXPECT_EQ(image.width(), c.width) << c.shows;
+        EXPECT_EQ(image.height(), c.height) << c.shows;
+        if (c.height >= 300) {
+            // Both diagonals cross the inner area: most of its width in blue and in red.
+            const int innerWidth = c.width * 3 / 5;
+            EXPECT_GT(pixelsInsideFrame(image, qRgb(0, 0, 255)), innerWidth) << c.shows;
+            EXPECT_GT(pixelsInsideFrame(image, qRgb(255, 0, 0)), innerWidth) << c.shows;
+        }
+    }
+}
+
+TEST_F(RenderTest, PdfIsOneLetterLandscapePageWithTheTextsAsText) {
+    if (system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo (poppler-utils) missing";
+    GraphFields fields;
+    fields.mainTitle = "Printed Title";
+    const ToolRun run = render({graphFile(fields), "-o", path("out.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ToolRun info = runProgram("/usr/bin/pdfinfo", {path("out.pdf")});
+    EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Page size:       792 x 612 pts (letter)"), std::string::npos) << info.out;
+    const ToolRun text = runProgram("/usr/bin/pdftotext", {path("out.pdf"), "-"});
+    EXPECT_NE(text.out.find("Printed Title"), std::string::npos) << text.out;
+}
+
+TEST_F(RenderTest, SvgIsADrawingOfTheSizeWithStrokesAndTexts) {
+    GraphFields fields;
+    fields.mainTitle = "Vector Title";
+    const ToolRun run = render({graphFile(fields), "-o", path("out.svg"), "--size", "800x600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = readWholeFile(path("out.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 800 600\""), std::string::npos) << svg.substr(0, 400);
+    EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos) << "the blue curve and frame";
+    EXPECT_NE(svg.find("Vector Title"), std::string::npos) << "texts stay text";
+}
+
+TEST(RenderHelp, NamesEveryForm) {
+    const ToolRun run = runProgram(QVTPLOT_PATH, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* form : {"qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]",
+                             "qvtplot render FILE.qvt -o OUT.pdf", "qvtplot render FILE.qvt --calls"}) {
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+    }
+}
+
+TEST_F(RenderTest, CallTraceIsTheSameEveryRunAndFollowsTheSize) {
+    const std::string graph = graphFile(GraphFields{});
+    const ToolRun first = render({graph, "--calls"});
+    const ToolRun second = render({graph, "--calls"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.out, second.out);
+    // The label font is a 48th of the width; one 1000-point curve in the blue pen.
+    EXPECT_EQ(first.out.rfind("CreateFontIndirectA(h=-21,w=700,pf=0x30,esc=0)\n", 0), 0u) << first.out.substr(0, 200);
+    EXPECT_NE(first.out.find("CreatePen(PS_SOLID,1,RGB(0,0,255))"), std::string::npos);
+    for (std::size_t end = first.out.find('\n'); end != std::string::npos; end = first.out.find('\n', end + 1)) {
+        ASSERT_EQ(first.out[end - 1], ')') << "one call a line";
+    }
+    EXPECT_NE(first.out.find("\nPolyline(1000: "), std::string::npos);
+    EXPECT_NE(first.out.find("TextOutA("), std::string::npos);
+
+    const ToolRun small = render({graph, "--calls", "--size", "480x360"});
+    ASSERT_EQ(small.status, 0);
+    EXPECT_EQ(small.out.rfind("CreateFontIndirectA(h=-10,", 0), 0u);
+}
+
+TEST_F(RenderTest, NumbersInTheTraceDoNotFollowTheLocale) {
+    GraphFields fields;
+    fields.xMin = "0.5";
+    fields.xMax = "2.75";
+    const std::string graph = graphFile(fields);
+    ToolEnvironment german = noDisplay;
+    german.set = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+    const ToolRun plain = render({graph, "--calls"});
+    const ToolRun withComma = render({graph, "--calls"}, german);
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_NE(plain.out.find("\"0.5\""), std::string::npos);
+    EXPECT_EQ(withComma.out, plain.out);
+}
+
+// The exit status of each outcome, what goes to standard error, and whether OUT is written.
+TEST_F(RenderTest, EachOutcomeHasItsStatusAndMessage) {
+    GraphFields sqrtOfNegatives;
+    sqrtOfNegatives.function = "Function=sqrt(x)";
+    GraphFields logOfNegatives;
+    logOfNegatives.type = "LogY (Semi)";
+    const std::string drawn = graphFile(GraphFields{}, "drawn.qvt");
+    const std::string domainError = graphFile(sqrtOfNegatives, "domain.qvt");
+    const std::string logScale = graphFile(logOfNegatives, "log.qvt");
+    std::ofstream(path("other.qvt"), std::ios::binary) << "File Type: Spreadsheet$\r\n";
+    const std::string missing = path("missing.qvt");
+
+    struct OutcomeCase {
+        const char* shows;
+        std::string graph;
+        int status;
+        std::string err;
+        bool written;
+    } cases[] = {
+        {"drawn", drawn, 0, "", true},
+        {"no such file", missing, 1,
+         "Error-Open File: Can't open the file " + missing +
+             ". It may be open,\\n\\nor may not exist.  Create the file by using File > Save.\n",
+         false},
+        {"not a graph file", path("other.qvt"), 1,
+         "File Open Error: " + path("other.qvt") + ". is not a Quorvantigraph file type.\n", false},
+        {"a domain error stops the drawing", domainError, 3,
+         "Square Root Error: The argument must be positive.\n", false},
+        {"another message: drawn up to it", logScale, 4,
+         "Log-scale error: No negative or zero values allowed for  y log-scale.\n", true},
+    };
+    for (const OutcomeCase& c : cases) {
+        for (const char* name : {"out.png", "out.pdf"}) {
+            // An earlier file of that name survives every outcome that writes nothing.
+            std::ofstream(path(name), std::ios::binary) << "earlier";
+            const ToolRun run = render({c.graph, "-o", path(name)});
+            EXPECT_EQ(run.status, c.status) << c.shows << " " << name;
+            EXPECT_EQ(run.err, c.err) << c.shows << " " << name;
+            EXPECT_EQ(run.out, "") << c.shows;
+            EXPECT_EQ(readWholeFile(path(name)) != "earlier", c.written) << c.shows << " " << name;
+        }
+        const ToolRun calls = render({c.graph, "--calls"});
+        EXPECT_EQ(calls.status, c.status) << c.shows << " --calls";
+        EXPECT_EQ(calls.out.empty(), !c.written) << c.shows << " --calls";
+    }
+}
+
+TEST_F(RenderTest, OutputThatCannotBeWrittenIsStatus1) {
+    const std::string out = path("no/such/folder/out.png");
+    const ToolRun run = render({graphFile(GraphFields{}), "-o", out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("qvtplot: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(out), std::string::npos) << run.err;
+    EXPECT_FALSE(fileExists(out));
+}
+
+TEST_F(RenderTest, PicksItsOwnPlatformWhateverTheEnvironmentNames) {
+    const ToolRun run = render({graphFile(GraphFields{}), "-o", path("out.png")},
+                               ToolEnvironment{{"DISPLAY", "WAYLAND_DISPLAY"}, {"QT_QPA_PLATFORM=xcb"}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fileExists(path("out.png")));
+}
+
+TEST_F(RenderTest, BadUsageGetsOneLineAndStatus2) {
+    const std::string graph = graphFile(GraphFields{});
+    const std::string png = path("out.png");
+    const std::vector<std::vector<std::string>> usages = {
+        {},
+        {graph},
+        {"-o", png},
+        {graph, "-o"},
+        {graph, "-o", ""},
+        {graph, "-o", png, "--calls"},
+        {graph, "-o", path("out.bmp")},
+        {graph, "-o", path("out.png.txt")},
+        {graph, "-o", path("png")},
+        {graph, "-o", png, "-o", png},
+        {graph, "-o", png, "--size"},
+        {graph, "-o", png, "--size", "15x100"},
+        {graph, "-o", png, "--size", "100x8193"},
+        {graph, "-o", png, "--size", "640"},
+        {graph, "-o", png, "--size", "640x"},
+        {graph, "-o", png, "--size", "-640x480"},
+        {graph, "-o", png, "--size", "640x480x2"},
+        {graph, "-o", png, "--size", "+640x480"},
+        {graph, "-o", path("out.pdf"), "--size", "640x480"},
+        {graph, graph, "-o", png},
+        {graph, "--calls", "--calls"},
+        {graph, "--x", "1", "-o", png},
+    };
+    for (const auto& args : usages) {
+        std::string shown;
+        for (const auto& a : args) shown += "'" + a + "' ";
+        const ToolRun run = render(args);
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_EQ(run.err.rfind("qvtplot: ", 0), 0u) << shown << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
+        EXPECT_FALSE(fileExists(png)) << shown;
+    }
+}
+
+TEST_F(RenderTest, TimingsNameEachPhase) {
+    const ToolRun run = render({graphFile(GraphFields{}), "-o", path("out.png"), "--timings"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* phase : {"start ", "reading ", "drawing ", "writing "}) {
+        EXPECT_NE(run.err.find(phase), std::string::npos) << run.err;
+    }
+}
+
+// Every example shipped with the program draws without a message.
+TEST_F(RenderTest, EveryExampleDraws) {
+    std::vector<std::string> examples;
+    for (const char* name : {"swept_family.qvt", "data_with_comparison.qvt", "log_log.qvt", "jacobi_elliptic.qvt"}) {
+        examples.push_back(std::string(QVT_EXAMPLES_DIR) + "/" + name);
+    }
+    for (const std::string& example : examples) {
+        ASSERT_TRUE(fileExists(example)) << example;
+        const ToolRun run = render({example, "-o", path("example.png")});
+        EXPECT_EQ(run.status, 0) << example << "\n" << run.err;
+        EXPECT_EQ(run.err, "") << example;
+        EXPECT_FALSE(QImage(QString::fromStdString(path("example.png"))).isNull()) << example;
+    }
+}
+
+// The program itself, where there is no display, says what it needs instead of aborting.
+TEST(ProgramWithoutDisplay, SaysItNeedsADesktopSessionAndNamesRender) {
+    const ToolRun run = runProgram(QUORVANTIGRAPH_PATH, {}, "", noDisplay);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("desktop session"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("qvtplot render"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(ProgramWithoutDisplay, AnXServerThatCannotBeReachedIsNoDisplay) {
+    ToolEnvironment deadServer = noDisplay;
+    deadServer.set = {"DISPLAY=:31999"};
+    const ToolRun run = runProgram(QUORVANTIGRAPH_PATH, {}, "", deadServer);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("desktop session"), std::string::npos) << run.err;
+}
+
+}  // namespace

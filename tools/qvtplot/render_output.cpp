@@ -1,0 +1,78 @@
+#include "tools/qvtplot/render_output.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/export_dc.h"
+#include "platform/recorder_dc.h"
+
+namespace {
+
+constexpr int screenDpi = 96;
+
+void freeDevice(RenderTarget& target) {
+    if (target.dc == nullptr) return;
+    if (target.output == RenderOutput::Calls) recorder_dc::deleteRecorderDC(target.dc);
+    else DeleteDC(target.dc);
+    target.dc = nullptr;
+}
+
+// The recorder's log, one call a line, written in one piece.
+void printCalls(HDC recorder) {
+    std::string log;
+    for (const std::string& call : recorder_dc::recordedGdiLines(recorder)) {
+        log += call;
+        log += '\n';
+    }
+    std::fwrite(log.data(), 1, log.size(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool openRenderTarget(const CommandLine& line, RenderTarget& target) {
+    target = RenderTarget{};
+    target.output = line.output;
+    switch (line.output) {
+    case RenderOutput::Calls:
+        target.dc = recorder_dc::createRecorderDC({line.width, line.height, screenDpi});
+        target.width = line.width;
+        target.height = line.height;
+        break;
+    case RenderOutput::Png:
+    case RenderOutput::Svg:
+        target.dc = CreateExportDCA(line.output == RenderOutput::Png ? EXPORT_PNG : EXPORT_SVG,
+                                    line.outputFile.c_str(), line.width, line.height);
+        target.width = line.width;
+        target.height = line.height;
+        break;
+    case RenderOutput::Pdf:
+        // The printable area of the page, as the print command takes it from a printer.
+        target.dc = CreatePrinterPageExportDCA(line.outputFile.c_str());
+        if (target.dc != nullptr) {
+            target.width = GetDeviceCaps(target.dc, HORZRES);
+            target.height = GetDeviceCaps(target.dc, VERTRES);
+        }
+        target.printing = true;
+        break;
+    }
+    if (target.dc == nullptr) {
+        std::fprintf(stderr, "qvtplot: no device to draw '%s' on\n", line.outputFile.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool finishRenderTarget(const CommandLine& line, RenderTarget& target) {
+    bool written = true;
+    if (target.output == RenderOutput::Calls) {
+        printCalls(target.dc);
+    } else if (!FinishExportDC(target.dc)) {
+        std::fprintf(stderr, "qvtplot: cannot write '%s'\n", line.outputFile.c_str());
+        written = false;
+    }
+    freeDevice(target);
+    return written;
+}
+
+void discardRenderTarget(RenderTarget& target) { freeDevice(target); }

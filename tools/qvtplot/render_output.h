@@ -1,0 +1,22 @@
+// The devices render draws on: an image written as PNG, an SVG drawing, one PDF page as
+// printing draws it, or the recorder whose log is printed.
+#pragma once
+
+#include "platform/win32.h"
+#include "tools/qvtplot/command_line.h"
+
+struct RenderTarget {
+    RenderOutput output = RenderOutput::Png;
+    HDC dc = nullptr;
+    int width = 0;   // the drawing area handed to drawGraph, in device units
+    int height = 0;
+    bool printing = false;
+};
+
+// Makes the device of the command line; false (with a line on standard error) if it cannot.
+bool openRenderTarget(const CommandLine& line, RenderTarget& target);
+// Writes what was drawn (the file whole, or the log on standard output) and frees the
+// device; false (with a line on standard error) when the file could not be written.
+bool finishRenderTarget(const CommandLine& line, RenderTarget& target);
+// Frees the device and writes nothing.
+void discardRenderTarget(RenderTarget& target);

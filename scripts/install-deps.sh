@@ -3,7 +3,7 @@
 set -e
 packages="build-essential cmake qt6-base-dev qt6-svg-dev libxcb1-dev zlib1g-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
 if [ "$1" = "--test" ]; then
-    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info"
+    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev"
 fi
 missing=""
 for p in $packages; do

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,13 +13,13 @@ class MenusAndFocus : public ::testing::Test {
 protected:
     void SetUp() override {
         window = makeWindow(400, 440, true);
-        HMENU bar = CreateMenu();
-        HMENU file = CreatePopupMenu();
+        bar = CreateMenu();
+        file = CreatePopupMenu();
         AppendMenuA(file, MF_STRING, 22, "&Open");
         AppendMenuA(file, MF_STRING, 64, "Reset &Default");
         AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(file, MF_STRING, 26, "E&xit");
-        HMENU edit = CreatePopupMenu();
+        edit = CreatePopupMenu();
         AppendMenuA(edit, MF_STRING, 60, "&Copy...Ctrl+C");
         AppendMenuA(edit, MF_STRING, 62, "&Paste...Ctrl+V");
         AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
@@ -43,7 +45,14 @@ protected:
 
     HWND window = nullptr;
     HWND lineEdit = nullptr;
+    HMENU bar = nullptr, file = nullptr, edit = nullptr;
 };
+
+int liveQtMenus() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<QMenu*>(widget) != nullptr;
+    return count;
+}
 
 TEST_F(MenusAndFocus, MenuBarShowsTheItemsInOrderWithMnemonics) {
     EXPECT_EQ(testing_hooks::menuBarOutline(window),
@@ -51,19 +60,41 @@ TEST_F(MenusAndFocus, MenuBarShowsTheItemsInOrderWithMnemonics) {
 }
 
 TEST_F(MenusAndFocus, ItemsAddedLaterShowAfterDrawMenuBarAndWork) {
+    HWND plain = makeWindow(300, 200, true);
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, 35, "&Instructions");
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
-    SetMenu(window, bar);
+    HMENU helpBar = CreateMenu();
+    AppendMenuA(helpBar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
+    SetMenu(plain, helpBar);
     AppendMenuA(help, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(help, MF_STRING, 36, "&About");
-    DrawMenuBar(window);
-    EXPECT_EQ(testing_hooks::menuBarOutline(window), "&Help\n  &Instructions\n  -\n  &About\n");
-    ASSERT_TRUE(testing_hooks::chooseMenuItem(window, 36));
+    DrawMenuBar(plain);
+    EXPECT_EQ(testing_hooks::menuBarOutline(plain), "&Help\n  &Instructions\n  -\n  &About\n");
+    ASSERT_TRUE(testing_hooks::chooseMenuItem(plain, 36));
     std::vector<WPARAM> expected{MAKEWPARAM(36, 0)};
-    EXPECT_EQ(commands(), expected);
+    std::vector<WPARAM> received;
+    for (const auto& m : receivedOf(plain, WM_COMMAND)) received.push_back(m.wParam);
+    EXPECT_EQ(received, expected);
     EXPECT_FALSE(AppendMenuA(reinterpret_cast<HMENU>(0x7777), MF_STRING, 1, "x"));
+}
+
+TEST_F(MenusAndFocus, DestroyingTheWindowDestroysItsMenuAndPopups) {
+    const int before = liveQtMenus();
+    DestroyWindow(window);
+    testing_hooks::processPendingEvents();
+    EXPECT_EQ(liveQtMenus(), before - 2);  // File and Edit
+    for (HMENU gone : {bar, file, edit}) EXPECT_FALSE(AppendMenuA(gone, MF_STRING, 1, "x"));
+}
+
+TEST_F(MenusAndFocus, AWindowDestroyedByItsOwnMenuCommandGoesWithItsMenu) {
+    setHandler([](HWND w, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+        if (message == WM_COMMAND && LOWORD(wParam) == 26) DestroyWindow(w);
+        return false;
+    });
+    ASSERT_TRUE(testing_hooks::chooseMenuItem(window, 26));
+    testing_hooks::processPendingEvents();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(AppendMenuA(file, MF_STRING, 1, "x"));
 }
 
 TEST_F(MenusAndFocus, ChoosingAnItemSendsItsCommandId) {

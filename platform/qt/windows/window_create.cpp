@@ -20,9 +20,11 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
 using namespace qtplatform;
 
 namespace {
+// Classes are never unregistered: they, and the background brushes they own, live as long as
+// the process (the table is never destroyed, so nothing they own is freed under a late caller).
 std::vector<WindowClassRecord>& classes() {
-    static std::vector<WindowClassRecord> table;
-    return table;
+    static auto* table = new std::vector<WindowClassRecord>;
+    return *table;
 }
 constexpr ATOM kFirstAtom = 0xC000;
 
@@ -229,6 +231,7 @@ BOOL WINAPI DestroyWindow(HWND window) {
     QPointer<QWidget> widget = recordOf(window) ? recordOf(window)->widget : nullptr;
     for (HWND h : tree) {
         forgetFocus(h);
+        destroyWindowMenu(h);
         removeWindowRecord(h);
     }
     // The widget may be running the Qt handler that led here (a click, a paint): delete later.

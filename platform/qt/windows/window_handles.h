@@ -127,6 +127,9 @@ struct InputModifierScope {
 // The MK_ flags of buttons and keys held.
 WPARAM mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
+// Destroys the menu on a window's bar and the popups under it (window_menu.cpp).
+void destroyWindowMenu(HWND window);
+
 // Focus tracking (window_focus.cpp).
 void installFocusTracking();
 void forgetFocus(HWND window);

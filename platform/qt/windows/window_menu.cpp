@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct HMENU__ {
     bool popup = false;
     HWND window = nullptr;  // the window whose menu bar shows this menu (set by SetMenu)
     std::vector<Item> items;
-    QMenu* qmenu = nullptr;  // popup menus only; lives as long as the process
+    QMenu* qmenu = nullptr;  // popup menus only; deleted with the window whose bar shows it
 };
 
 namespace {
@@ -85,6 +86,14 @@ void buildBar(HWND window) {
         for (const auto& item : menu->items) addItem(bar, item, menu);
 }
 
+// A menu and every popup below it, each once, however the popups are shared or nested.
+void collectMenuTree(HMENU menu, std::vector<HMENU>& tree) {
+    if (!findMenu(menu) || std::find(tree.begin(), tree.end(), menu) != tree.end()) return;
+    tree.push_back(menu);
+    for (const auto& item : menu->items)
+        if (item.flags & MF_POPUP) collectMenuTree(reinterpret_cast<HMENU>(item.item), tree);
+}
+
 // Every menu shown from a window's bar sends its commands to that window.
 void attachToWindow(HMENU menu, HWND window, int depth = 0) {
     if (!findMenu(menu) || depth > 16) return;
@@ -93,6 +102,25 @@ void attachToWindow(HMENU menu, HWND window, int depth = 0) {
         if (item.flags & MF_POPUP) attachToWindow(reinterpret_cast<HMENU>(item.item), window, depth + 1);
 }
 }  // namespace
+
+namespace qtplatform {
+
+// As on Win32, the menu a window shows goes with the window, its popups included.
+void destroyWindowMenu(HWND window) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->menu) return;
+    std::vector<HMENU> tree;
+    collectMenuTree(record->menu, tree);
+    record->menu = nullptr;
+    for (HMENU menu : tree) {
+        // The command that destroys the window may be running inside this very menu.
+        if (menu->qmenu) menu->qmenu->deleteLater();
+        auto& all = menus();
+        all.erase(std::find_if(all.begin(), all.end(), [menu](const auto& m) { return m.get() == menu; }));
+    }
+}
+
+}  // namespace qtplatform
 
 using namespace qtplatform;
 

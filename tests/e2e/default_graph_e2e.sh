@@ -112,12 +112,7 @@ fi
 xdotool windowfocus "$dialog"
 sleep 0.3
 xdotool key Return
-i=0
-while [ ! -s "$saved" ]; do
-    i=$((i + 1))
-    [ $i -gt 20 ] && fail "Enter in the Save File As dialog did not write $saved"
-    sleep 0.5
-done
+wait_for_content "$saved" 20 0.5 "Enter in the Save File As dialog did not write $saved"
 lines=$(grep -c '\$'"$(printf '\r')"'$' "$saved")
 [ "$lines" = 23 ] || fail "the saved file has $lines lines instead of 23"
 head -n 1 "$saved" | grep -q '^File Type: Quorvantigraph\$' || fail "the saved file does not begin as a graph file"

@@ -22,6 +22,16 @@ fail() {
     exit 1
 }
 
+# Waits until FILE has content, looking TRIES times every SECONDS; then fails with MESSAGE.
+wait_for_content() {
+    i=0
+    while [ ! -s "$1" ]; do
+        i=$((i + 1))
+        [ $i -gt "$2" ] && fail "$4"
+        sleep "$3"
+    done
+}
+
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
@@ -35,12 +45,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
     xvfb=$!
     trap cleanup EXIT INT TERM
-    i=0
-    while [ ! -s "$workdir/display" ]; do
-        i=$((i + 1))
-        [ $i -gt 100 ] && fail "Xvfb did not start"
-        sleep 0.2
-    done
+    wait_for_content "$workdir/display" 100 0.2 "Xvfb did not start"
     DISPLAY=":$(head -n 1 "$workdir/display")"
     export DISPLAY
     log "display $DISPLAY"

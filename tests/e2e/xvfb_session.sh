@@ -42,7 +42,9 @@ cleanup() {
 # Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH) and exports its DISPLAY.
 start_xvfb() {
     # Xvfb picks a free display number itself and writes it to descriptor 3.
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+    # -noreset: the server stays as it is when its last client leaves, as a desktop session does,
+    # so a program started right after another one exited never meets a server in mid-reset.
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &
     xvfb=$!
     trap cleanup EXIT INT TERM
     wait_for_content "$workdir/display" 100 0.2 "Xvfb did not start"

@@ -183,6 +183,43 @@ TEST_F(RealFileDialog, ATypedNameWithoutExtensionGetsTheDefaultOne) {
     }
 }
 
+// Picks the type at `index` in the dialog's list, then types the name and presses Enter.
+Step chooseTypeAndEnterName(int index, const char* typed) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr || nameEdit(dialog) == nullptr) return false;
+        dialog->selectNameFilter(dialog->nameFilters().at(index));
+        nameEdit(dialog)->setText(QString::fromUtf8(typed));
+        pressKey(nameEdit(dialog), Qt::Key_Return);
+        return true;
+    };
+}
+
+TEST_F(RealFileDialog, TheTypeChosenInTheListGivesItsExtensionAndIsReported) {
+    static const char imageFilter[] = "PNG Image (*.png)\0*.png\0SVG Drawing (*.svg)\0*.svg\0All Files (*.*)\0*.*\0";
+    struct Case {
+        const char* what;
+        int type;  // place in the list
+        const char* expected;
+    } cases[] = {
+        {"the first type", 0, "/plot.png"},
+        {"another type gives its own extension", 1, "/plot.svg"},
+        {"a type of every file gives the default extension", 2, "/plot.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::snprintf(name, sizeof name, "C:\\Graph.png");
+        ofn.lpstrFilter = imageFilter;
+        ofn.nFilterIndex = 1;
+        ofn.lpstrDefExt = "png";
+        User user({chooseTypeAndEnterName(c.type, "plot")});
+        ASSERT_TRUE(saveAs());
+        EXPECT_TRUE(user.allDone());
+        EXPECT_EQ(std::string(name), home.string() + c.expected);
+        EXPECT_EQ(ofn.nFilterIndex, static_cast<DWORD>(c.type + 1));
+    }
+}
+
 TEST_F(RealFileDialog, SaveAsAsksBeforeReplacingAnExistingFile) {
     makeProposedFile();
     std::string question;

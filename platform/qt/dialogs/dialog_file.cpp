@@ -89,13 +89,38 @@ BOOL returnPath(OPENFILENAMEA* request, const QByteArray& path) {
     return TRUE;
 }
 
-// The name typed gets the default extension when it has none; on opening, a file that exists
-// under the name as typed is taken as it is.
-QString withDefaultExtension(const QString& chosen, const OPENFILENAMEA& request, bool save) {
+// The type chosen in the list, by its place (0-based); -1 when none is. With
+// HideNameFilterDetails Qt may answer the description without its patterns.
+int chosenFilterIndex(const QFileDialog& dialog, const QStringList& filters) {
+    const QString chosen = dialog.selectedNameFilter();
+    for (int i = 0; i < filters.size(); ++i) {
+        if (filters[i] == chosen || filters[i].startsWith(chosen + QStringLiteral(" ("))) return i;
+    }
+    return -1;
+}
+
+// The extension of a type whose first pattern names one ("*.svg" gives "svg"); empty for "*.*".
+QString extensionOfPattern(const std::string& patterns) {
+    QString first = qtplatform::fromProgramText(patterns.c_str()).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!first.startsWith(QStringLiteral("*."))) return QString();
+    QString extension = first.mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?'))) {
+        return QString();
+    }
+    return extension;
+}
+
+// The name typed gets an extension when it has none: that of the type chosen in the list, or
+// the default one when the type names none ("All Files"); on opening, a file that exists under
+// the name as typed is taken as it is.
+QString withDefaultExtension(const QString& chosen, const OPENFILENAMEA& request, bool save,
+                             const QString& typeExtension) {
     if (!request.lpstrDefExt || !request.lpstrDefExt[0]) return chosen;
     if (QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) return chosen;
     if (!save && QFileInfo(chosen).isFile()) return chosen;
-    return chosen + QLatin1Char('.') + qtplatform::fromProgramText(request.lpstrDefExt);
+    const QString extension =
+        typeExtension.isEmpty() ? qtplatform::fromProgramText(request.lpstrDefExt) : typeExtension;
+    return chosen + QLatin1Char('.') + extension;
 }
 
 // A question over the dialog; true for Yes. Enter gives the answer named.
@@ -149,9 +174,12 @@ BOOL askUser(OPENFILENAMEA* request, bool save, const QString& folder, const QSt
             result = dialog.exec();
         }
         if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
-        QString chosen = withDefaultExtension(dialog.selectedFiles().first(), *request, save);
+        const int filterIndex = chosenFilterIndex(dialog, filters);
+        const std::vector<std::string> pairs = filterPairs(request->lpstrFilter);
+        const QString typeExtension =
+            filterIndex >= 0 ? extensionOfPattern(pairs[static_cast<size_t>(filterIndex) * 2 + 1]) : QString();
+        QString chosen = withDefaultExtension(dialog.selectedFiles().first(), *request, save, typeExtension);
         if (!acceptedAfterPrompts(dialog, chosen, request->Flags, save)) continue;
-        int filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
         if (filterIndex >= 0) request->nFilterIndex = static_cast<DWORD>(filterIndex + 1);
         return returnPath(request, qtplatform::toProgramText(QDir::toNativeSeparators(chosen)));
     }

@@ -26,9 +26,13 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "fuzz/support/fuzz_harness.h"
 #include "tests/support/settings_window.h"
 
 namespace {
+
+using fuzz_harness::checkRecorder;
+using fuzz_harness::fail;
 
 constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
 constexpr char startStamp[] = "12/22/2026 6:00 AM";
@@ -36,11 +40,6 @@ constexpr char startPath[] = "C:\\Quorvant\\Graph1.qvt";
 
 HWND mainWindow = nullptr;
 std::string folder;
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "csv_import_fuzz: %s\n", what.c_str());
-    std::abort();
-}
 
 void startSettings() {
     setGraphType(GraphType::Linear);
@@ -85,12 +84,6 @@ bool onlyPairedLineBreaks(const std::string& text) {
     return true;
 }
 
-void checkRecorder(HDC dc) {
-    for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
-    for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
-    if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
-}
-
 }  // namespace
 
 // Qt and fontconfig keep their font caches to the end of the process, which the leak checker
@@ -98,22 +91,9 @@ void checkRecorder(HDC dc) {
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(*argc, *argv);
-    // In memory where the system has it: every save flushes its file to the disk.
-    char pattern[] = "/dev/shm/qvt-csv-fuzz-XXXXXX";
-    char fallback[] = "/tmp/qvt-csv-fuzz-XXXXXX";
-    char* made = mkdtemp(pattern);
-    if (made == nullptr) made = mkdtemp(fallback);
-    if (made == nullptr) fail("no scratch folder");
-    folder = made;
-    std::atexit([] {
-        unlink((folder + "/input.csv").c_str());
-        rmdir(folder.c_str());
-    });
-    mainWindow = createSettingsWindow();
-    if (mainWindow == nullptr) fail("no window");
-    testing_hooks::enableMessageBoxHook(true);
+    fuzz_harness::harnessName = "csv_import_fuzz";
+    folder = fuzz_harness::makeScratchFolder("qvt-csv-fuzz", {"input.csv"});
+    mainWindow = fuzz_harness::startHiddenProgram(argc, argv);
     return 0;
 }
 

@@ -30,19 +30,18 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "fuzz/support/fuzz_harness.h"
 #include "tests/support/settings_window.h"
 
 namespace {
+
+using fuzz_harness::checkRecorder;
+using fuzz_harness::fail;
 
 constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
 
 HWND mainWindow = nullptr;
 std::string folder;
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "graph_file_read_fuzz: %s\n", what.c_str());
-    std::abort();
-}
 
 std::string windowText(HWND window) {
     const int length = GetWindowTextLengthA(window);
@@ -122,12 +121,6 @@ bool looksLikeAnEndInside(const std::string& text, const std::string& nextKey) {
     return false;
 }
 
-void checkRecorder(HDC dc) {
-    for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
-    for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
-    if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
-}
-
 void drawOnRecorder(bool printing) {
     const std::string steps = readSettingText(SettingField::ParmSteps);
     SetWindowTextA(settingControl(SettingField::ParmSteps), steps.substr(0, 1).c_str());
@@ -150,23 +143,9 @@ void drawOnRecorder(bool printing) {
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(*argc, *argv);
-    // In memory where the system has it: every save flushes its file to the disk.
-    char pattern[] = "/dev/shm/qvt-graph-file-fuzz-XXXXXX";
-    char fallback[] = "/tmp/qvt-graph-file-fuzz-XXXXXX";
-    char* made = mkdtemp(pattern);
-    if (made == nullptr) made = mkdtemp(fallback);
-    if (made == nullptr) fail("no scratch folder");
-    folder = made;
-    std::atexit([] {
-        unlink((folder + "/input.qvt").c_str());
-        unlink((folder + "/saved.qvt").c_str());
-        rmdir(folder.c_str());
-    });
-    mainWindow = createSettingsWindow();
-    if (mainWindow == nullptr) fail("no window");
-    testing_hooks::enableMessageBoxHook(true);
+    fuzz_harness::harnessName = "graph_file_read_fuzz";
+    folder = fuzz_harness::makeScratchFolder("qvt-graph-file-fuzz", {"input.qvt", "saved.qvt"});
+    mainWindow = fuzz_harness::startHiddenProgram(argc, argv);
     return 0;
 }
 

@@ -30,6 +30,7 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "fuzz/support/fuzz_harness.h"
 #include "tests/support/settings_window.h"
 
 namespace {
@@ -45,11 +46,6 @@ constexpr int fieldCount = sizeof fieldOrder / sizeof fieldOrder[0];
 
 HWND mainWindow = nullptr;
 
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "draw_graph_fuzz: %s\n", what.c_str());
-    std::abort();
-}
-
 std::vector<std::string> splitFields(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> fields(1);
     for (std::size_t i = 0; i < size; ++i) {
@@ -59,12 +55,6 @@ std::vector<std::string> splitFields(const std::uint8_t* data, std::size_t size)
     return fields;
 }
 
-void checkRecorder(HDC dc) {
-    for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
-    for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
-    if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
-}
-
 }  // namespace
 
 // Qt and fontconfig keep their font caches to the end of the process, which the leak checker
@@ -72,12 +62,8 @@ void checkRecorder(HDC dc) {
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(*argc, *argv);
-
-    mainWindow = createSettingsWindow();
-    if (mainWindow == nullptr) fail("no window");
-    testing_hooks::enableMessageBoxHook(true);
+    fuzz_harness::harnessName = "draw_graph_fuzz";
+    mainWindow = fuzz_harness::startHiddenProgram(argc, argv);
     return 0;
 }
 
@@ -118,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.dpi = dpi;
         HDC recorder = testing_hooks::createRecorderDC(settings);
         drawGraph(recorder, width, height, printing);
-        checkRecorder(recorder);
+        fuzz_harness::checkRecorder(recorder);
         testing_hooks::deleteRecorderDC(recorder);
     }
 

@@ -1,0 +1,64 @@
+// What the fuzzers that draw share: how a harness fails, the check of the recorder after a
+// drawing, the hidden program they run in, and a scratch folder for the files they read.
+#pragma once
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/win32.h"
+#include "tests/support/settings_window.h"
+
+namespace fuzz_harness {
+
+// The name that starts every failure line; each harness sets it in LLVMFuzzerInitialize.
+inline const char* harnessName = "fuzz";
+
+[[noreturn]] inline void fail(const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", harnessName, what.c_str());
+    std::abort();
+}
+
+// After a drawing on the recorder: every pen and font released, no call with a bad handle,
+// and the entry pen selected again.
+inline void checkRecorder(HDC dc) {
+    for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
+    for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
+    if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
+}
+
+// Qt on the offscreen platform, the hidden settings window, and message boxes recorded instead
+// of shown. Returns the window.
+inline HWND startHiddenProgram(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication application(*argc, *argv);
+    HWND window = createSettingsWindow();
+    if (window == nullptr) fail("no window");
+    testing_hooks::enableMessageBoxHook(true);
+    return window;
+}
+
+// A fresh folder, in memory where the system has one (every save flushes its file to the disk),
+// removed at exit together with the files named, which the harness writes into it.
+inline std::string makeScratchFolder(const char* prefix, std::vector<std::string> fileNames) {
+    static std::string folder;
+    static std::vector<std::string> names;
+    std::string inMemory = std::string("/dev/shm/") + prefix + "-XXXXXX";
+    std::string onDisk = std::string("/tmp/") + prefix + "-XXXXXX";
+    char* made = mkdtemp(inMemory.data());
+    if (made == nullptr) made = mkdtemp(onDisk.data());
+    if (made == nullptr) fail("no scratch folder");
+    folder = made;
+    names = std::move(fileNames);
+    std::atexit([] {
+        for (const std::string& name : names) unlink((folder + "/" + name).c_str());
+        rmdir(folder.c_str());
+    });
+    return folder;
+}
+
+}  // namespace fuzz_harness

@@ -42,12 +42,7 @@ HWND mainWindow = nullptr;
 std::string folder;
 
 void startSettings() {
-    setGraphType(GraphType::Linear);
-    for (int field = 0; field < fieldCount; ++field)
-        SetWindowTextA(settingControl(static_cast<SettingField>(field)), defaultSettingText(static_cast<SettingField>(field)));
-    setAngleUnit(0);
-    setGridLines(0);
-    setYAutoScale(0);
+    fuzz_harness::startSettings();
     std::snprintf(timeSaved, sizeof timeSaved, "%s", startStamp);
     std::snprintf(currentFilePath, sizeof currentFilePath, "%s", startPath);
 }
@@ -100,10 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string name = folder + "/input.csv";
     startSettings();
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) fail("cannot write " + name);
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) fail("cannot write " + name);
-    std::fclose(file);
+    fuzz_harness::writeFile(name, data, size);
     std::snprintf(csvDialogName, sizeof csvDialogName, "%s", name.c_str());
     testing_hooks::clearRecordedMessageBoxes();
 

@@ -37,6 +37,7 @@ namespace {
 
 using fuzz_harness::checkRecorder;
 using fuzz_harness::fail;
+using fuzz_harness::writeFile;
 
 constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
 
@@ -89,22 +90,10 @@ std::string firstDifference(const Settings& a, const Settings& b) {
 }
 
 void startSettings() {
-    setGraphType(GraphType::Linear);
-    for (int field = 0; field < fieldCount; ++field)
-        SetWindowTextA(settingControl(static_cast<SettingField>(field)), defaultSettingText(static_cast<SettingField>(field)));
-    setAngleUnit(0);
-    setGridLines(0);
-    setYAutoScale(0);
+    fuzz_harness::startSettings();
     timeSaved[0] = '\0';
     currentFilePath[0] = '\0';
     SetWindowTextA(mainWindow, mainWindowCaption);
-}
-
-void writeFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) fail("cannot write " + name);
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) fail("cannot write " + name);
-    std::fclose(file);
 }
 
 // A "$" that ends a line, followed by a line that begins with the key after the text: the

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "document/graph_settings.h"
+#include "document/setting_controls.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/support/settings_window.h"
@@ -29,6 +31,26 @@ inline void checkRecorder(HDC dc) {
     for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
     for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
     if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
+}
+
+// Every setting control at its start text and every switch off, with a linear graph: the
+// settings as the program starts them, before each input.
+inline void startSettings() {
+    constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
+    setGraphType(GraphType::Linear);
+    for (int field = 0; field < fieldCount; ++field)
+        SetWindowTextA(settingControl(static_cast<SettingField>(field)), defaultSettingText(static_cast<SettingField>(field)));
+    setAngleUnit(0);
+    setGridLines(0);
+    setYAutoScale(0);
+}
+
+// The fuzzer's bytes as the file NAME, for the reader under test to open.
+inline void writeFile(const std::string& name, const unsigned char* data, std::size_t size) {
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) fail("cannot write " + name);
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) fail("cannot write " + name);
+    std::fclose(file);
 }
 
 // Qt on the offscreen platform, the hidden settings window, and message boxes recorded instead

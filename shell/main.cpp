@@ -2,11 +2,20 @@
 // runs as its start function says, with the graph file named on the command line (a file
 // manager passes the one the user opened).
 #include <cstdio>
+#include <cstring>
 
 #include "platform/win32.h"
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {
+    // Asked from a terminal what the program takes; answered before any display is needed.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs("Usage: quorvantigraph [FILE.qvt]\n"
+                   "The interactive graph plotter; opens the graph file FILE.qvt when one is named.\n"
+                   "To draw a graph file without a display, use: qvtplot render FILE.qvt -o OUT.png\n",
+                   stdout);
+        return 0;
+    }
     // Without a display the platform could not start at all; say so instead of aborting.
     if (!displayAvailable()) {
         std::fputs("quorvantigraph: no display found. The program needs a desktop session"

@@ -323,6 +323,16 @@ TEST(ProgramWithoutDisplay, SaysItNeedsADesktopSessionAndNamesRender) {
     EXPECT_EQ(run.out, "");
 }
 
+TEST(ProgramWithoutDisplay, HelpSaysWhatItTakesWithoutNeedingOne) {
+    for (const char* option : {"--help", "-h"}) {
+        const ToolRun run = runProgram(QUORVANTIGRAPH_PATH, {option}, "", noDisplay);
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.out.rfind("Usage: quorvantigraph [FILE.qvt]\n", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("qvtplot render"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST(ProgramWithoutDisplay, AnXServerThatCannotBeReachedIsNoDisplay) {
     ToolEnvironment deadServer = noDisplay;
     deadServer.set = {"DISPLAY=:31999"};

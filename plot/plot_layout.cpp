@@ -98,16 +98,11 @@ bool insideFrame(const PlotLayout& layout, int x, int y) {
 }
 
 int mapX(const PlotLayout& layout, const AxisScale& xScale, double x) {
-    if (xScale.logarithmic)
-        return toDeviceInt(std::log10(x / xScale.minimum) * layout.plotWidth / xScale.decadeSpan + layout.margin);
-    return toDeviceInt((x - xScale.minimum) * layout.plotWidth / (xScale.maximum - xScale.minimum) + layout.margin);
+    return toDeviceInt(columnOfX(layout, xScale, x));
 }
 
 int mapY(const PlotLayout& layout, const AxisScale& yScale, double y) {
     if (y > yScale.maximum || std::isnan(y)) return layout.margin;
-    int bottom = layout.height - layout.margin;
-    if (y < yScale.minimum) return bottom;
-    if (yScale.logarithmic)
-        return toDeviceInt(bottom - std::log10(y / yScale.minimum) * layout.plotHeight / yScale.decadeSpan);
-    return toDeviceInt(bottom - (y - yScale.minimum) * layout.plotHeight / (yScale.maximum - yScale.minimum));
+    if (y < yScale.minimum) return layout.height - layout.margin;
+    return toDeviceInt(rowOfY(layout, yScale, y));
 }

@@ -92,11 +92,7 @@ bool cancelGraphDrag(HWND window, GraphView& view) {
     if (view.drag == GraphDrag::None) return false;
     bool panned = view.drag == GraphDrag::Pan && view.panMoved;
     endDrag(view);
-    if (panned) {
-        RangeTexts before;
-        view.history.pop(before);
-        writeRanges(window, before);
-    }
+    if (panned) zoomBack(window, view);  // the pan's one step of the history
     refreshGraphOverlay(window, view);
     return true;
 }

@@ -31,7 +31,6 @@
 
 namespace {
 
-using fuzz_harness::checkRecorder;
 using fuzz_harness::fail;
 
 constexpr int fieldCount = static_cast<int>(SettingField::ComparisonText) + 1;
@@ -122,16 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (angleUnit != 0 || gridLines != 0 || yAutoScale != 0 || graphType != GraphType::Linear)
         fail("the import changed a switch");
 
-    errorReported = 0;
-    rangeWarningShown = 0;
-    testing_hooks::RecorderSettings settings;
-    settings.width = 800;
-    settings.height = 600;
-    HDC recorder = testing_hooks::createRecorderDC(settings);
-    drawGraph(recorder, settings.width, settings.height, size % 2 == 1);
-    checkRecorder(recorder);
-    testing_hooks::deleteRecorderDC(recorder);
-    errorReported = 0;
+    fuzz_harness::drawOnRecorder(800, 600, 96, size % 2 == 1);
     testing_hooks::clearRecordedMessageBoxes();
     QCoreApplication::processEvents();
     unlink(name.c_str());

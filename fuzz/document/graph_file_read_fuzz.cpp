@@ -35,7 +35,6 @@
 
 namespace {
 
-using fuzz_harness::checkRecorder;
 using fuzz_harness::fail;
 using fuzz_harness::writeFile;
 
@@ -110,19 +109,10 @@ bool looksLikeAnEndInside(const std::string& text, const std::string& nextKey) {
     return false;
 }
 
-void drawOnRecorder(bool printing) {
+void drawWithShortSweep(bool printing) {
     const std::string steps = readSettingText(SettingField::ParmSteps);
     SetWindowTextA(settingControl(SettingField::ParmSteps), steps.substr(0, 1).c_str());
-    errorReported = 0;
-    rangeWarningShown = 0;
-    testing_hooks::RecorderSettings settings;
-    settings.width = 800;
-    settings.height = 600;
-    HDC recorder = testing_hooks::createRecorderDC(settings);
-    drawGraph(recorder, settings.width, settings.height, printing);
-    checkRecorder(recorder);
-    testing_hooks::deleteRecorderDC(recorder);
-    errorReported = 0;
+    fuzz_harness::drawOnRecorder(800, 600, 96, printing);
 }
 
 }  // namespace
@@ -174,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unlink(copy.c_str());
     }
 
-    drawOnRecorder(size % 2 == 1);
+    drawWithShortSweep(size % 2 == 1);
     testing_hooks::clearRecordedMessageBoxes();
     QCoreApplication::processEvents();
     unlink(input.c_str());

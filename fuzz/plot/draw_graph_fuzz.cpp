@@ -98,14 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         drawGraph(image, width, height, printing);
         testing_hooks::deleteImageDC(image);
     } else {
-        testing_hooks::RecorderSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.dpi = dpi;
-        HDC recorder = testing_hooks::createRecorderDC(settings);
-        drawGraph(recorder, width, height, printing);
-        fuzz_harness::checkRecorder(recorder);
-        testing_hooks::deleteRecorderDC(recorder);
+        fuzz_harness::drawOnRecorder(width, height, dpi, printing);
     }
 
     errorReported = 0;

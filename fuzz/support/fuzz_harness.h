@@ -11,8 +11,10 @@
 
 #include "document/graph_settings.h"
 #include "document/setting_controls.h"
+#include "expr/evaluator.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "plot/draw_graph.h"
 #include "tests/support/settings_window.h"
 
 namespace fuzz_harness {
@@ -31,6 +33,22 @@ inline void checkRecorder(HDC dc) {
     for (const std::string& name : testing_hooks::undeletedGdiObjects(dc)) fail("not released: " + name);
     for (const std::string& problem : testing_hooks::gdiProblems(dc)) fail("GDI misuse: " + problem);
     if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
+}
+
+// The settings drawn onto a fresh recorder of the given size, as a paint draws them, and the
+// recorder checked; errorReported is left clear for the next input.
+inline void drawOnRecorder(int width, int height, int dpi, bool printing) {
+    errorReported = 0;
+    rangeWarningShown = 0;
+    testing_hooks::RecorderSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.dpi = dpi;
+    HDC recorder = testing_hooks::createRecorderDC(settings);
+    drawGraph(recorder, width, height, printing);
+    checkRecorder(recorder);
+    testing_hooks::deleteRecorderDC(recorder);
+    errorReported = 0;
 }
 
 // Every setting control at its start text and every switch off, with a linear graph: the

@@ -124,8 +124,8 @@ void openGraphFileAtStart(const char* name) {
     std::filesystem::path full = std::filesystem::absolute(name, error);
     const std::string path = error ? std::string(name) : full.string();
     if (path.size() >= static_cast<size_t>(fileNameSize)) {
-        const std::string text = "The file name " + path + " is too long: a graph file name holds at most " +
-                                 std::to_string(fileNameSize - 1) + " characters.";
+        static_assert(fileNameSize == 512, "the message names the longest name");
+        const std::string text = nameTooLongPrefix + path + nameTooLongSuffix;
         MessageBoxA(nullptr, text.c_str(), openErrorTitle, MB_OK);
         return;
     }

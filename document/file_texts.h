@@ -33,3 +33,6 @@ constexpr const char* cannotSaveSuffix = ". It may be open,\n\nor the folder may
 // "The file " NAME ...
 constexpr const char* csvTooLargePrefix = "The file ";
 constexpr const char* csvTooLargeSuffix = " is too large to import: the input holds at most 65535 characters.";
+// "The file name " NAME ... (a name given on the command line that does not fit)
+constexpr const char* nameTooLongPrefix = "The file name ";
+constexpr const char* nameTooLongSuffix = " is too long: a graph file name holds at most 511 characters.";

@@ -1,7 +1,7 @@
 #include "shell/entry.h"
 
 #include "document/file_commands.h"
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
 #include "shell/window_classes.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {

@@ -1,10 +1,10 @@
 #include "shell/window_classes.h"
 
-#include "shell/app_icon.h"
+#include "shell/icon/app_icon.h"
 #include "shell/class_names.h"
-#include "shell/graph_window.h"
-#include "shell/help_windows.h"
-#include "shell/main_window.h"
+#include "shell/graph/graph_window.h"
+#include "shell/help/help_windows.h"
+#include "shell/main/main_window.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
-#include "shell/graph_view.h"
-#include "shell/graph_window.h"
-#include "shell/main_window.h"
+#include "shell/graph/graph_view.h"
+#include "shell/graph/graph_window.h"
+#include "shell/main/main_window.h"
 #include "shell/window_classes.h"
 
 namespace {

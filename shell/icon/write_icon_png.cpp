@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shell/app_icon_picture.h"
+#include "shell/icon/app_icon_picture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/qvtplot/hidden_main_window.h"
 
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
 #include "shell/window_classes.h"
 
 HWND createHiddenMainWindow(HINSTANCE instance) {

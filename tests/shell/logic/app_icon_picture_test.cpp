@@ -1,5 +1,5 @@
 // The icon picture: at most sixteen colours, a transparent outside, and the blue curve.
-#include "shell/app_icon_picture.h"
+#include "shell/icon/app_icon_picture.h"
 
 #include <gtest/gtest.h>
 

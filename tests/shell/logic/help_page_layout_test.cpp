@@ -1,5 +1,5 @@
 // Page geometry of printed help texts.
-#include "shell/help_page_layout.h"
+#include "shell/help/help_page_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Scroll rules of the help text views, with a 16-pixel line and a text of 50 lines.
-#include "shell/help_text_view.h"
+#include "shell/help/help_text_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The shape of the two help texts: the Instructions sections under their fixed headings within
 // the line limits, and the column structure of the Functions reference.
-#include "shell/help_texts.h"
+#include "shell/help/help_texts.h"
 
 #include <gtest/gtest.h>
 

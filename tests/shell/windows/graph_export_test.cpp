@@ -9,7 +9,7 @@
 #include <numeric>
 
 #include "platform/recorder_dc.h"
-#include "shell/graph_export.h"
+#include "shell/graph/graph_export.h"
 #include "shell_fixture.h"
 #include "tests/support/tool_output.h"
 

@@ -5,7 +5,7 @@
 
 #include "document/number_fields.h"
 #include "plot/plot_layout.h"
-#include "shell/graph_view.h"
+#include "shell/graph/graph_view.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

@@ -2,7 +2,7 @@
 // scroll bar through the view that all windows of one text share.
 #include <cstring>
 
-#include "shell/help_texts.h"
+#include "shell/help/help_texts.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

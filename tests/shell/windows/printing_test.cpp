@@ -8,8 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "shell/help_texts.h"
-#include "shell/print_help_text.h"
+#include "shell/help/help_texts.h"
+#include "shell/help/print_help_text.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

@@ -20,9 +20,9 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
-#include "shell/graph_window.h"
-#include "shell/help_windows.h"
-#include "shell/main_window.h"
+#include "shell/graph/graph_window.h"
+#include "shell/help/help_windows.h"
+#include "shell/main/main_window.h"
 #include "shell/window_classes.h"
 
 namespace shelltest {

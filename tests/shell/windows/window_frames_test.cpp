@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/qt/windows/window_handles.h"
-#include "shell/app_icon.h"
+#include "shell/icon/app_icon.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "shell/app_icon_picture.h"
+#include "shell/icon/app_icon_picture.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

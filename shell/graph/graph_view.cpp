@@ -1,4 +1,4 @@
-#include "shell/graph_view.h"
+#include "shell/graph/graph_view.h"
 
 #include <map>
 #include <memory>

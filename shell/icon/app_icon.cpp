@@ -1,7 +1,7 @@
-#include "shell/app_icon.h"
+#include "shell/icon/app_icon.h"
 
 #include "platform/win32.h"
-#include "shell/app_icon_picture.h"
+#include "shell/icon/app_icon_picture.h"
 
 void registerAppIcon() {
     DWORD pixels[appIconSize * appIconSize];

@@ -1,9 +1,9 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Save Image
 // As... (also Ctrl+S) and Copy Image (also Ctrl+C); Escape ends a drag without its zoom.
 #include "document/command_ids.h"
-#include "shell/graph_export.h"
-#include "shell/graph_ranges.h"
-#include "shell/graph_view.h"
+#include "shell/graph/graph_export.h"
+#include "shell/graph/graph_ranges.h"
+#include "shell/graph/graph_view.h"
 #include "shell/shell_texts.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Scroll rules of the help text views. All divisions are integer divisions.
-#include "shell/help_text_view.h"
+#include "shell/help/help_text_view.h"
 
 #include <algorithm>
 

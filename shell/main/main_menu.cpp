@@ -1,6 +1,6 @@
 // Menu bar of the main window. The key names after the dots of the first three Edit items are
 // only text: there is no accelerator table, the edit controls handle those keys themselves.
-#include "shell/main_menu.h"
+#include "shell/main/main_menu.h"
 
 #include <cstddef>
 

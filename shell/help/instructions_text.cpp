@@ -1,7 +1,7 @@
 // The user guide shown by the Instructions window: sixteen sections, each a heading and its
 // lines, separated by one empty line. Lines are wrapped to fit the 640-pixel window in its
 // default font, and so a printed page too.
-#include "shell/help_texts.h"
+#include "shell/help/help_texts.h"
 
 const char* const instructionsText[] = {
     "",

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/graph_ranges.h"
-#include "shell/graph_view.h"
+#include "shell/graph/graph_ranges.h"
+#include "shell/graph/graph_view.h"
 
 namespace {
 POINT positionOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }

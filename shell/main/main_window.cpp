@@ -1,15 +1,15 @@
 // Main window: creation with its file dialogs, menu bar and setting controls, the resize
 // layout, the arrow keys, and the end of the program when it is destroyed, after the save
 // question. Its caption, which Reset Default restores, is one of the settings' texts.
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
 
 #include "document/command_ids.h"
 #include "document/file_commands.h"
 #include "document/graph_settings.h"
 #include "shell/class_names.h"
-#include "shell/main_commands.h"
-#include "shell/main_layout.h"
-#include "shell/main_menu.h"
+#include "shell/main/main_commands.h"
+#include "shell/main/main_layout.h"
+#include "shell/main/main_menu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/help_page_layout.h"
+#include "shell/help/help_page_layout.h"
 
 #include <algorithm>
 

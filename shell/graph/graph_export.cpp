@@ -1,7 +1,7 @@
 // Image export of the graph window. The PNG is the window's backing image, so it holds
 // exactly what the last paint drew and nothing laid over the window; SVG and PDF have
 // drawGraph draw the same graph again onto a vector device of the window's client size.
-#include "shell/graph_export.h"
+#include "shell/graph/graph_export.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Commands of the main window, dispatched by ID. The settings live in the controls and the
 // switch variables of the document layer; these commands only change them and open windows.
-#include "shell/main_commands.h"
+#include "shell/main/main_commands.h"
 
 #include "document/command_ids.h"
 #include "document/file_commands.h"
@@ -8,9 +8,9 @@
 #include "document/time_stamp.h"
 #include "expr/evaluator.h"
 #include "plot/draw_graph.h"
-#include "shell/graph_window.h"
-#include "shell/help_windows.h"
-#include "shell/print_graph.h"
+#include "shell/graph/graph_window.h"
+#include "shell/help/help_windows.h"
+#include "shell/graph/print_graph.h"
 #include "shell/shell_texts.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // One window procedure serves both help texts; each class passes its own text and view.
-#include "shell/help_windows.h"
+#include "shell/help/help_windows.h"
 
 #include <cstring>
 
 #include "document/command_ids.h"
 #include "shell/class_names.h"
-#include "shell/help_texts.h"
-#include "shell/main_window.h"
-#include "shell/print_help_text.h"
+#include "shell/help/help_texts.h"
+#include "shell/main/main_window.h"
+#include "shell/help/print_help_text.h"
 #include "shell/shell_texts.h"
 
 namespace {

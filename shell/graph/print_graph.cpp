@@ -1,10 +1,10 @@
 // The graph is drawn once over the whole printable area of one page, with the pen widths of
 // printing. The dialog offers printer, orientation and copies; no page range or selection.
-#include "shell/print_graph.h"
+#include "shell/graph/print_graph.h"
 
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
-#include "shell/main_window.h"
+#include "shell/main/main_window.h"
 #include "shell/print_setup.h"
 
 void printGraph() {

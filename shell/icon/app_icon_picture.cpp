@@ -1,6 +1,6 @@
 // The application icon: a small graph (frame, grid, zero lines, a blue parabola and a red line)
 // on a pale yellow tile, 32 x 32 pixels in nine colours of a sixteen-colour palette.
-#include "shell/app_icon_picture.h"
+#include "shell/icon/app_icon_picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/graph_ranges.h"
+#include "shell/graph/graph_ranges.h"
 
 #include "document/graph_settings.h"
 

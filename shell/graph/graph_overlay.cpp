@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "plot/pointer_readout.h"
-#include "shell/graph_view.h"
+#include "shell/graph/graph_view.h"
 
 namespace {
 constexpr int readoutInset = 4;  // from the client area's top right corner

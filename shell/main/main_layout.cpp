@@ -1,4 +1,4 @@
-#include "shell/main_layout.h"
+#include "shell/main/main_layout.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/win32.h"
-#include "shell/help_text_view.h"
+#include "shell/help/help_text_view.h"
 
 HWND openInstructionsWindow();
 HWND openFunctionsWindow();

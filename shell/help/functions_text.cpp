@@ -1,6 +1,6 @@
 // The function reference shown by the Functions window. Tabs separate the columns: name, short
 // name, description, and notes that run down the right-hand side.
-#include "shell/help_texts.h"
+#include "shell/help/help_texts.h"
 
 const char* const functionsText[] = {
     "",

@@ -5,7 +5,7 @@
 
 #include "platform/win32.h"
 #include "plot/zoom.h"
-#include "shell/graph_view.h"
+#include "shell/graph/graph_view.h"
 
 // The four range texts as the fields hold them now.
 RangeTexts currentRangeTexts();

@@ -1,11 +1,11 @@
-#include "shell/print_help_text.h"
+#include "shell/help/print_help_text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "document/time_stamp.h"
-#include "shell/help_page_layout.h"
+#include "shell/help/help_page_layout.h"
 #include "shell/print_setup.h"
 #include "shell/shell_texts.h"
 

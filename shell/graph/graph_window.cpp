@@ -1,14 +1,14 @@
-#include "shell/graph_window.h"
+#include "shell/graph/graph_window.h"
 
 #include "document/command_ids.h"
 #include "expr/evaluator.h"
 #include "plot/draw_graph.h"
 #include "shell/class_names.h"
-#include "shell/graph_ranges.h"
-#include "shell/graph_view.h"
-#include "shell/main_commands.h"
-#include "shell/main_window.h"
-#include "shell/print_graph.h"
+#include "shell/graph/graph_ranges.h"
+#include "shell/graph/graph_view.h"
+#include "shell/main/main_commands.h"
+#include "shell/main/main_window.h"
+#include "shell/graph/print_graph.h"
 #include "shell/shell_texts.h"
 
 namespace {

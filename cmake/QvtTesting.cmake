@@ -1,8 +1,11 @@
 # qvt_add_test(NAME SOURCES ... LIBS ... [QT])
 # A GoogleTest executable registered with CTest. With QT it runs under a QApplication on
 # Qt's offscreen platform (tests/support/qt_test_main.cpp); without it, gtest's own main.
-include(GoogleTest)
-find_package(GTest REQUIRED)
+# GoogleTest is looked for only when the tests are built (QVT_BUILD_TESTS).
+if(QVT_BUILD_TESTS)
+  include(GoogleTest)
+  find_package(GTest REQUIRED)
+endif()
 
 function(qvt_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})

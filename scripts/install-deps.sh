@@ -1,9 +1,12 @@
 #!/bin/sh
-# Installs the Debian packages that building (and, with --test, testing) needs, if missing.
+# Installs the Debian packages that building the program needs, if missing; with --test also
+# those that only the tests, the sanitized and fuzz builds and the benchmarks need.
 set -e
-packages="build-essential cmake qt6-base-dev qt6-svg-dev libxcb1-dev zlib1g-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
+program_packages="build-essential cmake qt6-base-dev qt6-svg-dev libxcb1-dev zlib1g-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
+test_packages="libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev"
+packages="$program_packages"
 if [ "$1" = "--test" ]; then
-    packages="$packages libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev"
+    packages="$program_packages $test_packages"
 fi
 missing=""
 for p in $packages; do

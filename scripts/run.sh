@@ -1,11 +1,14 @@
 #!/bin/sh
-# Installs what is missing, builds the program and starts it. Where there is no display (an
-# ssh session, a container) it draws one of the example graphs to a PNG file instead.
+# Installs what the program needs and is missing, builds the program and starts it. Where there
+# is no display (an ssh session, a container) it draws one of the example graphs to a PNG file
+# instead.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Only the program and qvtplot: the tests and benchmarks (and what they need) are the test
+# command's.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_BUILD_TESTS=OFF -DQVT_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build -j "$(nproc)" --target quorvantigraph qvtplot
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
     picture="$PWD/build/swept_family.png"
     build/tools/qvtplot/qvtplot render examples/swept_family.qvt -o "$picture"

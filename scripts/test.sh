@@ -28,10 +28,13 @@ stage() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && cmake --build build -j "$jobs"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_BUILD_TESTS=ON \
+        -DQVT_BUILD_BENCHMARKS=ON >/dev/null &&
+        cmake --build build -j "$jobs"
 }
 build_sanitized() {
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_SANITIZE=ON >/dev/null &&
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_SANITIZE=ON \
+        -DQVT_BUILD_TESTS=ON >/dev/null &&
         cmake --build build-sanitize -j "$jobs"
 }
 build_fuzzers() {

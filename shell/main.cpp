@@ -8,12 +8,18 @@
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {
-    // Asked from a terminal what the program takes; answered before any display is needed.
+    // Asked from a terminal what the program takes or which version it is; answered before any
+    // display is needed.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs("Usage: quorvantigraph [FILE.qvt]\n"
+                   "       quorvantigraph --help | --version\n"
                    "The interactive graph plotter; opens the graph file FILE.qvt when one is named.\n"
                    "To draw a graph file without a display, use: qvtplot render FILE.qvt -o OUT.png\n",
                    stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("quorvantigraph " QVT_VERSION "\n", stdout);
         return 0;
     }
     // Without a display the platform could not start at all; say so instead of aborting.

@@ -1,5 +1,6 @@
-// The application icon: a small graph (frame, grid, zero lines, a blue parabola and a red line)
-// on a pale yellow tile, 32 x 32 pixels in nine colours of a sixteen-colour palette.
+// The icon pictures, 32 x 32 pixels in nine colours of a sixteen-colour palette. The application
+// icon is a small graph (frame, grid, zero lines, a blue parabola and a red line) on a pale yellow
+// tile; the graph file's icon is a page with a folded corner, lines of text and the same graph.
 #include "shell/icon/app_icon_picture.h"
 
 namespace {
@@ -40,6 +41,41 @@ const char* const iconRows[appIconSize] = {
     "  oooooooooooooooooooooooooooo  ",
 };
 
+const char* const fileTypeIconRows[appIconSize] = {
+    "                                ",
+    "     kkkkkkkkkkkkkkkk           ",
+    "     kwwwwwwwwwwwwwwkk          ",
+    "     kwwwwwwwwwwwwwwkgk         ",
+    "     kwwddddddddwwwwkggk        ",
+    "     kwwwwwwwwwwwwwwkgggk       ",
+    "     kwwddddddddddwwkggggk      ",
+    "     kwwwwwwwwwwwwwwkkkkkkk     ",
+    "     kwwddddddddddddwwwwwwk     ",
+    "     kwwwwwwwwwwwwwwwwwwwwk     ",
+    "     kwwwwwwwwwwwwwwwwwwwwk     ",
+    "     kwwkkkkkkkkkkkkkkkkwwk     ",
+    "     kwwkwbwwwwdwwwwwwbkwwk     ",
+    "     kwwkwbwwwwdwwwwwbwkwwk     ",
+    "     kwwkwbwwwwdwwwwwbwkwwk     ",
+    "     kwwkwbwwwwdwwwwwbwkwwk     ",
+    "     kwwkwbwwwwdwwwwrbwkwwk     ",
+    "     kwwkwwbwwwdwwwrbwwkwwk     ",
+    "     kwwkwwbwwwdwwrrbwwkwwk     ",
+    "     kwwkddbddddrrrdbddkwwk     ",
+    "     kwwkwwbbwwrrwwbbwwkwwk     ",
+    "     kwwkwwwbrrrwwwbwwwkwwk     ",
+    "     kwwkwwwbbwdwwbbwwwkwwk     ",
+    "     kwwkwwrrbwdwwbwwwwkwwk     ",
+    "     kwwkwrrwbbdwbbwwwwkwwk     ",
+    "     kwwkwwwwwbbbbwwwwwkwwk     ",
+    "     kwwkwwwwwwdwwwwwwwkwwk     ",
+    "     kwwkkkkkkkkkkkkkkkkwwk     ",
+    "     kwwwwwwwwwwwwwwwwwwwwk     ",
+    "     kwwwwwwwwwwwwwwwwwwwwk     ",
+    "     kkkkkkkkkkkkkkkkkkkkkk     ",
+    "                                ",
+};
+
 struct PaletteEntry {
     char key;
     std::uint32_t argb;
@@ -57,13 +93,11 @@ const PaletteEntry palette[] = {
     {'r', 0xffff0000u},  // red comparison curve
 };
 
-}  // namespace
-
-std::uint32_t appIconPixel(int x, int y) {
+std::uint32_t pictureRowsPixel(const char* const (&rows)[appIconSize], int x, int y) {
     if (x < 0 || y < 0 || x >= appIconSize || y >= appIconSize) {
         return 0;
     }
-    const char key = iconRows[y][x];
+    const char key = rows[y][x];
     for (const PaletteEntry& entry : palette) {
         if (entry.key == key) {
             return entry.argb;
@@ -71,3 +105,9 @@ std::uint32_t appIconPixel(int x, int y) {
     }
     return 0;
 }
+
+}  // namespace
+
+std::uint32_t appIconPixel(int x, int y) { return pictureRowsPixel(iconRows, x, y); }
+
+std::uint32_t fileTypeIconPixel(int x, int y) { return pictureRowsPixel(fileTypeIconRows, x, y); }

@@ -87,6 +87,7 @@ TEST(Qvtplot, BadUsageGetsOneLineAndStatus2) {
         {}, {"plot", "x"}, {"eval"}, {"eval", "--x"}, {"eval", "--x", "abc", "x"},
         {"eval", "--x", "1e", "x"}, {"eval", "--x", "", "x"}, {"eval", "--y", "1", "x"},
         {"eval", "x", "y"}, {"prep", "--x", "1", "t"}, {"prep"}, {"--help", "eval"},
+        {"--version", "eval"},
     };
     for (const auto& args : usages) {
         expectUsageError(runTool(args), quotedArguments(args));

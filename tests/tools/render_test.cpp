@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/tools/tool_run.h"
@@ -330,6 +331,18 @@ TEST(ProgramWithoutDisplay, HelpSaysWhatItTakesWithoutNeedingOne) {
         EXPECT_EQ(run.out.rfind("Usage: quorvantigraph [FILE.qvt]\n", 0), 0u) << run.out;
         EXPECT_NE(run.out.find("qvtplot render"), std::string::npos) << run.out;
         EXPECT_EQ(run.err, "");
+    }
+}
+
+// Both programs name the project's version, as the package and the man pages give it.
+TEST(ProgramWithoutDisplay, BothProgramsPrintTheirVersion) {
+    const std::pair<const char*, std::string> programs[] = {{QUORVANTIGRAPH_PATH, "quorvantigraph"},
+                                                            {QVTPLOT_PATH, "qvtplot"}};
+    for (const auto& [path, name] : programs) {
+        const ToolRun run = runProgram(path, {"--version"}, "", noDisplay);
+        EXPECT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, name + " " QVT_VERSION "\n");
+        EXPECT_EQ(run.err, "") << name;
     }
 }
 

@@ -127,6 +127,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         line.command = Command::Help;
         return line;
     }
+    if (command == "--version") {
+        if (argc > 2) return invalid("--version takes no arguments");
+        CommandLine line;
+        line.command = Command::Version;
+        return line;
+    }
     if (command == "render") return parseRender(argc, argv);
     if (command != "eval" && command != "prep") return invalid("unknown command '" + command + "'");
 
@@ -174,7 +180,7 @@ const char* helpText() {
            "  qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]\n"
            "  qvtplot render FILE.qvt -o OUT.pdf\n"
            "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT]\n"
-           "  qvtplot --help\n"
+           "  qvtplot --help | --version\n"
            "\n"
            "eval  evaluates TEXT as one function text (no comments or macros) and prints one\n"
            "      line per --x value (x = 0 when none is given): the value as %.17g, or\n"

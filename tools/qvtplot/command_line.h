@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-enum class Command { Help, Eval, Prep, Render, Invalid };
+enum class Command { Help, Version, Eval, Prep, Render, Invalid };
 
 // What render writes, chosen by the output name's extension or by --calls.
 enum class RenderOutput { Png, Svg, Pdf, Calls };

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.command) {
         case Command::Help: std::fputs(helpText(), stdout); return exitOk;
+        case Command::Version: std::fputs("qvtplot " QVT_VERSION "\n", stdout); return exitOk;
         case Command::Eval: return runEval(line);
         case Command::Prep: return runPrep(line);
         case Command::Render: return runRender(line);

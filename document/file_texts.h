@@ -26,6 +26,8 @@ constexpr const char* cannotOpenSuffix = ". It may be open,\n\nor may not exist.
 // NAME ...
 constexpr const char* notGraphFileSuffix = ". is not a Quorvantigraph file type.";
 constexpr const char* graphFileTooLargeSuffix = " is too large to be a Quorvantigraph file.";
+constexpr const char* graphFileTextTooLargeSuffix =
+    " is too large to open: the function or data input and the comparison function hold at most 65535 characters each.";
 constexpr const char* graphFileIncompleteSuffix = " is incomplete: it ends before all the settings.";
 // "Can't save the file " NAME ...
 constexpr const char* cannotSavePrefix = "Can't save the file ";

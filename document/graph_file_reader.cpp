@@ -35,6 +35,24 @@ ScanOutcome scanValues(const std::string& text, std::string values[valueCount]) 
     return ScanOutcome::Complete;
 }
 
+// A multi-line control holds every line break as carriage return and line feed; the texts are
+// measured as the controls would hold them.
+std::string withControlLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += "\r\n";
+            ++i;
+        } else if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void showMessage(const std::string& text, const char* title) { MessageBoxA(nullptr, text.c_str(), title, MB_OK); }
 
 void copyBounded(char* out, size_t size, const std::string& text) {
@@ -119,6 +137,12 @@ GraphFileOutcome readGraphFile(HWND mainWindow, const char* givenName) {
         return GraphFileOutcome::Refused;
     case ScanOutcome::Incomplete:
         showMessage(name + graphFileIncompleteSuffix, fileOpenErrorTitle);
+        return GraphFileOutcome::Refused;
+    }
+    // Checked before any control is filled: a text the plot driver refuses is refused here, and
+    // a multi-line control never lays out megabytes only to be refused at Plot.
+    if (!inputTextsFit(withControlLineBreaks(values[16]), withControlLineBreaks(values[17]))) {
+        showMessage(name + graphFileTextTooLargeSuffix, fileOpenErrorTitle);
         return GraphFileOutcome::Refused;
     }
 

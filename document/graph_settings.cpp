@@ -4,6 +4,7 @@
 
 #include "document/number_fields.h"
 #include "document/setting_controls.h"
+#include "expr/preprocess.h"
 
 int angleUnit = 0;
 int gridLines = 0;
@@ -66,6 +67,15 @@ HWND graphTypeLabelHandle() { return handles.graphTypeLabel; }
 HWND yStepsLabelHandle() { return handles.yStepsLabel; }
 HWND xStepsLabelHandle() { return handles.xStepsLabel; }
 HWND functionLabelHandle() { return handles.functionLabel; }
+
+bool inputTextsFit(const std::string& functionText, const std::string& comparisonText) {
+    if (comparisonText.size() > inputTextLimit) return false;
+    // Preprocessing may shorten the text (comments) or lengthen it (macros): the plot driver
+    // measures what it leaves.
+    std::string text = functionText;
+    preprocessInput(text);
+    return text.size() <= inputTextLimit;
+}
 
 std::string readSettingText(SettingField field) {
     HWND control = settingControl(field);

@@ -3,6 +3,7 @@
 // controls at the moment they need a value.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "document/file_names.h"
@@ -14,6 +15,13 @@ enum class SettingField {
     MainTitle, YAxisTitle, YMin, YMax, YSteps, XAxisTitle, XMin, XMax, XSteps,
     ParmMin, ParmMax, ParmSteps, K2, K3, K4, FunctionText, ComparisonText
 };
+
+// The function or data input (after preprocessing) and the comparison text hold at most this many
+// characters: the plot driver refuses a longer one, and the graph file reader refuses a file with
+// one.
+constexpr size_t inputTextLimit = 65535;
+// Whether both texts, as their controls hold them, are within inputTextLimit.
+bool inputTextsFit(const std::string& functionText, const std::string& comparisonText);
 
 // The captions and labels that show the switches; the graph file stores these texts.
 constexpr const char* radiansCaption = "Radians";

@@ -18,7 +18,6 @@ int rangeWarningShown = 0;
 
 namespace {
 
-constexpr size_t maximumInputLength = 65535;
 constexpr COLORREF blue = RGB(0, 0, 255);
 constexpr COLORREF red = RGB(255, 0, 0);
 
@@ -50,7 +49,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) 
     if (drawn != nullptr) *drawn = DrawnGraph{};
     PlotSettings settings;
     readPlotSettings(settings);
-    if (settings.functionText.size() > maximumInputLength) {
+    // Both texts have the same limit, checked before anything is drawn.
+    if (settings.functionText.size() > inputTextLimit || settings.comparisonText.size() > inputTextLimit) {
         MessageBoxA(nullptr, "Function or data input must be less than 65536 chacters", "Input too large!", MB_OK);
         return 0;
     }
@@ -117,7 +117,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) 
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
 
-    std::string comparison = readSettingText(SettingField::ComparisonText);
+    std::string& comparison = settings.comparisonText;
     if (comparison.empty()) return 0;
     bool comparisonIsData = extractFunctionText(comparison);
     if (!comparisonIsData) comparisonCaption(hdc, layout, comparison);

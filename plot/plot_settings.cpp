@@ -45,4 +45,5 @@ void readPlotSettings(PlotSettings& s) {
     s.yAutoScale = yAutoScale;
     s.graphType = graphType;
     s.timeStamp.assign(timeSaved, strnlen(timeSaved, sizeof timeSaved));
+    s.comparisonText = readSettingText(SettingField::ComparisonText);
 }

@@ -13,6 +13,7 @@ struct PlotSettings {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     int xSteps = 1, ySteps = 1;  // 0 read as 1; negative values stay
     std::string functionText;    // after preprocessInput
+    std::string comparisonText;  // as the control holds it
     bool sweepLegend = false;    // parmSteps was not 0
     Sweep sweep;                 // steps at least 1, at most maximumSweepSteps
     FixedParameters fixed;

@@ -171,14 +171,15 @@ TEST_F(GraphFile, EachGraphTypeReopensWithItsLabelsAndStepsRule) {
     }
 }
 
-// A start file with line `line` (1-based) replaced.
-std::string startFileWith(int line, const std::string& replacement) {
-    std::string text = startFile;
+// The text with line `line` (1-based) replaced; the lines before it hold one line break each.
+std::string withLine(std::string text, int line, const std::string& replacement) {
     size_t begin = 0;
     for (int i = 1; i < line; ++i) begin = text.find("\r\n", begin) + 2;
     size_t end = text.find("\r\n", begin) + 2;
     return text.substr(0, begin) + replacement + text.substr(end);
 }
+
+std::string startFileWith(int line, const std::string& replacement) { return withLine(startFile, line, replacement); }
 
 TEST_F(GraphFile, SwitchAndTypeWordsMapAsTheReaderSays) {
     struct Case {
@@ -228,7 +229,16 @@ TEST_F(GraphFile, KeyTextsAreNeverCompared) {
     EXPECT_EQ(readSettingText(SettingField::FunctionText), "Function=x^2-10");
 }
 
+std::string repeated(const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
 TEST_F(GraphFile, RefusedFilesChangeNothingAndSayWhy) {
+    const std::string textTooLarge =
+        " is too large to open: the function or data input and the comparison function hold at most 65535 characters "
+        "each.";
     std::string big(graphFileSizeLimit + 1, ' ');
     big.replace(0, std::strlen(startFile), startFile);
     const std::string name = path;
@@ -251,6 +261,18 @@ TEST_F(GraphFile, RefusedFilesChangeNothingAndSayWhy) {
         {"only the type line", "File Type: Quorvantigraph", "File Open Error",
          name + " is incomplete: it ends before all the settings."},
         {"larger than 16 MiB", big, "File Open Error", name + " is too large to be a Quorvantigraph file."},
+        {"function text of 65536 characters", startFileWith(17, "Function/Data: " + std::string(65536, '1') + "$\r\n"),
+         "File Open Error", name + textTooLarge},
+        {"function text of 4 MiB", startFileWith(17, "Function/Data: f=" + std::string(4 << 20, '1') + "$\r\n"),
+         "File Open Error", name + textTooLarge},
+        {"macros make the function text too long",
+         startFileWith(17, "Function/Data: sym a 1234567890 f=" + repeated("a+", 6000) + "1$\r\n"), "File Open Error",
+         name + textTooLarge},
+        {"comparison text of 65536 characters", startFileWith(18, "Comp. Function: " + std::string(65536, 'x') + "$\r\n"),
+         "File Open Error", name + textTooLarge},
+        {"comparison text whose line feeds the control doubles",
+         startFileWith(18, "Comp. Function: " + std::string(65000, 'x') + std::string(500, '\n') + "$\r\n"),
+         "File Open Error", name + textTooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,9 +389,11 @@ TEST_F(GraphFile, ValuesWithColonsAndDollarsReadBackUnchanged) {
     }
 }
 
+// A long text is kept whole as long as the plot driver takes it: here most of it is a comment.
 TEST_F(GraphFile, LongTextsAreWrittenAndReadWhole) {
-    std::string data;
+    std::string data = "/* a data set put aside\r\n";
     for (int i = 0; data.size() < 300000; ++i) data += std::to_string(i) + "," + std::to_string(i * i) + "\r\n";
+    data += "*/1,1\r\n2,4";
     setField(SettingField::FunctionText, data);
     setField(SettingField::ComparisonText, std::string(40000, 'x'));
     saveTo(path);
@@ -379,6 +403,17 @@ TEST_F(GraphFile, LongTextsAreWrittenAndReadWhole) {
     EXPECT_EQ(readSettingText(SettingField::FunctionText), data);
     EXPECT_EQ(readSettingText(SettingField::ComparisonText), std::string(40000, 'x'));
     EXPECT_EQ(readSettingText(SettingField::ParmSteps), "0");  // the values after it in step
+}
+
+TEST_F(GraphFile, TextsAtTheLimitAreRead) {
+    const std::string function = "{" + std::string(100000, 'c') + "}f=" + std::string(65533, '1');
+    const std::string comparison(65535, 'x');
+    TempHome::write(path, withLine(startFileWith(17, "Function/Data: " + function + "$\r\n"), 18,
+                                   "Comp. Function: " + comparison + "$\r\n"));
+    ASSERT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Read);
+    EXPECT_EQ(readSettingText(SettingField::FunctionText), function);
+    EXPECT_EQ(readSettingText(SettingField::ComparisonText), comparison);
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(GraphFile, FilesWithLineFeedsOnlyStillRead) {

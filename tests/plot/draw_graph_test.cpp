@@ -428,22 +428,41 @@ TEST_F(DrawGraphTest, LogScaleErrorsStopTheDrawing) {
     }
 }
 
+// The main text (after preprocessing) and the comparison text have the same limit and message.
 TEST_F(DrawGraphTest, InputOfSizeLimitIsDrawnAndOneMoreIsRefused) {
     std::string data;
     while (data.size() < 65535) data += "1,";
     data.resize(65535);
-    set(SettingField::FunctionText, data.c_str());
-    ASSERT_EQ(readSettingText(SettingField::FunctionText).size(), 65535u);
-    EXPECT_EQ(draw(), 0);
-    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
-    EXPECT_FALSE(calls("Ellipse").empty());
-
-    data += "1";
-    set(SettingField::FunctionText, data.c_str());
-    EXPECT_EQ(draw(), 0);
-    ASSERT_EQ(messageTitles(), std::vector<std::string>{"Input too large!"});
-    EXPECT_EQ(testing_hooks::recordedMessageBoxes()[0].text, "Function or data input must be less than 65536 chacters");
-    EXPECT_TRUE(testing_hooks::recordedGdiLines(dc).empty()) << "nothing is drawn";
+    const std::string comparison = "c=x" + std::string(65532, ' ');  // blanks do not change the curve
+    struct Case {
+        const char* what;
+        std::string functionText, comparisonText;
+        bool drawn;
+        const char* shows;  // a call that shows the long text was drawn
+        size_t count;       // at least this many of them
+    } cases[] = {
+        {"main text of 65535", data, "", true, "Ellipse", 1},
+        {"comparison text of 65535", "f=x", comparison, true, "Polyline", 2},
+        {"main text of 65536", data + "1", "", false, nullptr, 0},
+        {"comparison text of 65536", "f=x", comparison + " ", false, nullptr, 0},
+        {"both too long", data + "1", comparison + " ", false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_hooks::clearRecordedMessageBoxes();
+        set(SettingField::FunctionText, c.functionText.c_str());
+        set(SettingField::ComparisonText, c.comparisonText.c_str());
+        ASSERT_EQ(readSettingText(SettingField::ComparisonText), c.comparisonText);
+        EXPECT_EQ(draw(), 0);
+        if (c.drawn) {
+            EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+            EXPECT_GE(calls(c.shows).size(), c.count);
+            continue;
+        }
+        ASSERT_EQ(messageTitles(), std::vector<std::string>{"Input too large!"});
+        EXPECT_EQ(testing_hooks::recordedMessageBoxes()[0].text, "Function or data input must be less than 65536 chacters");
+        EXPECT_TRUE(testing_hooks::recordedGdiLines(dc).empty()) << "nothing is drawn";
+    }
 }
 
 TEST_F(DrawGraphTest, AnEvaluationErrorStopsTheDrawingWithResultOne) {

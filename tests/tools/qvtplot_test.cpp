@@ -82,6 +82,43 @@ TEST(Qvtplot, Help) {
     EXPECT_EQ(run.err, "");
 }
 
+// The system's reasons in the words the cases expect, whatever the environment's language.
+const ToolEnvironment englishReasons{{}, {"LC_ALL=C"}};
+
+TEST(Qvtplot, OutputThatCannotBeWrittenIsReportedAndStatus1) {
+    const std::string reported = "qvtplot: cannot write to standard output: No space left on device\n";
+    struct Case {
+        const char* shows;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"eval", {"eval", "1+1"}, 1, reported},
+        {"prep", {"prep", "y=x"}, 1, reported},
+        {"help", {"--help"}, 1, reported},
+        {"version", {"--version"}, 1, reported},
+        {"a lost output outweighs a domain error", {"eval", "sqrt(-1)"}, 1,
+         "Square Root Error: The argument must be positive.\n" + reported},
+        {"a bad usage writes nothing there", {"eval"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runProgram(QVTPLOT_PATH, c.args, "", englishReasons, ToolStreams{"", "/dev/full"});
+        EXPECT_EQ(run.status, c.status) << c.shows;
+        if (c.status == 2) continue;  // its usage line is checked elsewhere
+        EXPECT_EQ(run.err, c.err) << c.shows;
+    }
+}
+
+TEST(Qvtplot, StandardInputThatCannotBeReadIsAnInputError) {
+    const std::string folder = ::testing::TempDir();
+    for (const char* command : {"eval", "prep"}) {
+        const ToolRun run = runProgram(QVTPLOT_PATH, {command, "-"}, "", englishReasons, ToolStreams{folder, ""});
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.out, "") << command << ": nothing evaluated";
+        EXPECT_EQ(run.err, "qvtplot: cannot read standard input: Is a directory\n") << command;
+    }
+}
+
 TEST(Qvtplot, BadUsageGetsOneLineAndStatus2) {
     const std::vector<std::vector<std::string>> usages = {
         {}, {"plot", "x"}, {"eval"}, {"eval", "--x"}, {"eval", "--x", "abc", "x"},

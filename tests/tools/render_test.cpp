@@ -215,10 +215,8 @@ TEST_F(RenderTest, EachOutcomeHasItsStatusAndMessage) {
         bool written;
     } cases[] = {
         {"drawn", drawn, 0, "", true},
-        {"no such file", missing, 1,
-         "Error-Open File: Can't open the file " + missing +
-             ". It may be open,\\n\\nor may not exist.  Create the file by using File > Save.\n",
-         false},
+        {"no such file: named, without the window's advice", missing, 1,
+         "qvtplot: cannot read '" + missing + "': no such file\n", false},
         {"not a graph file", path("other.qvt"), 1,
          "File Open Error: " + path("other.qvt") + ". is not a Quorvantigraph file type.\n", false},
         {"a domain error stops the drawing", domainError, 3,
@@ -240,6 +238,15 @@ TEST_F(RenderTest, EachOutcomeHasItsStatusAndMessage) {
         EXPECT_EQ(calls.status, c.status) << c.shows << " --calls";
         EXPECT_EQ(calls.out.empty(), !c.written) << c.shows << " --calls";
     }
+}
+
+TEST_F(RenderTest, CallsThatStandardOutputCannotTakeAreStatus1) {
+    ToolEnvironment english = noDisplay;
+    english.set.push_back("LC_ALL=C");  // the system's reason in the words expected
+    const ToolRun run = runProgram(QVTPLOT_PATH, {"render", graphFile(GraphFields{}), "--calls"}, "", english,
+                                   ToolStreams{"", "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "qvtplot: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(RenderTest, OutputThatCannotBeWrittenIsStatus1) {

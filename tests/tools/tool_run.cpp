@@ -32,7 +32,7 @@ std::string readWholeFile(const std::string& path) {
 }
 
 ToolRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& input, const ToolEnvironment& environment) {
+                   const std::string& input, const ToolEnvironment& environment, const ToolStreams& streams) {
     char dir[] = "/tmp/qvt_tool_run_XXXXXX";
     if (!mkdtemp(dir)) return {};
     const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
@@ -41,8 +41,12 @@ ToolRun runProgram(const std::string& program, const std::vector<std::string>& a
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string inputFrom = streams.inputFrom.empty() ? in : streams.inputFrom;
+    posix_spawn_file_actions_addopen(&actions, 0, inputFrom.c_str(), O_RDONLY, 0);
+    if (streams.outputTo.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, streams.outputTo.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     std::vector<std::string> argStore = {program};

@@ -16,7 +16,15 @@ struct ToolEnvironment {
     std::vector<std::string> set;    // "NAME=value" added after that
 };
 
+// Where standard input comes from and standard output goes instead of the text given and the
+// capture (a folder, /dev/full); empty for those.
+struct ToolStreams {
+    std::string inputFrom;
+    std::string outputTo;
+};
+
 ToolRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& input = "", const ToolEnvironment& environment = {});
+                   const std::string& input = "", const ToolEnvironment& environment = {},
+                   const ToolStreams& streams = {});
 
 std::string readWholeFile(const std::string& path);

@@ -202,8 +202,9 @@ const char* helpText() {
            "\n"
            "TEXT '-' reads the text from standard input (for eval without its trailing line\n"
            "breaks). Put '--' before a TEXT that begins with '--'. Numbers use the decimal point.\n"
-           "Exit status: 0 done, 2 bad usage, 3 a built-in function reported a domain error\n"
-           "(render: nothing written). render also: 1 the graph file could not be read or\n"
-           "was refused, or OUT could not be written; 4 another message was shown while\n"
-           "drawing (what was drawn is written).\n";
+           "Exit status: 0 done, 1 standard input could not be read or standard output\n"
+           "could not be written (said on standard error), 2 bad usage, 3 a built-in function\n"
+           "reported a domain error (render: nothing written). render also: 1 the graph file\n"
+           "could not be read or was refused, or OUT could not be written; 4 another message\n"
+           "was shown while drawing (what was drawn is written).\n";
 }

@@ -37,5 +37,6 @@ const char* helpText();
 inline constexpr int exitOk = 0;
 inline constexpr int exitUsage = 2;
 inline constexpr int exitErrorReported = 3;
-inline constexpr int exitNotRead = 1;          // render: the graph file was not read, or OUT not written
+inline constexpr int exitNotRead = 1;          // the graph file or standard input was not read
+inline constexpr int exitNotWritten = 1;       // OUT or standard output was not written
 inline constexpr int exitMessageShown = 4;     // render: drawn, but a message was shown

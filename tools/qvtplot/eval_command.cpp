@@ -9,6 +9,7 @@
 #include "platform/win32.h"
 #include "tools/qvtplot/input_text.h"
 #include "tools/qvtplot/message_lines.h"
+#include "tools/qvtplot/standard_output.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ std::string formatValue(double value) {
 }  // namespace
 
 int runEval(const CommandLine& line) {
-    std::string text = readInputText(line.text);
+    std::string text;
+    if (!readInputText(line.text, text)) return exitNotRead;
     if (line.text == "-") {
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     }
@@ -35,10 +37,8 @@ int runEval(const CommandLine& line) {
     for (double x : xValues) {
         const double value = evaluateExpression(context, text.c_str(), line.degrees, x, line.k,
                                                 line.k2, line.k3, line.k4);
-        const std::string out = formatValue(value) + "\n";
-        std::fputs(out.c_str(), stdout);
+        writeStandardOutput(formatValue(value) + "\n");
     }
-    std::fflush(stdout);
     routeMessageBoxes(nullptr);
     return errorReported ? exitErrorReported : exitOk;
 }

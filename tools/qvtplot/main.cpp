@@ -6,12 +6,14 @@
 #include "tools/qvtplot/eval_command.h"
 #include "tools/qvtplot/prep_command.h"
 #include "tools/qvtplot/render_command.h"
+#include "tools/qvtplot/standard_output.h"
 
-int main(int argc, char** argv) {
-    const CommandLine line = parseCommandLine(argc, argv);
+namespace {
+
+int runCommand(const CommandLine& line) {
     switch (line.command) {
-        case Command::Help: std::fputs(helpText(), stdout); return exitOk;
-        case Command::Version: std::fputs("qvtplot " QVT_VERSION "\n", stdout); return exitOk;
+        case Command::Help: writeStandardOutput(helpText()); return exitOk;
+        case Command::Version: writeStandardOutput("qvtplot " QVT_VERSION "\n"); return exitOk;
         case Command::Eval: return runEval(line);
         case Command::Prep: return runPrep(line);
         case Command::Render: return runRender(line);
@@ -19,4 +21,12 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "qvtplot: %s (try 'qvtplot --help')\n", line.problem.c_str());
     return exitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = runCommand(parseCommandLine(argc, argv));
+    // Whatever a command wrote must have arrived: a lost output is a failure, whatever else.
+    return finishStandardOutput() ? status : exitNotWritten;
 }

@@ -6,3 +6,8 @@
 void printMessageBoxesToStandardError();
 // Message boxes written so far.
 int messageBoxesPrinted();
+
+// While held, the lines of message boxes wait instead of being written; release writes (and
+// counts) them, or drops them when a command says the same thing in its own words.
+void holdMessageBoxes();
+void releaseMessageBoxes(bool write);

@@ -6,13 +6,14 @@
 
 #include "expr/preprocess.h"
 #include "tools/qvtplot/input_text.h"
+#include "tools/qvtplot/standard_output.h"
 
 int runPrep(const CommandLine& line) {
-    std::string text = readInputText(line.text);
+    std::string text;
+    if (!readInputText(line.text, text)) return exitNotRead;
     preprocessInput(text);
     const bool data = extractFunctionText(text);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputs(data ? "\ndata\n" : "\nfunction\n", stdout);
-    std::fflush(stdout);
+    writeStandardOutput(text);
+    writeStandardOutput(data ? "\ndata\n" : "\nfunction\n");
     return exitOk;
 }

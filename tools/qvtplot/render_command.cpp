@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "document/graph_file.h"
 #include "expr/evaluator.h"
@@ -33,6 +34,30 @@ struct Timings {
     }
 };
 
+// Why a graph file could not be opened, as the platform's last error tells it.
+const char* openFailureReason(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return "no such file";
+    case ERROR_ACCESS_DENIED: return "no right to read it";
+    case ERROR_SHARING_VIOLATION: return "another program holds it open";
+    default: return "it cannot be opened";
+    }
+}
+
+// The graph file read as File, Open reads it. The window's message for a file that cannot be
+// opened advises creating it with File > Save; here the file is named and said to be
+// unreadable instead. Every other message of the reader is written as it stands.
+bool readGraph(HWND mainWindow, const std::string& name) {
+    holdMessageBoxes();
+    const GraphFileOutcome outcome = readGraphFile(mainWindow, name.c_str());
+    const DWORD openError = GetLastError();
+    releaseMessageBoxes(outcome != GraphFileOutcome::CannotOpen);
+    if (outcome == GraphFileOutcome::CannotOpen)
+        std::fprintf(stderr, "qvtplot: cannot read '%s': %s\n", name.c_str(), openFailureReason(openError));
+    return outcome == GraphFileOutcome::Read;
+}
+
 // Qt sees only the program name: the render arguments are not its options.
 HINSTANCE startPlatform() {
     static char programName[] = "qvtplot";
@@ -53,11 +78,11 @@ int runRender(const CommandLine& line) {
     }
     timings.started = Clock::now();
 
-    if (readGraphFile(mainWindow, line.graphFile.c_str()) != GraphFileOutcome::Read) return exitNotRead;
+    if (!readGraph(mainWindow, line.graphFile)) return exitNotRead;
     timings.read = Clock::now();
 
     RenderTarget target;
-    if (!openRenderTarget(line, target)) return exitNotRead;
+    if (!openRenderTarget(line, target)) return exitNotWritten;
     // As a Plot press: a fresh start for the evaluation error and the X range message.
     errorReported = 0;
     rangeWarningShown = 0;
@@ -76,6 +101,6 @@ int runRender(const CommandLine& line) {
     const bool written = finishRenderTarget(line, target);
     timings.written = Clock::now();
     if (line.timings) timings.print();
-    if (!written) return exitNotRead;
+    if (!written) return exitNotWritten;
     return messageShown ? exitMessageShown : exitOk;
 }

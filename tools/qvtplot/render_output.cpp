@@ -5,6 +5,7 @@
 
 #include "platform/export_dc.h"
 #include "platform/recorder_dc.h"
+#include "tools/qvtplot/standard_output.h"
 
 namespace {
 
@@ -17,15 +18,16 @@ void freeDevice(RenderTarget& target) {
     target.dc = nullptr;
 }
 
-// The recorder's log, one call a line, written in one piece.
-void printCalls(HDC recorder) {
+// The recorder's log, one call a line, written in one piece; false (said on standard error)
+// when standard output did not take it.
+bool printCalls(HDC recorder) {
     std::string log;
     for (const std::string& call : recorder_dc::recordedGdiLines(recorder)) {
         log += call;
         log += '\n';
     }
-    std::fwrite(log.data(), 1, log.size(), stdout);
-    std::fflush(stdout);
+    writeStandardOutput(log);
+    return finishStandardOutput();
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ bool openRenderTarget(const CommandLine& line, RenderTarget& target) {
 bool finishRenderTarget(const CommandLine& line, RenderTarget& target) {
     bool written = true;
     if (target.output == RenderOutput::Calls) {
-        printCalls(target.dc);
+        written = printCalls(target.dc);
     } else if (!FinishExportDC(target.dc)) {
         std::fprintf(stderr, "qvtplot: cannot write '%s'\n", line.outputFile.c_str());
         written = false;

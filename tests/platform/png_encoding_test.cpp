@@ -51,6 +51,41 @@ TEST(PngEncoding, DecodesToTheSamePixels) {
     }
 }
 
+// An opaque picture of `colours` colours: white, then one grey a column from black up.
+QImage columns(int colours, int height) {
+    QImage image(colours, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 1; x < colours; ++x) {
+        for (int y = 0; y < height; ++y) image.setPixel(x, y, qRgb(x - 1, x - 1, (x - 1) / 2));
+    }
+    return image;
+}
+
+// The colour type byte of the IHDR chunk: 3 indexed, 2 RGB, 6 RGBA.
+int colourType(const QByteArray& png) { return png.size() > 25 ? static_cast<unsigned char>(png[25]) : -1; }
+
+TEST(PngEncoding, OpaquePicturesOfFewColoursAreIndexed) {
+    struct Case {
+        const char* shows;
+        QImage image;
+        int type;
+    } cases[] = {
+        {"two colours", columns(2, 300), 3},
+        {"256 colours fill the palette", columns(256, 200), 3},
+        {"257 colours do not fit", columns(257, 200), 2},
+        {"a drawing with a gradient column", drawing(1024, 768, QImage::Format_RGB32), 2},
+        {"a translucent picture keeps its alpha", drawing(40, 30, QImage::Format_ARGB32), 6},
+    };
+    for (const Case& c : cases) {
+        const QByteArray png = qtplatform::encodePng(c.image);
+        EXPECT_EQ(colourType(png), c.type) << c.shows;
+        const QImage decoded = QImage::fromData(png, "PNG");
+        ASSERT_EQ(decoded.size(), c.image.size()) << c.shows;
+        const QImage::Format compared = c.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(decoded.convertToFormat(compared), c.image.convertToFormat(compared)) << c.shows;
+    }
+}
+
 TEST(PngEncoding, NullImageGivesNoBytes) {
     EXPECT_TRUE(qtplatform::encodePng(QImage()).isEmpty());
 }

@@ -1,8 +1,12 @@
 #include "platform/qt/export/png_encoding.h"
 
+#include <sched.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace qtplatform {
@@ -15,29 +19,271 @@ void appendBigEndian(QByteArray& out, quint32 value) {
 }
 
 // Length, type, data, and the CRC of type and data.
-void appendChunk(QByteArray& out, const char type[4], const QByteArray& data) {
-    appendBigEndian(out, static_cast<quint32>(data.size()));
+void appendChunk(QByteArray& out, const char type[4], const char* data, qsizetype size) {
+    appendBigEndian(out, static_cast<quint32>(size));
     const qsizetype typeAt = out.size();
     out.append(type, 4);
-    out.append(data);
+    out.append(data, size);
     const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.constData() + typeAt),
-                            static_cast<uInt>(data.size() + 4));
+                            static_cast<uInt>(size + 4));
     appendBigEndian(out, static_cast<quint32>(crc));
 }
 
-// One row as PNG bytes, R G B (A) unpremultiplied. Pictures of 32-bit pixels, what the
-// devices draw on, are read in place: a whole-image conversion would start Qt's worker threads
-// for a picture this size, which costs more than the encoding itself.
-void pngRow(const QImage& image, int y, bool alpha, unsigned char* out) {
+// The colours of an opaque picture that has at most 256 of them, in the order they first
+// appear, with an open-addressed table from colour to index for the rows to look up.
+class Palette {
+public:
+    static constexpr int largest = 256;
+
+    // Adds the colours of rows [first, end) to this palette; false once they make more colours
+    // than an indexed PNG holds.
+    bool collect(const QImage& image, int first, int end) {
+        const int width = image.width();
+        for (int y = first; y < end; ++y) {
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            QRgb last = pixels[0] | 0xff000000u;
+            if (!insert(last)) return false;
+            for (int x = 1; x < width; ++x) {
+                const QRgb pixel = pixels[x] | 0xff000000u;
+                if (pixel == last) continue;  // most pixels repeat the one before
+                last = pixel;
+                if (!insert(pixel)) return false;
+            }
+        }
+        return true;
+    }
+
+    // Adds another palette's colours, in their order; false when the two hold too many.
+    bool merge(const Palette& other) {
+        for (int i = 0; i < other.count_; ++i) {
+            if (!insert(other.colours_[i])) return false;
+        }
+        return true;
+    }
+
+    unsigned char indexOf(QRgb pixel) const {
+        pixel |= 0xff000000u;
+        for (unsigned slot = hash(pixel);; slot = (slot + 1) & mask) {
+            if (slots_[slot].colour == pixel) return slots_[slot].index;
+        }
+    }
+
+    // The PLTE chunk's data: R G B of each colour in index order.
+    QByteArray entries() const {
+        QByteArray out;
+        for (int i = 0; i < count_; ++i) {
+            const QRgb colour = colours_[i];
+            const char rgb[3] = {char(qRed(colour)), char(qGreen(colour)), char(qBlue(colour))};
+            out.append(rgb, 3);
+        }
+        return out;
+    }
+
+private:
+    // Every stored colour has its alpha bits set, so 0 never is one.
+    struct Slot {
+        QRgb colour;
+        unsigned char index;
+    };
+    static constexpr Slot emptySlot{0, 0};
+    static constexpr unsigned mask = 1023;  // four slots a colour: short probes
+
+    static unsigned hash(QRgb colour) { return (colour * 2654435761u) >> 22; }
+
+    bool insert(QRgb colour) {
+        unsigned slot = hash(colour);
+        for (; slots_[slot].colour != 0; slot = (slot + 1) & mask) {
+            if (slots_[slot].colour == colour) return true;
+        }
+        if (count_ == largest) return false;
+        slots_[slot] = Slot{colour, static_cast<unsigned char>(count_)};
+        colours_[count_++] = colour;
+        return true;
+    }
+
+    std::array<Slot, mask + 1> slots_{};
+    std::array<QRgb, largest> colours_{};
+    int count_ = 0;
+};
+
+enum class PixelLayout { Indexed, Rgb, Rgba };
+
+// One row as PNG bytes: palette indices, or R G B (A) unpremultiplied. Pictures of 32-bit
+// pixels, what the devices draw on, are read in place: a whole-image conversion would start
+// Qt's worker threads for a picture this size, which costs more than the encoding itself.
+void pngRow(const QImage& image, int y, PixelLayout layout, const Palette& palette, unsigned char* out) {
     const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     const int width = image.width();
-    for (int x = 0; x < width; ++x) {
-        const QRgb pixel = pixels[x];
-        *out++ = static_cast<unsigned char>(qRed(pixel));
-        *out++ = static_cast<unsigned char>(qGreen(pixel));
-        *out++ = static_cast<unsigned char>(qBlue(pixel));
-        if (alpha) *out++ = static_cast<unsigned char>(qAlpha(pixel));
+    switch (layout) {
+    case PixelLayout::Indexed: {
+        QRgb last = pixels[0];
+        unsigned char index = palette.indexOf(last);
+        for (int x = 0; x < width; ++x) {
+            if (pixels[x] != last) {
+                last = pixels[x];
+                index = palette.indexOf(last);
+            }
+            out[x] = index;
+        }
+        break;
     }
+    case PixelLayout::Rgb:
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = pixels[x];
+            *out++ = static_cast<unsigned char>(qRed(pixel));
+            *out++ = static_cast<unsigned char>(qGreen(pixel));
+            *out++ = static_cast<unsigned char>(qBlue(pixel));
+        }
+        break;
+    case PixelLayout::Rgba:
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = pixels[x];
+            *out++ = static_cast<unsigned char>(qRed(pixel));
+            *out++ = static_cast<unsigned char>(qGreen(pixel));
+            *out++ = static_cast<unsigned char>(qBlue(pixel));
+            *out++ = static_cast<unsigned char>(qAlpha(pixel));
+        }
+        break;
+    }
+}
+
+// A band of rows deflated on its own, so that bands can be compressed side by side: a raw
+// deflate stream that ends on a byte boundary (a sync flush) for every band but the last,
+// whose stream ends the whole data. Their concatenation is one valid deflate stream. All its
+// memory is taken before the band's thread starts: a thread that allocates gets a malloc
+// arena of its own, whose mapping costs more than compressing the band.
+struct Band {
+    int firstRow = 0;
+    int rows = 0;
+    bool last = false;
+    z_stream stream{};
+    bool started = false;
+    std::vector<unsigned char> rowChunk;  // filtered rows handed to deflate at a time
+    std::vector<unsigned char> deflated;
+    uLong adler = 1;  // of the band's filtered bytes
+    uLong length = 0;
+    bool ok = false;
+
+    Band() = default;
+    Band(const Band&) = delete;
+    Band& operator=(const Band&) = delete;
+    ~Band() {
+        if (started) deflateEnd(&stream);
+    }
+};
+
+// Level 1: on pictures of lines and text, the larger levels cost several times as much for a
+// file a fifth smaller.
+constexpr int deflateLevel = 1;
+constexpr int rowsPerChunk = 16;  // rows handed to deflate at a time, kept in the cache
+
+bool prepareBand(Band& band, size_t rowBytes) {
+    if (deflateInit2(&band.stream, deflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    band.started = true;
+    band.deflated.resize(deflateBound(&band.stream, static_cast<uLong>((rowBytes + 1) * band.rows)) + 16);
+    band.rowChunk.resize((rowBytes + 1) * rowsPerChunk);
+    return true;
+}
+
+void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette, size_t rowBytes, Band& band) {
+    z_stream& stream = band.stream;
+    stream.next_out = band.deflated.data();
+    stream.avail_out = static_cast<uInt>(band.deflated.size());
+    // Each row with filter "None": on drawings, long runs of one colour deflate as well as any
+    // filter makes them, and nothing has to be computed.
+    unsigned char* chunk = band.rowChunk.data();
+    bool ok = true;
+    for (int y = band.firstRow, end = band.firstRow + band.rows; y < end && ok;) {
+        const int count = std::min(rowsPerChunk, end - y);
+        for (int i = 0; i < count; ++i) {
+            unsigned char* row = chunk + (rowBytes + 1) * i;
+            row[0] = 0;
+            pngRow(image, y + i, layout, palette, row + 1);
+        }
+        const uInt bytes = static_cast<uInt>((rowBytes + 1) * count);
+        band.adler = adler32(band.adler, chunk, bytes);
+        band.length += bytes;
+        y += count;
+        stream.next_in = chunk;
+        stream.avail_in = bytes;
+        const bool done = y == end;
+        const int flush = !done ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+        const int result = deflate(&stream, flush);
+        ok = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
+    }
+    band.deflated.resize(stream.total_out);  // shrinking: no allocation
+    band.ok = ok;
+}
+
+// The processors this process may run on (taskset narrows them), at most eight.
+int usableProcessors() {
+    cpu_set_t set;
+    int count = 1;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) count = CPU_COUNT(&set);
+    return std::clamp(count, 1, 8);
+}
+
+// The picture cut into bands of whole rows, one for each usable processor (a picture of few
+// rows is one band).
+int bandCountFor(int height) {
+    constexpr int fewestRowsPerBand = 64;
+    return std::clamp(height / fewestRowsPerBand, 1, usableProcessors());
+}
+int bandStart(int height, int bands, int band) { return static_cast<int>(static_cast<long long>(height) * band / bands); }
+
+// Runs work(band) for every band, side by side: the first on this thread.
+template <typename Work>
+void forEachBand(int bands, const Work& work) {
+    std::vector<std::thread> helpers;
+    helpers.reserve(bands);
+    for (int i = 1; i < bands; ++i) helpers.emplace_back([&work, i] { work(i); });
+    work(0);
+    for (std::thread& helper : helpers) helper.join();
+}
+
+// The palette of an opaque picture, collected band by band and joined in band order (so the
+// order of first appearance, row by row); false when it has more than 256 colours.
+bool collectPalette(const QImage& image, Palette& palette) {
+    const int height = image.height();
+    const int bands = bandCountFor(height);
+    std::vector<Palette> parts(bands);
+    std::vector<char> fits(bands, 0);
+    forEachBand(bands, [&](int i) {
+        fits[i] = parts[i].collect(image, bandStart(height, bands, i), bandStart(height, bands, i + 1));
+    });
+    for (int i = 0; i < bands; ++i) {
+        if (!fits[i] || !palette.merge(parts[i])) return false;
+    }
+    return true;
+}
+
+// The zlib stream of the filtered rows: the bands deflated side by side on the usable
+// processors (a picture of a few rows in one band), joined, with the Adler-32 of all rows.
+QByteArray zlibStream(const QImage& image, PixelLayout layout, const Palette& palette, size_t rowBytes) {
+    const int height = image.height();
+    const int bandCount = bandCountFor(height);
+    std::vector<Band> bands(bandCount);
+    for (int i = 0; i < bandCount; ++i) {
+        bands[i].firstRow = bandStart(height, bandCount, i);
+        bands[i].rows = bandStart(height, bandCount, i + 1) - bands[i].firstRow;
+        bands[i].last = i + 1 == bandCount;
+        if (!prepareBand(bands[i], rowBytes)) return {};
+    }
+    forEachBand(bandCount, [&](int i) { deflateBand(image, layout, palette, rowBytes, bands[i]); });
+
+    QByteArray out;
+    size_t total = 2 + 4;
+    for (const Band& band : bands) total += band.deflated.size();
+    out.reserve(static_cast<qsizetype>(total));
+    out.append("\x78\x01", 2);  // deflate, 32 KiB window, fastest level: what level 1 writes
+    uLong adler = 1;
+    for (const Band& band : bands) {
+        if (!band.ok) return {};
+        out.append(reinterpret_cast<const char*>(band.deflated.data()), static_cast<qsizetype>(band.deflated.size()));
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.length));
+    }
+    appendBigEndian(out, static_cast<quint32>(adler));
+    return out;
 }
 
 }  // namespace
@@ -48,44 +294,29 @@ QByteArray encodePng(const QImage& source) {
     const QImage::Format direct = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     const QImage image = source.format() == direct ? source : source.convertToFormat(direct);
     const int width = image.width(), height = image.height();
-    const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
 
-    z_stream stream{};
-    // Level 3: as fast as the fastest on such pictures, and a little smaller.
-    if (deflateInit(&stream, 3) != Z_OK) return {};
-    QByteArray compressed;
-    compressed.resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>((rowBytes + 1) * height))));
-    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
-    stream.avail_out = static_cast<uInt>(compressed.size());
-
-    // Up: each byte minus the byte above it; the row above the first is zeros.
-    std::vector<unsigned char> above(rowBytes, 0), row(rowBytes), filtered(rowBytes + 1);
-    filtered[0] = 2;
-    bool ok = true;
-    for (int y = 0; y < height && ok; ++y) {
-        pngRow(image, y, alpha, row.data());
-        for (size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
-        row.swap(above);
-        stream.next_in = filtered.data();
-        stream.avail_in = static_cast<uInt>(filtered.size());
-        const bool last = y + 1 == height;
-        ok = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH) == (last ? Z_STREAM_END : Z_OK);
-    }
-    const qsizetype compressedSize = static_cast<qsizetype>(stream.total_out);
-    deflateEnd(&stream);
-    if (!ok) return {};
-    compressed.truncate(compressedSize);
+    Palette palette;
+    const PixelLayout layout = alpha ? PixelLayout::Rgba : collectPalette(image, palette) ? PixelLayout::Indexed : PixelLayout::Rgb;
+    const size_t rowBytes = static_cast<size_t>(width) * (layout == PixelLayout::Indexed ? 1 : layout == PixelLayout::Rgb ? 3 : 4);
+    const QByteArray compressed = zlibStream(image, layout, palette, rowBytes);
+    if (compressed.isEmpty()) return {};
 
     QByteArray header;
     appendBigEndian(header, static_cast<quint32>(width));
     appendBigEndian(header, static_cast<quint32>(height));
-    const char depthTypeAndMethods[5] = {8, char(alpha ? 6 : 2), 0, 0, 0};  // no interlace
+    const char colourType = layout == PixelLayout::Indexed ? 3 : layout == PixelLayout::Rgb ? 2 : 6;
+    const char depthTypeAndMethods[5] = {8, colourType, 0, 0, 0};  // no interlace
     header.append(depthTypeAndMethods, 5);
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", QByteArray());
+    png.reserve(compressed.size() + 1024);
+    appendChunk(png, "IHDR", header.constData(), header.size());
+    if (layout == PixelLayout::Indexed) {
+        const QByteArray entries = palette.entries();
+        appendChunk(png, "PLTE", entries.constData(), entries.size());
+    }
+    appendChunk(png, "IDAT", compressed.constData(), compressed.size());
+    appendChunk(png, "IEND", nullptr, 0);
     return png;
 }
 

@@ -13,6 +13,7 @@ namespace recorder_dc {
 // A recorder DC draws nothing: each GDI call made on it, and each CreatePen, CreateSolidBrush,
 // CreateFontIndirectA, GetStockObject and DeleteObject made while it exists, becomes one line:
 //   CreatePen(PS_SOLID,1,RGB(0,0,255))     CreateSolidBrush(RGB(255,255,198))
+//   CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(0,114,178))
 //   CreateFontIndirectA(h=-26,w=700,pf=0x30,esc=0)   (",ori=N" when lfOrientation differs
 //                                                     from lfEscapement, ",face=\"X\"" if set)
 //   GetStockObject(WHITE_BRUSH)            SelectObject(pen#1)            DeleteObject(font#2)
@@ -56,7 +57,7 @@ struct GdiCall {
     std::string pen, brush, font;  // names, as above
     COLORREF penColor = 0;
     int penWidth = 0;
-    int penStyle = 0;
+    int penStyle = 0;  // with PS_SMOOTH or'ed in for a smooth pen
     COLORREF brushColor = 0;  // RGB(255,255,255) for WHITE_BRUSH
     int fontHeight = 0;       // lfHeight (0 for the stock fonts)
     int fontWeight = 0;

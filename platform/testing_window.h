@@ -55,8 +55,9 @@ void leaveWindow(HWND window);
 void turnWheelAt(HWND window, int x, int y, int notches, int keys = 0);
 // A key press and release, as pressKey, with MK_CONTROL and MK_SHIFT held.
 void pressKeyWith(HWND window, int virtualKey, int keys);
-// The next popup menu that opens gets this command ID chosen with the keyboard (0: the menu
-// is dismissed with Escape); its items are kept, as menuBarOutline writes them.
+// The next popup menu that opens gets this command ID chosen with the keyboard, in a submenu
+// too (0: the menu is dismissed with Escape); its items are kept, as menuBarOutline writes
+// them, with " [x]" after a checked one.
 void choosePopupMenuItemWhenShown(int commandId);
 std::string lastPopupMenuOutline();
 // The overlay a window shows over its image.

@@ -11,6 +11,10 @@
 #define PS_DASHDOT 3
 #define PS_DASHDOTDOT 4
 #define PS_NULL 5
+// Our own addition, or'ed into a style: lines and shape outlines of the pen are drawn with
+// smoothed (anti-aliased) edges, on raster devices centred on the pixels the pen's sharp
+// lines would fill. The recorder writes it as PS_SOLID|PS_SMOOTH.
+#define PS_SMOOTH 0x00100000
 
 // Stock objects.
 #define WHITE_BRUSH 0

@@ -179,7 +179,10 @@ typedef TRACKMOUSEEVENT* LPTRACKMOUSEEVENT;
 #define MF_ENABLED 0x00000000L
 #define MF_GRAYED 0x00000001L
 #define MF_DISABLED 0x00000002L
+#define MF_UNCHECKED 0x00000000L
 #define MF_CHECKED 0x00000008L
+#define MF_BYCOMMAND 0x00000000L
+#define MF_BYPOSITION 0x00000400L
 #define MF_POPUP 0x00000010L
 #define MF_SEPARATOR 0x00000800L
 
@@ -406,6 +409,15 @@ HMENU WINAPI CreatePopupMenu(void);
 // MF_STRING (item = command ID), MF_POPUP (item = the HMENU of the submenu), MF_SEPARATOR;
 // "&" marks the mnemonic. Choosing an item sends WM_COMMAND (MAKEWPARAM(ID, 0), 0) to the window.
 BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text);
+// Puts a check mark at an item (MF_CHECKED) or takes it away (MF_UNCHECKED). The item is the
+// one with this command ID in the menu or any submenu (MF_BYCOMMAND), or the one at this
+// position (MF_BYPOSITION). Returns the state before, MF_CHECKED or MF_UNCHECKED, or
+// (DWORD)-1 when there is no such item.
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check);
+// The items first to last (command IDs or positions, as flags say) become a radio group of
+// one menu: check gets the group's mark, the others lose theirs. FALSE when check is not
+// among them.
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 // Puts the menu bar above the client area; the client area shrinks by its height (WM_SIZE).
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
 BOOL WINAPI DrawMenuBar(HWND window);

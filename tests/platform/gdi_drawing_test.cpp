@@ -1,6 +1,7 @@
 // Lines, polylines, rectangles and ellipses on an image DC: where the pixels land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -34,6 +35,12 @@ class ImageDC : public ::testing::Test {
         return set;
     }
     COLORREF at(int x, int y) const { return testing_hooks::imagePixel(dc, x, y); }
+    // A new white image in place of the one drawn on, with the DC's defaults selected.
+    void freshImage() {
+        testing_hooks::deleteImageDC(dc);
+        dc = testing_hooks::createImageDC(64, 48);
+        ASSERT_NE(dc, nullptr);
+    }
 
     HDC dc = nullptr;
 };
@@ -334,6 +341,69 @@ TEST_F(ImageDC, ShapesFarOutsideDoNotHangOrDraw) {
     EXPECT_TRUE(Rectangle(dc, -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647));
     // The huge rectangle's edges are all off the image; its fill is the default white.
     EXPECT_TRUE(inked().empty());
+}
+
+// A smooth pen shades the pixels along a slanted line instead of stepping; along a row or a
+// column it fills the very pixels a sharp pen does, so axis-parallel edges stay crisp.
+TEST_F(ImageDC, SmoothPensShadeSlantedLinesAndKeepStraightOnesOnTheirPixels) {
+    auto shades = [&] {
+        std::set<COLORREF> colours;
+        for (const Pixel& p : inked()) colours.insert(at(p.first, p.second));
+        return colours;
+    };
+    HPEN smooth = CreatePen(PS_SOLID | PS_SMOOTH, 1, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, smooth);
+    MoveToEx(dc, 10, 20, nullptr);
+    LineTo(dc, 30, 20);
+    // The row of the sharp line in full colour, half a pixel longer at both ends.
+    const PixelSet drawn = inked();
+    PixelSet full;
+    for (const Pixel& p : drawn)
+        if (at(p.first, p.second) == RGB(0, 0, 0)) full.insert(p);
+    EXPECT_EQ(full, row(20, 11, 29));
+    EXPECT_EQ(drawn, row(20, 10, 30)) << "nothing off the row";
+
+    freshImage();
+    SelectObject(dc, smooth);
+    const POINT slanted[] = {{5, 5}, {50, 20}};
+    Polyline(dc, slanted, 2);
+    EXPECT_GT(shades().size(), 3u) << "a slanted line in several shades";
+
+    freshImage();
+    HPEN sharp = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    old = SelectObject(dc, sharp);
+    Polyline(dc, slanted, 2);
+    EXPECT_EQ(shades(), std::set<COLORREF>{RGB(0, 0, 0)}) << "the sharp pen only in black";
+    SelectObject(dc, old);
+    DeleteObject(sharp);
+    DeleteObject(smooth);
+}
+
+TEST_F(ImageDC, SmoothOutlinesOfShapesStayInTheirBox) {
+    HPEN smooth = CreatePen(PS_SOLID | PS_SMOOTH, 1, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, smooth);
+    ASSERT_TRUE(Rectangle(dc, 10, 10, 20, 16));
+    PixelSet outline = row(10, 10, 19);
+    for (const Pixel& p : row(15, 10, 19)) outline.insert(p);
+    for (const Pixel& p : column(10, 10, 15)) outline.insert(p);
+    for (const Pixel& p : column(19, 10, 15)) outline.insert(p);
+    EXPECT_EQ(inked(), outline) << "a rectangle's edges on whole pixels";
+
+    freshImage();
+    old = SelectObject(dc, smooth);
+    ASSERT_TRUE(Ellipse(dc, 30, 10, 50, 30));
+    int minX = 64, maxX = -1, grey = 0;
+    for (const Pixel& p : inked()) {
+        minX = std::min(minX, p.first);
+        maxX = std::max(maxX, p.first);
+        COLORREF c = at(p.first, p.second);
+        grey += c != RGB(0, 0, 0);
+    }
+    EXPECT_GE(minX, 29);
+    EXPECT_LE(maxX, 50);
+    EXPECT_GT(grey, 10) << "the round outline is shaded";
+    SelectObject(dc, old);
+    DeleteObject(smooth);
 }
 
 }  // namespace

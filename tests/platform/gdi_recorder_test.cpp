@@ -110,6 +110,19 @@ TEST_F(Recorder, KeepsArgumentsAsDataWithTheObjectsSelectedAtEachCall) {
     EXPECT_EQ(created.object, "pen#1");
 }
 
+TEST_F(Recorder, ASmoothPenIsNamedInItsCreationAndInTheCallsItDraws) {
+    HPEN smooth = CreatePen(PS_SOLID | PS_SMOOTH, 2, RGB(0, 114, 178));
+    HGDIOBJ old = SelectObject(dc, smooth);
+    const POINT points[] = {{1, 2}, {3, 4}};
+    Polyline(dc, points, 2);
+    SelectObject(dc, old);
+    DeleteObject(smooth);
+    EXPECT_EQ(testing_hooks::recordedGdiLines(dc).at(0), "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(0,114,178))");
+    const GdiCall polyline = testing_hooks::recordedGdiCallsNamed(dc, "Polyline").at(0);
+    EXPECT_EQ(polyline.penStyle, PS_SOLID | PS_SMOOTH);
+    EXPECT_EQ(polyline.penWidth, 2);
+}
+
 TEST_F(Recorder, RecordsRotatedFontsAndFaceNames) {
     LOGFONTA lf = labelFont(-13, 900);
     HFONT rotated = CreateFontIndirectA(&lf);

@@ -168,6 +168,36 @@ TEST_F(Mouse, APopupMenuReturnsOrPostsTheChoice) {
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, screen.x, screen.y, 0, window, nullptr), 0) << "dismissed";
 }
 
+TEST_F(Mouse, ChecksAndRadioMarksShowInAPopupAndItsSubmenu) {
+    HWND window = makeWindow(400, 440, true);
+    HMENU view = CreatePopupMenu();
+    AppendMenuA(view, MF_STRING, 51, "Colours");
+    AppendMenuA(view, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(view, MF_STRING, 52, "Width 1");
+    AppendMenuA(view, MF_STRING, 53, "Width 2");
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 41, "First");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(view), "View");
+
+    EXPECT_EQ(CheckMenuItem(menu, 51, MF_BYCOMMAND | MF_CHECKED), DWORD(MF_UNCHECKED)) << "found in the submenu";
+    EXPECT_EQ(CheckMenuItem(menu, 51, MF_BYCOMMAND | MF_CHECKED), DWORD(MF_CHECKED));
+    EXPECT_EQ(CheckMenuItem(menu, 99, MF_BYCOMMAND | MF_CHECKED), DWORD(-1)) << "no such item";
+    EXPECT_EQ(CheckMenuItem(view, 1, MF_BYPOSITION | MF_CHECKED), DWORD(-1)) << "a separator has no mark";
+    EXPECT_TRUE(CheckMenuRadioItem(view, 52, 53, 53, MF_BYCOMMAND));
+    EXPECT_FALSE(CheckMenuRadioItem(view, 52, 53, 51, MF_BYCOMMAND)) << "the item to check is outside the group";
+    POINT screen{20, 20};
+    ClientToScreen(window, &screen);
+    testing_hooks::choosePopupMenuItemWhenShown(52);
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, screen.x, screen.y, 0, window, nullptr), 52) << "chosen in the submenu";
+    EXPECT_EQ(testing_hooks::lastPopupMenuOutline(), "First\nView\n  Colours [x]\n  -\n  Width 1\n  Width 2 [x]\n");
+
+    EXPECT_EQ(CheckMenuItem(menu, 51, MF_BYCOMMAND | MF_UNCHECKED), DWORD(MF_CHECKED));
+    EXPECT_TRUE(CheckMenuRadioItem(view, 2, 3, 2, MF_BYPOSITION));
+    testing_hooks::choosePopupMenuItemWhenShown(0);
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, screen.x, screen.y, 0, window, nullptr), 0);
+    EXPECT_EQ(testing_hooks::lastPopupMenuOutline(), "First\nView\n  Colours\n  -\n  Width 1 [x]\n  Width 2\n");
+}
+
 TEST_F(Mouse, TheOverlayShowsOnScreenButNeverInTheImage) {
     HWND window = makeWindow(400, 440, true);
     UpdateWindow(window);

@@ -1,6 +1,6 @@
 // MoveToEx, LineTo and Polyline. One-pixel solid pens on images are placed pixel by pixel
 // (gdi_line_raster.h) and drawn as one batch of row and column runs; other pens and devices
-// use Qt's lines.
+// use Qt's lines, anti-aliased for PS_SMOOTH pens.
 #include <QLineF>
 #include <QPainter>
 
@@ -54,6 +54,7 @@ void drawSegments(HDC dc, const POINT* points, int count) {
         flushRuns(dc, runs);
         return;
     }
+    SmoothPenScope smooth(dc, painter);
     std::vector<QPoint>& buffer = dc->pointBuffer;
     buffer.clear();
     const QRectF bounds = vectorBounds(dc);

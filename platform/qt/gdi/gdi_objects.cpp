@@ -130,11 +130,12 @@ using namespace qtplatform;
 
 HPEN__::HPEN__(int penStyle, int penWidth, COLORREF penColor)
     : GdiObject(GdiKind::Pen),
-      style(penStyle),
+      style(penStyle & ~PS_SMOOTH),
       width(penWidth),
       color(penColor & 0xFFFFFF),
-      invisible(penStyle == PS_NULL),
-      onePixelSolid(penStyle == PS_SOLID && penWidth <= 1) {
+      invisible(style == PS_NULL),
+      smooth((penStyle & PS_SMOOTH) != 0),
+      onePixelSolid(style == PS_SOLID && penWidth <= 1 && !smooth) {
     qpen.setColor(toQColor(color));
     switch (style) {
         case PS_DASH: qpen.setStyle(Qt::DashLine); break;
@@ -164,7 +165,10 @@ HBRUSH__::HBRUSH__(COLORREF brushColor, bool isHollow)
       qbrush(isHollow ? QBrush(Qt::NoBrush) : QBrush(toQColor(brushColor))) {}
 
 HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
+    const int smooth = style & PS_SMOOTH;
+    style &= ~PS_SMOOTH;
     if (style < PS_SOLID || style > PS_NULL) style = PS_SOLID;
+    style |= smooth;
     HPEN pen = new HPEN__(style, width, color);
     registerGdiObject(pen, pen);
     if (recording())

@@ -31,10 +31,11 @@ struct GdiObject {
 }  // namespace qtplatform
 
 struct HPEN__ : qtplatform::GdiObject {
-    int style;
+    int style;  // PS_SOLID ... PS_NULL, without PS_SMOOTH
     int width;  // as given; 0 and 1 both draw one pixel wide
     COLORREF color;
     bool invisible;      // PS_NULL
+    bool smooth;         // PS_SMOOTH: anti-aliased
     bool onePixelSolid;  // drawn pixel by pixel with the Win32 line rules on raster devices
     QPen qpen;
     HPEN__(int style, int width, COLORREF color);

@@ -46,4 +46,16 @@ QPainter* textPainter(HDC dc) {
     return &shared.painter;
 }
 
+SmoothPenScope::SmoothPenScope(HDC dc, QPainter* painter) {
+    if (!painter || !dc->pen->smooth) return;
+    painter_ = painter;
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    if (dc->paint->raster) painter_->translate(0.5, 0.5);
+}
+
+SmoothPenScope::~SmoothPenScope() {
+    if (painter_) painter_->restore();
+}
+
 }  // namespace qtplatform

@@ -34,4 +34,18 @@ QPainter* textPainter(HDC dc);
 // The DC's font as it draws on the DC's device.
 const QFont& deviceFont(HDC dc);
 
+// While it lives, what a PS_SMOOTH pen draws on the painter is anti-aliased; on a raster
+// device it is moved by half a pixel as well, so that a line through whole coordinates is
+// centred on the pixels a sharp line would fill. Other pens are left alone.
+class SmoothPenScope {
+public:
+    SmoothPenScope(HDC dc, QPainter* painter);
+    ~SmoothPenScope();
+    SmoothPenScope(const SmoothPenScope&) = delete;
+    SmoothPenScope& operator=(const SmoothPenScope&) = delete;
+
+private:
+    QPainter* painter_ = nullptr;
+};
+
 }  // namespace qtplatform

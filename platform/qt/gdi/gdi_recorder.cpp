@@ -56,7 +56,7 @@ void GdiRecorder::record(recorder_dc::GdiCall call) {
     call.font = nameOfHandle(dc_->font);
     call.penColor = dc_->pen->color;
     call.penWidth = dc_->pen->width;
-    call.penStyle = dc_->pen->style;
+    call.penStyle = dc_->pen->style | (dc_->pen->smooth ? PS_SMOOTH : 0);
     call.brushColor = dc_->brush->color;
     call.fontHeight = dc_->font->stockName ? 0 : dc_->font->logfont.lfHeight;
     call.fontWeight = dc_->font->logfont.lfWeight;
@@ -180,7 +180,9 @@ std::string quotedText(const char* text, int length) {
 std::string penCreationText(int style, int width, COLORREF color) {
     static const char* const styles[] = {"PS_SOLID",   "PS_DASH",       "PS_DOT",
                                          "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL"};
-    std::string styleName = style >= 0 && style <= PS_NULL ? styles[style] : std::to_string(style);
+    const int base = style & ~PS_SMOOTH;
+    std::string styleName = base >= 0 && base <= PS_NULL ? styles[base] : std::to_string(base);
+    if (style & PS_SMOOTH) styleName += "|PS_SMOOTH";
     return "CreatePen(" + styleName + "," + std::to_string(width) + "," + colorText(color) + ")";
 }
 

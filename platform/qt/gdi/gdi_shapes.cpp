@@ -1,6 +1,7 @@
 // Rectangle and Ellipse in Win32's bounding-box terms: the box (left, top)-(right, bottom)
 // with right and bottom exclusive, outlined with the pen and filled with the brush. With
-// NULL_PEN the filled area is one pixel smaller, as on Win32.
+// NULL_PEN the filled area is one pixel smaller, as on Win32. A PS_SMOOTH pen's outline is
+// anti-aliased; the inside of a rectangle stays on whole pixels.
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -75,7 +76,10 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     }
     painter->save();
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(l, t, r - l - 1, b - t - 1));
+    {
+        SmoothPenScope smooth(dc, painter);
+        painter->drawRect(QRectF(l, t, r - l - 1, b - t - 1));
+    }
     painter->restore();
     return TRUE;
 }
@@ -112,6 +116,7 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
         paintRuns(*dc->paint, outline, dc->pen->qpen.color());
         return TRUE;
     }
+    SmoothPenScope smooth(dc, painter);
     painter->drawEllipse(QRect(l, t, w, h));
     return TRUE;
 }

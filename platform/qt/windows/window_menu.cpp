@@ -1,7 +1,9 @@
 // Menus: a menu bar (CreateMenu) becomes a QMenuBar above the client area when SetMenu puts it
 // on a window; popup menus are QMenus. Items carry their command ID; choosing one sends
 // WM_COMMAND to the window. Menus never take the keyboard focus from the window's controls.
+// A check mark is a checked QAction; a radio group is an exclusive QActionGroup.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -58,6 +60,56 @@ QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
         action->setChecked(true);
     }
     return action;
+}
+
+void buildBar(HWND window);
+
+// Where an item lives: its menu and its index there.
+struct ItemPlace {
+    HMENU menu = nullptr;
+    size_t index = 0;
+};
+
+// The item with the command ID in the menu or its submenus (depth-first, in order), or the
+// one at a position of the menu itself; separators and submenus are no items to check.
+bool findItem(HMENU menu, UINT item, UINT flags, ItemPlace& place, int depth = 0) {
+    if (!findMenu(menu) || depth > 16) return false;
+    auto checkable = [](const HMENU__::Item& entry) { return !(entry.flags & (MF_SEPARATOR | MF_POPUP)); };
+    if (flags & MF_BYPOSITION) {
+        if (item >= menu->items.size() || !checkable(menu->items[item])) return false;
+        place = ItemPlace{menu, item};
+        return true;
+    }
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        const HMENU__::Item& entry = menu->items[i];
+        if (entry.flags & MF_POPUP) {
+            if (findItem(reinterpret_cast<HMENU>(entry.item), item, flags, place, depth + 1)) return true;
+        } else if (checkable(entry) && entry.item == item) {
+            place = ItemPlace{menu, i};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The QAction that shows an item of a popup menu (actions are added one per item, in order).
+QAction* actionOf(const ItemPlace& place) {
+    if (!place.menu->qmenu) return nullptr;
+    const QList<QAction*> actions = place.menu->qmenu->actions();
+    if (place.index >= size_t(actions.size())) return nullptr;
+    QAction* action = actions[qsizetype(place.index)];
+    return action->data().toULongLong() == place.menu->items[place.index].item ? action : nullptr;
+}
+
+// Brings an item's check state onto what shows it: its action, or the bar it sits in.
+void showCheck(const ItemPlace& place) {
+    const HMENU__::Item& entry = place.menu->items[place.index];
+    if (QAction* action = actionOf(place)) {
+        action->setCheckable(true);
+        action->setChecked((entry.flags & MF_CHECKED) != 0);
+    } else if (!place.menu->popup && place.menu->window) {
+        buildBar(place.menu->window);
+    }
 }
 
 // Adds one item to a Qt menu or menu bar (both are QWidgets taking actions).
@@ -134,6 +186,41 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text) {
     menu->items.push_back(entry);
     if (menu->qmenu) addItem(menu->qmenu, entry, menu);
     if (menu->window) attachToWindow(menu, menu->window);
+    return TRUE;
+}
+
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check) {
+    ItemPlace place;
+    if (!findItem(menu, item, check, place)) return DWORD(-1);
+    UINT& flags = place.menu->items[place.index].flags;
+    const DWORD before = (flags & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED;
+    flags = (check & MF_CHECKED) ? (flags | MF_CHECKED) : (flags & ~UINT(MF_CHECKED));
+    showCheck(place);
+    return before;
+}
+
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
+    if (check < first || check > last) return FALSE;
+    ItemPlace chosen;
+    if (!findItem(menu, check, flags, chosen)) return FALSE;
+    QActionGroup* group = nullptr;
+    for (UINT item = first; item <= last && item >= first; ++item) {
+        ItemPlace place;
+        if (!findItem(menu, item, flags, place) || place.menu != chosen.menu) continue;
+        HMENU__::Item& entry = place.menu->items[place.index];
+        entry.flags = item == check ? (entry.flags | MF_CHECKED) : (entry.flags & ~UINT(MF_CHECKED));
+        if (QAction* action = actionOf(place)) {
+            // One exclusive group, which the style draws with radio marks.
+            if (!group) group = action->actionGroup();
+            if (!group) {
+                group = new QActionGroup(place.menu->qmenu);
+                group->setExclusive(true);
+            }
+            if (action->actionGroup() != group) group->addAction(action);
+        }
+        showCheck(place);
+        if (item == last) break;
+    }
     return TRUE;
 }
 

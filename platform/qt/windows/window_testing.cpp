@@ -84,24 +84,49 @@ QAction* findAction(const QList<QAction*>& actions, int id, QMenu** holder, QMen
 int popupChoice = -1;  // -1: none waiting
 std::string popupOutline;
 
+// A popup's items as lines, submenus indented under their title; a checked item ends in
+// " [x]".
+void outlinePopup(const QList<QAction*>& actions, int depth, std::string& out) {
+    for (QAction* action : actions) {
+        out += std::string(2 * depth, ' ');
+        out += action->isSeparator() ? std::string("-") : action->text().toStdString();
+        if (action->isCheckable() && action->isChecked()) out += " [x]";
+        out += '\n';
+        if (action->menu()) outlinePopup(action->menu()->actions(), depth + 1, out);
+    }
+}
+
 void choosePopupItem(int triesLeft) {
     if (popupChoice < 0) return;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) {
+    auto retry = [triesLeft] {
         if (triesLeft > 0) QTimer::singleShot(10, [triesLeft] { choosePopupItem(triesLeft - 1); });
-        return;
-    }
-    popupOutline.clear();
-    for (QAction* action : menu->actions())
-        popupOutline += (action->isSeparator() ? std::string("-") : action->text().toStdString()) + "\n";
+    };
+    if (!menu) return retry();
+    // The outline is the menu as it opened; a submenu opened on the way to the item adds none.
+    if (popupOutline.empty()) outlinePopup(menu->actions(), 0, popupOutline);
     int id = popupChoice;
-    popupChoice = -1;
     QMenu* holder = nullptr;
     QAction* item = id > 0 ? findAction(menu->actions(), id, &holder, menu) : nullptr;
     if (!item) {
+        popupChoice = -1;
         sendKey(menu, Qt::Key_Escape, QString());
         return;
     }
+    if (holder != menu) {
+        // The item is in a submenu: open the one on its way and go on from there.
+        for (QAction* action : menu->actions()) {
+            QMenu* sub = action->menu();
+            QMenu* inner = nullptr;
+            if (sub && findAction(sub->actions(), id, &inner, sub)) {
+                menu->setActiveAction(action);
+                sendKey(menu, Qt::Key_Right, QString());
+                break;
+            }
+        }
+        return retry();
+    }
+    popupChoice = -1;
     menu->setActiveAction(item);
     sendKey(menu, Qt::Key_Return, QString());
 }

@@ -5,6 +5,7 @@
 #include "expr/evaluator.h"
 #include "platform/win32.h"
 #include "plot/number_format.h"
+#include "plot/quiet_evaluation.h"
 
 namespace {
 // Names longer than this are cut, so that the box stays on the window.
@@ -15,27 +16,6 @@ std::string general(double value) {
     formatGeneral(value, text, sizeof text);
     return text;
 }
-
-std::string curveName(const std::string& item, bool comparison, const DrawnGraph& drawn, double k) {
-    std::string name = comparison ? "CE's " + item : item;
-    if (name.size() > nameLimit) name = name.substr(0, nameLimit - 3) + "...";
-    if (drawn.sweepLegend) name += ", k=" + general(k);
-    return name;
-}
-
-// A readout evaluates while the user only moves the pointer: a domain error must neither show
-// its message nor leave errorReported set for the next drawing.
-int answerQuietly(HWND, LPCSTR, LPCSTR, UINT) { return IDOK; }
-
-struct QuietEvaluation {
-    QuietEvaluation() : flag(errorReported), previous(routeMessageBoxes(answerQuietly)) {}
-    ~QuietEvaluation() {
-        routeMessageBoxes(previous);
-        errorReported = flag;
-    }
-    int flag;
-    MessageBoxRoute previous;
-};
 
 struct Nearest {
     bool found = false;
@@ -62,12 +42,19 @@ void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& ite
                 nearest.found = true;
                 nearest.distance = distance;
                 nearest.y = y;
-                nearest.name = curveName(item, comparison, drawn, k);
+                nearest.name = curveReadoutName(item, comparison, drawn.sweepLegend, k);
             }
         }
     }
 }
 }  // namespace
+
+std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k) {
+    std::string name = comparison ? "CE's " + item : item;
+    if (name.size() > nameLimit) name = name.substr(0, nameLimit - 3) + "...";
+    if (swept) name += ", k=" + general(k);
+    return name;
+}
 
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out) {
     if (!drawn.mapped || !insideFrame(drawn.layout, x, y)) return false;

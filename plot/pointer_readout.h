@@ -23,5 +23,9 @@ struct Readout {
 // shows a message here: a sample with a domain error is no curve to snap to.
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out);
 
+// A curve's name as the readout gives it: the item's text (cut to 60 characters), "CE's " before
+// a comparison function, ", k=..." in "%G" form after a swept one.
+std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k);
+
 // "x = ...   y = ..." in "%G" form, then the curve's name after three more blanks.
 std::string readoutText(const Readout& readout);

@@ -1,0 +1,92 @@
+#include "analysis/extremum_refinement.h"
+
+#include <boost/math/tools/minima.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "analysis/boost_policy.h"
+
+namespace {
+
+constexpr int brentBits = 26;  // Boost's limit for double: half the mantissa
+constexpr std::uintmax_t brentIterationCap = 60;
+constexpr std::uintmax_t polishIterationCap = 30;
+// An extremum whose |f| grows past this many times the sample's is an infinity.
+constexpr double poleGrowth = 1e3;
+
+// The central difference of f around x with step h, or not-a-number where undefined.
+double centralDifference(const AnalysedFunction& f, double x, double h) {
+    double right = x + h, left = x - h;
+    return (f(right) - f(left)) / (right - left);
+}
+
+// Where the central difference changes sign near x: where the rising side meets the falling
+// one, which for a smooth turn is its x to within rounding. x itself when no change is found.
+double polishByDifference(const AnalysedFunction& f, bool maximum, double x, double lo, double hi, double step) {
+    const double h = step * 1e-3;
+    const double halfWidths[] = {std::fmax(1e-7 * std::fabs(x), 1e-4 * step), 1e-2 * step};
+    for (double halfWidth : halfWidths) {
+        double a = std::fmax(lo, x - halfWidth), b = std::fmin(hi, x + halfWidth);
+        double ga = centralDifference(f, a, h), gb = centralDifference(f, b, h);
+        if (std::isnan(ga) || std::isnan(gb)) return x;
+        // Rising then falling for a maximum, falling then rising for a minimum.
+        bool turns = maximum ? (ga >= 0 && gb <= 0) : (ga <= 0 && gb >= 0);
+        if (!turns) continue;
+        if (ga == 0) return a;
+        if (gb == 0) return b;
+        bool undefined = false;
+        auto g = [&](double u) {
+            double v = centralDifference(f, u, h);
+            if (std::isnan(v)) {
+                undefined = true;
+                return 0.0;
+            }
+            return v;
+        };
+        const double tolerance = 1e-9 * step;
+        std::uintmax_t iterations = polishIterationCap;
+        auto bracket = boost::math::tools::toms748_solve(
+            g, a, b, ga, gb,
+            [tolerance](double u, double v) { return std::fabs(v - u) <= tolerance + 1e-13 * std::fabs(u); },
+            iterations, analysis_policy::Quiet());
+        if (undefined) return x;
+        return bracket.first + (bracket.second - bracket.first) / 2;
+    }
+    return x;
+}
+
+}  // namespace
+
+RefinedExtremum refineExtremum(const AnalysedFunction& f, bool maximum, double lo, double hi, double sampleY,
+                               double step) {
+    const double width = hi - lo;
+    const double sign = maximum ? -1.0 : 1.0;
+    // Brent works to a tolerance relative to its variable and an absolute one near its zero:
+    // on the bracket scaled to [0, 1] both are relative to the bracket.
+    auto objective = [&](double t) {
+        double y = f(lo + t * width);
+        return std::isnan(y) ? std::numeric_limits<double>::infinity() : sign * y;
+    };
+    std::uintmax_t iterations = brentIterationCap;
+    auto best = boost::math::tools::brent_find_minima(objective, 0.0, 1.0, brentBits, iterations);
+    double x = lo + best.first * width;
+    double y = f(x);
+    if (std::isnan(y)) return RefinedExtremum{ExtremumOutcome::Undefined, x, y};
+
+    double polished = polishByDifference(f, maximum, x, lo, hi, step);
+    if (polished != x) {
+        double polishedY = f(polished);
+        // Rounding may make the better placed point look a hair worse; more than that, and the
+        // difference was misled.
+        if (!std::isnan(polishedY) && sign * (polishedY - y) <= 8 * std::numeric_limits<double>::epsilon() * std::fabs(y)) {
+            x = polished;
+            y = polishedY;
+        }
+    }
+    if (!(x > lo && x < hi)) return RefinedExtremum{ExtremumOutcome::NotInside, x, y};
+    bool awayFromZero = maximum ? y > 0 : y < 0;
+    if (awayFromZero && std::fabs(y) > poleGrowth * std::fabs(sampleY)) return RefinedExtremum{ExtremumOutcome::Pole, x, y};
+    return RefinedExtremum{ExtremumOutcome::Found, x, y};
+}

@@ -1,0 +1,76 @@
+#include "analysis/root_refinement.h"
+
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+
+#include "analysis/boost_policy.h"
+#include "analysis/ordered_doubles.h"
+
+namespace {
+
+// TOMS 748 ends with its bracket below this; bisection on the doubles takes it to adjacent ones.
+constexpr std::uintmax_t toms748IterationCap = 60;
+// A sign change is a root when |f| at the final bracket is at most this share of the first.
+constexpr double rootShrinkRatio = 1e-3;
+
+struct Tracked {
+    const AnalysedFunction* f;
+    bool* undefined;
+    double operator()(double x) const {
+        double y = (*f)(x);
+        if (std::isnan(y)) {
+            *undefined = true;
+            return 0;  // ends TOMS 748 at once; the bracket is then given up
+        }
+        return y;
+    }
+};
+
+bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
+
+RefinedRoot atZero(double x) { return RefinedRoot{RootOutcome::Root, x, 0}; }
+
+}  // namespace
+
+RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb) {
+    const double firstSize = std::fabs(fa) + std::fabs(fb);
+    const double firstLargest = std::fmax(std::fabs(fa), std::fabs(fb));
+    bool undefined = false;
+    Tracked tracked{&f, &undefined};
+
+    std::uintmax_t iterations = toms748IterationCap;
+    auto bracket = boost::math::tools::toms748_solve(
+        tracked, a, b, fa, fb, [](double u, double v) { return adjacentOrEqual(u, v); }, iterations,
+        analysis_policy::Quiet());
+    if (undefined) return RefinedRoot{};
+    double lo = bracket.first, hi = bracket.second;
+    double flo = f(lo), fhi = f(hi);
+    if (std::isnan(flo) || std::isnan(fhi)) return RefinedRoot{};
+    if (flo == 0) return atZero(lo);
+    if (fhi == 0) return atZero(hi);
+    if (!oppositeSigns(flo, fhi)) return RefinedRoot{};  // cannot happen with a sound bracket
+
+    while (!adjacentOrEqual(lo, hi)) {
+        double mid = orderedMidpoint(lo, hi);
+        double fmid = f(mid);
+        if (std::isnan(fmid)) return RefinedRoot{};
+        if (fmid == 0) return atZero(mid);
+        if (oppositeSigns(flo, fmid)) {
+            hi = mid;
+            fhi = fmid;
+        } else {
+            lo = mid;
+            flo = fmid;
+        }
+    }
+
+    RefinedRoot result;
+    bool loSmaller = std::fabs(flo) <= std::fabs(fhi);
+    result.x = loSmaller ? lo : hi;
+    result.y = loSmaller ? flo : fhi;
+    if (std::fmax(std::fabs(flo), std::fabs(fhi)) > firstLargest) result.outcome = RootOutcome::Pole;
+    else if (std::fabs(flo) + std::fabs(fhi) <= rootShrinkRatio * firstSize) result.outcome = RootOutcome::Root;
+    else result.outcome = RootOutcome::Jump;
+    return result;
+}

@@ -1,0 +1,25 @@
+// Refining one sign change of a function to a root, or telling that it is none.
+#pragma once
+
+#include "analysis/curve_function.h"
+
+enum class RootOutcome {
+    Root,       // x is a root
+    Pole,       // |f| grew as the bracket shrank: the sign changes through an infinity
+    Jump,       // the sign changes through a step of the function, not through zero
+    Undefined,  // the function has no value somewhere inside the bracket
+};
+
+struct RefinedRoot {
+    RootOutcome outcome = RootOutcome::Undefined;
+    double x = 0;  // for a root: the end of the final bracket with the smaller |f|
+    double y = 0;  // f(x)
+};
+
+// Takes the bracket [a, b] (a < b) whose ends have values fa and fb of opposite signs, neither
+// zero, and narrows it with TOMS 748 (Boost.Math), then by bisection on the doubles, until its
+// ends are two adjacent doubles or one of them is a zero of f. The sign change is a root when
+// f there comes close to zero: |f(a)| + |f(b)| of the final bracket at most a thousandth of
+// that of the first. When |f| grew instead, it is a pole; when it stayed, a jump. At most
+// about 150 evaluations.
+RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb);

@@ -1,0 +1,82 @@
+// Roots against closed forms, and the traps of a sampled search: poles, jumps, touching roots,
+// two roots within one sample step, logarithmic axes.
+#include <boost/math/special_functions/ellint_1.hpp>
+#include <cmath>
+#include <numbers>
+
+#include "tests/analysis/analysis_fixture.h"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double rootTolerance = 1e-13;
+
+std::vector<double> multiples(double of, int from, int to) {
+    std::vector<double> xs;
+    for (int n = from; n <= to; ++n) xs.push_back(n * of);
+    return xs;
+}
+
+TEST(Roots, MatchClosedForms) {
+    const double K = boost::math::ellint_1(0.5);  // sn(x, 0.5) is zero at multiples of 2K
+    struct Case {
+        const char* shows;
+        std::string text;
+        int degrees;
+        AnalysisRange range;
+        std::vector<double> roots;
+    } cases[] = {
+        {"the default parabola", "x^2-10", 0, minusTenToTen, {-std::sqrt(10.0), std::sqrt(10.0)}},
+        {"sine in radians", "sin(x)", 0, minusTenToTen, multiples(pi, -3, 3)},
+        {"sine in degrees", "sin(x)", 1, AnalysisRange{-700, 700, false}, multiples(180, -3, 3)},
+        {"a cubic with three roots", "x^3-3*x", 0, minusTenToTen, {-std::sqrt(3.0), 0, std::sqrt(3.0)}},
+        {"tan: roots, not its poles", "tan(x)", 0, minusTenToTen, multiples(pi, -3, 3)},
+        {"a pole and no root", "1/(x-1)", 0, AnalysisRange{-9.99, 10.01, false}, {}},
+        {"a pole of even order", "1/(x-1)^2", 0, AnalysisRange{-9.99, 10.01, false}, {}},
+        {"a step through zero is no root", "gt(x,0.5)-0.5", 0, minusTenToTen, {}},
+        {"the elliptic sine", "sn(x,0.5)", 0, AnalysisRange{-1, 30, false}, multiples(2 * K, 0, 8)},
+        {"a logarithmic X axis", "sin(ln(x))", 0, AnalysisRange{1e-3, 1e3, true},
+         {std::exp(-2 * pi), std::exp(-pi), 1, std::exp(pi), std::exp(2 * pi)}},
+        {"no samples at all where undefined", "sqrt(x-20)", 0, minusTenToTen, {}},
+        {"only the defined part", "sqrt(x)-2", 0, minusTenToTen, {4}},
+    };
+    for (const Case& c : cases) expectXs(xsOf(featuresOf(c.text, c.range, c.degrees).roots), c.roots, rootTolerance, c.shows);
+}
+
+TEST(Roots, AreBracketedToAdjacentDoubles) {
+    // sqrt(10) correctly rounded, or the double next to it: never further.
+    CurveFeatures f = featuresOf("x^2-10");
+    ASSERT_EQ(f.roots.size(), 2u);
+    double r = std::sqrt(10.0);
+    EXPECT_LE(std::fabs(f.roots[1].x - r), std::nextafter(r, 4.0) - r);
+    EXPECT_LE(std::fabs(f.roots[1].y), 1e-14);
+}
+
+TEST(Roots, TouchingAndCloseRootsBetweenSamples) {
+    // -9.99..10.01 puts no sample on 0: the turn lies between two samples.
+    const AnalysisRange offset{-9.99, 10.01, false};
+    struct Case {
+        const char* shows;
+        std::string text;
+        AnalysisRange range;
+        std::vector<double> roots;
+        double tolerance;
+    } cases[] = {
+        {"x^2 touches zero on a sample", "x^2", minusTenToTen, {0}, 1e-8},
+        {"x^2 touches zero between samples", "x^2", offset, {0}, 1e-8},
+        {"a touching root off zero", "(x-2.5)^2", offset, {2.5}, 1e-8},
+        {"two roots within one step", "x^2-0.000001", offset, {-0.001, 0.001}, rootTolerance},
+        {"two roots with a sample between", "x^2-0.000001", minusTenToTen, {-0.001, 0.001}, rootTolerance},
+        {"a maximum that touches from below", "-(x-1)^2", offset, {1}, 1e-8},
+        {"a minimum that stays above zero", "x^2+0.001", offset, {}, 0},
+    };
+    for (const Case& c : cases) expectXs(xsOf(featuresOf(c.text, c.range).roots), c.roots, c.tolerance, c.shows);
+}
+
+TEST(Roots, NoneOnFlatOrUnusableRanges) {
+    EXPECT_TRUE(featuresOf("0").roots.empty()) << "a curve that is zero everywhere has no single root";
+    EXPECT_TRUE(featuresOf("x", AnalysisRange{1, 1, false}).roots.empty()) << "an empty range";
+    EXPECT_TRUE(featuresOf("x", AnalysisRange{-1, 1, true}).roots.empty()) << "a logarithmic range through 0";
+}
+
+}  // namespace

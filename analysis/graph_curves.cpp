@@ -11,9 +11,6 @@
 
 namespace {
 
-// drawGraph refuses a longer input and draws nothing.
-constexpr size_t maximumInputLength = 65535;
-
 void addCurves(AnalysisGraph& graph, const std::vector<std::string>& items, bool comparison, const Sweep& sweep,
                bool swept) {
     for (int p = 0; p < sweep.steps; ++p) {
@@ -57,11 +54,11 @@ AnalysisGraph graphOfSettings() {
     readPlotSettings(settings);
     graph.angleUnit = settings.angleUnit;
     graph.fixed = settings.fixed;
-    if (settings.functionText.size() <= maximumInputLength) {
+    // drawGraph refuses longer texts and draws no curve.
+    if (settings.functionText.size() <= inputTextLimit && settings.comparisonText.size() <= inputTextLimit) {
         addCurves(graph, functionItems(settings.functionText, true), false, settings.sweep, settings.sweepLegend);
-        std::string comparison = readSettingText(SettingField::ComparisonText);
-        if (!comparison.empty())
-            addCurves(graph, functionItems(comparison, false), true, settings.sweep, settings.sweepLegend);
+        if (!settings.comparisonText.empty())
+            addCurves(graph, functionItems(settings.comparisonText, false), true, settings.sweep, settings.sweepLegend);
     }
 
     graph.range = linearRange(settings.xMin, settings.xMax);

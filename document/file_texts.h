@@ -32,6 +32,10 @@ constexpr const char* graphFileIncompleteSuffix = " is incomplete: it ends befor
 // "Can't save the file " NAME ...
 constexpr const char* cannotSavePrefix = "Can't save the file ";
 constexpr const char* cannotSaveSuffix = ". It may be open,\n\nor the folder may not be writable.";
+constexpr const char* graphTooLargeToSaveSuffix = ". The graph would make a file larger than 16 MiB:\n\nFile > Open would not read it.";
+constexpr const char* graphTextTooLargeToSaveSuffix =
+    ". The function or data input, or the comparison function, holds more than 65535 characters:\n\n"
+    "File > Open would not read the file.";
 // "The file " NAME ...
 constexpr const char* csvTooLargePrefix = "The file ";
 constexpr const char* csvTooLargeSuffix = " is too large to import: the input holds at most 65535 characters.";

@@ -88,7 +88,16 @@ bool writeAll(HANDLE file, const std::string& text) {
     return true;
 }
 
-bool writeGraphFile(const std::string& target) {
+// Why File, Open would refuse the file these settings make, or nullptr when it reads it back:
+// such a save is refused before anything is written, and the old file stays.
+const char* reasonOpenWouldRefuse(const std::string& text) {
+    if (text.size() > graphFileSizeLimit) return graphTooLargeToSaveSuffix;
+    if (!inputTextsFit(readSettingText(SettingField::FunctionText), readSettingText(SettingField::ComparisonText)))
+        return graphTextTooLargeToSaveSuffix;
+    return nullptr;
+}
+
+bool writeGraphFile(const std::string& target, const std::string& text) {
     if (target.empty()) return false;
     // One level of folder, as a first save into C:\Quorvant\ needs; an existing one is fine.
     const std::string folder = folderOf(target);
@@ -99,7 +108,6 @@ bool writeGraphFile(const std::string& target) {
     Handle old(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!old.valid() && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
 
-    const std::string text = graphFileText();
     std::string tempName;
     Handle temp(createTempFile(target, tempName));
     if (!temp.valid()) return false;
@@ -116,8 +124,10 @@ bool writeGraphFile(const std::string& target) {
 
 bool saveGraphFileReporting() {
     const std::string target = currentFilePath;
-    if (writeGraphFile(target)) return true;
-    const std::string message = cannotSavePrefix + target + cannotSaveSuffix;
+    const std::string text = graphFileText();
+    const char* refused = reasonOpenWouldRefuse(text);
+    if (refused == nullptr && writeGraphFile(target, text)) return true;
+    const std::string message = cannotSavePrefix + target + (refused ? refused : cannotSaveSuffix);
     MessageBoxA(nullptr, message.c_str(), saveErrorTitle, MB_OK);
     return false;
 }

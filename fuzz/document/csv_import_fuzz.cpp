@@ -99,13 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing_hooks::clearRecordedMessageBoxes();
 
     openCsvFile();
-    const bool tooLarge = size > csvImportSizeLimit;
+    // Refused: a file over the size limit, or one whose text grows past Plot's limit in the input.
     const size_t boxes = testing_hooks::recordedMessageBoxes().size();
-    if (boxes != (tooLarge ? 1u : 0u)) fail(std::to_string(boxes) + " message boxes for " + std::to_string(size) + " bytes");
+    if (boxes > 1) fail(std::to_string(boxes) + " message boxes for " + std::to_string(size) + " bytes");
+    const bool tooLarge = boxes == 1;
+    if (size > csvImportSizeLimit && !tooLarge) fail("a file over the limit was imported");
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string text = bytes.substr(0, bytes.find('\0'));
     const std::string imported = readSettingText(SettingField::FunctionText);
+    if (!tooLarge && !inputTextsFit(imported, std::string())) fail("an imported text is more than Plot takes");
     if (tooLarge) {
         if (imported != defaultSettingText(SettingField::FunctionText)) fail("a refused file changed the input");
     } else if (validUtf8(text) && onlyPairedLineBreaks(text) && imported != text) {

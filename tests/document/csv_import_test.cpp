@@ -17,6 +17,16 @@
 
 namespace {
 
+// `count` lines of digits, each ended by `lineEnd`, with `digits` digits in all.
+std::string linesOf(size_t digits, size_t count, const std::string& lineEnd) {
+    std::string text;
+    for (size_t line = 0; line < count; ++line) {
+        text.append(digits / count + (line < digits % count ? 1 : 0), '5');
+        text += lineEnd;
+    }
+    return text;
+}
+
 void stampOnChange() { std::snprintf(timeSaved, sizeof timeSaved, "%s", "changed"); }
 
 class CsvImport : public SettingsInTempHome {
@@ -61,6 +71,8 @@ TEST_F(CsvImport, TheFileTextGoesUnchangedIntoTheInput) {
         {"UTF-8 header", "Preis in \xe2\x82\xac,Gr\xc3\xb6\xc3\x9f" "e\r\n1,2", "Preis in \xe2\x82\xac,Gr\xc3\xb6\xc3\x9f" "e\r\n1,2"},
         {"Windows-1252 header", "Preis in \x80\r\n1,2", "Preis in \xe2\x82\xac\r\n1,2"},
         {"exactly 65535 bytes", std::string(65535, '7'), std::string(65535, '7')},
+        {"LF lines that reach the limit exactly as CR LF", linesOf(65535 - 1000 * 2, 1000, "\n"),
+         linesOf(65535 - 1000 * 2, 1000, "\r\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,36 +81,44 @@ TEST_F(CsvImport, TheFileTextGoesUnchangedIntoTheInput) {
         testing_hooks::clearRecordedMessageBoxes();
         openCsvFile();
         EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
-        EXPECT_EQ(readSettingText(SettingField::FunctionText), c.input);
+        const std::string input = readSettingText(SettingField::FunctionText);
+        EXPECT_TRUE(input == c.input) << input.size() << " characters for " << c.input.size();
         expectTheRestUnchanged();
     }
 }
 
 TEST_F(CsvImport, RefusedFilesLeaveTheInputAndSayWhy) {
     const std::string cannotOpen = "Can't open the file " + name + ". It may be open,\n\nor may not exist.";
+    const std::string tooLarge = "The file " + name + " is too large to import: the input holds at most 65535 characters.";
     struct Case {
         const char* what;
         bool exists;
         bool held;
-        size_t size;
+        std::string contents;
         std::string text;
     } cases[] = {
-        {"missing file", false, false, 0, cannotOpen},
-        {"held by another copy", true, true, 10, cannotOpen},
-        {"one byte too many", true, false, 65536, "The file " + name +
-             " is too large to import: the input holds at most 65535 characters."},
+        {"missing file", false, false, "", cannotOpen},
+        {"held by another copy", true, true, std::string(10, '1'), cannotOpen},
+        {"one byte too many", true, false, std::string(65536, '1'), tooLarge},
+        // The input holds each line break as CR LF: 64,270 bytes in 5,200 lines become 69,470.
+        {"LF lines that grow past the limit as CR LF", true, false, linesOf(64270 - 5200, 5200, "\n"), tooLarge},
+        {"one character past the limit as CR LF", true, false, linesOf(65536 - 1000 * 2, 1000, "\n"), tooLarge},
+        {"lone CR line breaks that grow past the limit", true, false, linesOf(58000, 6000, "\r"), tooLarge},
+        // Windows-1252 text is held as UTF-8: each accented letter takes two bytes there.
+        {"Windows-1252 letters that grow past the limit as UTF-8", true, false,
+         std::string(64000, '1') + std::string(1000, '\xe9'), tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetWindowTextA(settingControl(SettingField::FunctionText), "kept");
         std::remove(name.c_str());
-        if (c.exists) TempHome::write(name, std::string(c.size, '1'));
+        if (c.exists) TempHome::write(name, c.contents);
         HANDLE held = c.held ? CreateFileA(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                              : INVALID_HANDLE_VALUE;
         testing_hooks::clearRecordedMessageBoxes();
         openCsvFile();
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-        EXPECT_EQ(readSettingText(SettingField::FunctionText), "kept");
+        EXPECT_TRUE(readSettingText(SettingField::FunctionText) == "kept");
         expectTheRestUnchanged();
         const auto& boxes = testing_hooks::recordedMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);

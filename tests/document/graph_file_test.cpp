@@ -416,6 +416,69 @@ TEST_F(GraphFile, TextsAtTheLimitAreRead) {
     EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(GraphFile, SingleLineTextsPast32767CharactersReadBackWhole) {
+    const std::string title(40000, 't');
+    std::string euros;
+    for (int i = 0; i < 40000; ++i) euros += "\xe2\x82\xac";  // 40,000 characters in 120,000 bytes
+    const std::string range = "1" + std::string(40000, '0');
+    setField(SettingField::MainTitle, title);
+    setField(SettingField::XAxisTitle, euros);
+    setField(SettingField::XMax, range);
+    ASSERT_EQ(readSettingText(SettingField::MainTitle), title) << "the control holds the whole text";
+    saveTo(path);
+    freshSettings();
+    ASSERT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Read);
+    EXPECT_TRUE(readSettingText(SettingField::MainTitle) == title);
+    EXPECT_TRUE(readSettingText(SettingField::XAxisTitle) == euros);
+    EXPECT_TRUE(readSettingText(SettingField::XMax) == range) << readSettingText(SettingField::XMax).size();
+}
+
+TEST_F(GraphFile, ASaveThatOpenWouldRefuseIsRefusedAndTheOldFileStays) {
+    const std::string tooLarge = ". The graph would make a file larger than 16 MiB:\n\nFile > Open would not read it.";
+    const std::string textTooLong =
+        ". The function or data input, or the comparison function, holds more than 65535 characters:\n\n"
+        "File > Open would not read the file.";
+    const std::string withoutTitle = std::string(startFile).erase(std::string(startFile).find("X-Y Graph"), 9);
+    struct Case {
+        const char* what;
+        SettingField field;
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {"a title one byte past the file limit", SettingField::MainTitle,
+         std::string(graphFileSizeLimit + 1 - withoutTitle.size(), 't'), tooLarge},
+        {"a function text past what Plot takes", SettingField::FunctionText, "f=" + std::string(65534, '1'), textTooLong},
+        {"a comparison text past what Plot takes", SettingField::ComparisonText, std::string(65536, 'x'), textTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSettings();
+        TempHome::write(path, "the old graph");
+        setField(c.field, c.text);
+        testing_hooks::clearRecordedMessageBoxes();
+        std::snprintf(currentFilePath, sizeof currentFilePath, "%s", path.c_str());
+        EXPECT_FALSE(saveGraphFileReporting());
+        EXPECT_EQ(TempHome::contents(path), "the old graph");
+        EXPECT_EQ(TempHome::filesBeside(home.path()), 1) << "no new file begun";
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].title, "Error-Save File");
+        EXPECT_EQ(boxes()[0].text, "Can't save the file " + path + c.why);
+        EXPECT_EQ(boxes()[0].flags, static_cast<UINT>(MB_OK));
+    }
+}
+
+TEST_F(GraphFile, ASaveOfExactlyTheSizeOpenReadsReopens) {
+    const std::string withoutTitle = std::string(startFile).erase(std::string(startFile).find("X-Y Graph"), 9);
+    const std::string title(graphFileSizeLimit - withoutTitle.size(), 't');
+    setField(SettingField::MainTitle, title);
+    saveTo(path);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(TempHome::contents(path).size(), graphFileSizeLimit);
+    freshSettings();
+    ASSERT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Read);
+    EXPECT_TRUE(readSettingText(SettingField::MainTitle) == title);
+}
+
 TEST_F(GraphFile, FilesWithLineFeedsOnlyStillRead) {
     std::string text = startFile;
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);

@@ -13,6 +13,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/qt/text_encoding.h"
@@ -231,6 +232,9 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         line->setFont(controlFont());
         line->setTextMargins(0, 0, 0, 0);
         line->setContentsMargins(0, 0, 0, 0);
+        // An edit control holds whatever text it is given: Qt's default maximum of 32767
+        // characters would cut a longer text set by the program (a title read from a file).
+        line->setMaxLength(std::numeric_limits<int>::max());
         line->setText(fromControlText(text, false));
         line->setCursorPosition(0);
         line->setReadOnly(style & ES_READONLY);

@@ -1,12 +1,16 @@
 #!/bin/sh
-# Installs the Debian packages that building the program needs, if missing; with --test also
-# those that only the tests, the sanitized and fuzz builds and the benchmarks need.
+# Installs the Debian packages that building the program needs, if missing; with --package also
+# those that building its Debian package needs; with --test also those that only the tests (the
+# package's checks among them), the sanitized and fuzz builds and the benchmarks need.
 set -e
 program_packages="build-essential cmake qt6-base-dev qt6-svg-dev libboost-dev libxcb1-dev zlib1g-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
-test_packages="libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev gnuplot-nox"
+package_packages="dpkg-dev file"
+test_packages="lintian mandoc appstream libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev gnuplot-nox"
 packages="$program_packages"
-if [ "$1" = "--test" ]; then
-    packages="$program_packages $test_packages"
+if [ "$1" = "--package" ]; then
+    packages="$program_packages $package_packages"
+elif [ "$1" = "--test" ]; then
+    packages="$program_packages $package_packages $test_packages"
 fi
 missing=""
 for p in $packages; do

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test through CTest, in three builds:
+# Installs what is missing, builds everything and runs every test through CTest, in three builds,
+# then builds the Debian package and checks it:
 #   build           the program and the whole suite
 #   build-sanitize  the whole suite again, with AddressSanitizer and UndefinedBehaviorSanitizer
 #   build-fuzz      the fuzzers, with clang, each run for about a minute (fuzz/CMakeLists.txt)
+#   build-package   the Release build that scripts/package.sh packs (tests/packaging/package_test.sh)
 # Each stage prints its time. A failing stage does not stop the ones after it, but the script
 # ends with a non-zero status when any stage failed.
 set -u
@@ -41,6 +43,13 @@ build_fuzzers() {
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DQVT_BUILD_FUZZERS=ON >/dev/null && cmake --build build-fuzz --target qvt_fuzzers -j "$jobs"
 }
+# The package as scripts/package.sh builds it, whose last line names it, then its checks.
+package_and_check() {
+    out=$(sh scripts/package.sh) || return 1
+    deb=$(printf '%s\n' "$out" | tail -1)
+    echo "built $deb"
+    sh tests/packaging/package_test.sh "$deb"
+}
 
 started=$(date +%s)
 if stage "build" build; then
@@ -53,6 +62,7 @@ if stage "fuzzer build" build_fuzzers; then
     stage "fuzz runs" ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$jobs"
     cat build-fuzz/fuzz/*/*-run/summary.txt 2>/dev/null
 fi
+stage "package" package_and_check
 
 echo "== all stages: $(($(date +%s) - started)) s"
 if [ -n "$failed" ]; then

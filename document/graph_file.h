@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/win32.h"
 
@@ -24,5 +25,8 @@ enum class GraphFileOutcome {
 // Reads the file into the controls of mainWindow, which receives the graph type command.
 // Failures are shown in message boxes.
 GraphFileOutcome readGraphFile(HWND mainWindow, const char* name);
+// readGraphFile for a file's text already read (standard input, say), name standing for the
+// file in messages and in currentFilePath; a text larger than the file limit is refused.
+GraphFileOutcome readGraphText(HWND mainWindow, const char* name, const std::string& text);
 // readGraphFile with the outcome ignored.
 void openGraphFile(HWND mainWindow, const char* name);

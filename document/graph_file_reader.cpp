@@ -129,6 +129,15 @@ GraphFileOutcome readGraphFile(HWND mainWindow, const char* givenName) {
         return GraphFileOutcome::Refused;
     }
 
+    return readGraphText(mainWindow, name.c_str(), text);
+}
+
+GraphFileOutcome readGraphText(HWND mainWindow, const char* givenName, const std::string& text) {
+    const std::string name = givenName ? givenName : "";
+    if (text.size() > graphFileSizeLimit) {
+        showMessage(name + graphFileTooLargeSuffix, fileOpenErrorTitle);
+        return GraphFileOutcome::Refused;
+    }
     std::string values[valueCount];
     switch (scanValues(text, values)) {
     case ScanOutcome::Complete: break;

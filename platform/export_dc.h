@@ -11,6 +11,8 @@
 // the SVG and PDF DCs are vector devices: lines are strokes and texts are text.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/win32.h"
 
 enum ExportFormat {
@@ -35,6 +37,14 @@ HDC WINAPI CreatePrinterPageExportDCA(const char* path);
 // before, or the file cannot be written (the caller tells the user). The DC stays valid for
 // DeleteDC either way.
 BOOL WINAPI FinishExportDC(HDC dc);
+
+// Receives the bytes of a finished export in one piece; returns whether it took them all.
+typedef BOOL (*ExportBytesWriter)(const void* bytes, size_t size, void* context);
+
+// FinishExportDC for a DC whose file goes elsewhere (standard output, say): the bytes are
+// handed to writer instead of being written at the DC's path, which is not used. FALSE when
+// the DC is no export DC or was finished before, or when writer returns FALSE.
+BOOL WINAPI FinishExportDCToWriter(HDC dc, ExportBytesWriter writer, void* context);
 
 // The window's client picture (its backing image: what its paints drew, without child
 // controls or anything the platform lays over it) written as a PNG file; FALSE when the

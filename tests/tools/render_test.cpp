@@ -155,7 +155,8 @@ TEST(RenderHelp, NamesEveryForm) {
     const ToolRun run = runProgram(QVTPLOT_PATH, {"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* form : {"qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]",
-                             "qvtplot render FILE.qvt -o OUT.pdf", "qvtplot render FILE.qvt --calls"}) {
+                             "qvtplot render FILE.qvt -o OUT.pdf", "qvtplot render FILE.qvt --calls",
+                             "qvtplot render FILE.qvt... --out-dir DIR [--format png|svg|pdf]"}) {
         EXPECT_NE(run.out.find(form), std::string::npos) << form;
     }
 }
@@ -319,6 +320,164 @@ TEST_F(RenderTest, EveryExampleDraws) {
         EXPECT_EQ(run.status, 0) << example << "\n" << run.err;
         EXPECT_EQ(run.err, "") << example;
         EXPECT_FALSE(QImage(QString::fromStdString(path("example.png"))).isNull()) << example;
+    }
+}
+
+// Decoded pixels of a PNG file or of PNG bytes, for comparing pictures written different ways.
+QImage pixelsOf(const std::string& pngBytes) {
+    return QImage::fromData(QByteArray(pngBytes.data(), static_cast<qsizetype>(pngBytes.size())), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Graphs that leave different state behind them (a log axis, degrees, a sweep, auto scale,
+// grid lines, data): in a batch each is drawn as if it were alone.
+std::vector<std::pair<std::string, GraphFields>> differentGraphs() {
+    GraphFields logLog;
+    logLog.type = "Log-Log";
+    logLog.xMin = "1", logLog.yMin = "1", logLog.xMax = "1000", logLog.yMax = "1000";
+    logLog.function = "Function=x^2";
+    GraphFields sweep;
+    sweep.function = "Function=sin(x*k)";
+    sweep.parmMin = "1", sweep.parmMax = "3", sweep.parmSteps = "3";
+    sweep.angle = "Degrees";
+    GraphFields scaled;
+    scaled.autoScale = "Y Auto Scale ON";
+    scaled.grid = "Grid Lines On";
+    scaled.function = "Function=x^3";
+    GraphFields data;
+    data.function = "1,2\r\n2,3\r\n3,1\r\n@\r\n1,1\r\n3,3";
+    return {{"log_log", logLog}, {"plain", GraphFields{}}, {"sweep", sweep}, {"scaled", scaled}, {"data", data}};
+}
+
+TEST_F(RenderTest, BatchDrawsEachFileAsASingleRenderWould) {
+    ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
+    for (const char* format : {"png", "svg"}) {
+        std::vector<std::string> args;
+        for (const auto& [name, fields] : differentGraphs()) args.push_back(graphFile(fields, name + ".qvt"));
+        args.insert(args.end(), {"--out-dir", path("out"), "--format", format, "--size", "640x480"});
+        const ToolRun batch = render(args);
+        ASSERT_EQ(batch.status, 0) << format << batch.err;
+        EXPECT_EQ(batch.err, "") << format;
+        EXPECT_EQ(batch.out, "") << format;
+        for (const auto& [name, fields] : differentGraphs()) {
+            const std::string single = path(name + "." + format);
+            ASSERT_EQ(render({path(name + ".qvt"), "-o", single, "--size", "640x480"}).status, 0) << name;
+            const std::string batched = readWholeFile(path("out/" + name + "." + format));
+            ASSERT_FALSE(batched.empty()) << name << " " << format;
+            if (std::string(format) == "png") {
+                EXPECT_EQ(pixelsOf(batched), pixelsOf(readWholeFile(single))) << name;
+            } else {
+                EXPECT_EQ(batched, readWholeFile(single)) << name;
+            }
+        }
+    }
+}
+
+TEST_F(RenderTest, BatchNamesARefusedFileAndWritesTheOthers) {
+    ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
+    GraphFields sqrtOfNegatives;
+    sqrtOfNegatives.function = "Function=sqrt(x)";
+    std::ofstream(path("other.qvt"), std::ios::binary) << "File Type: Spreadsheet$\r\n";
+    const std::vector<std::string> files = {graphFile(GraphFields{}, "first.qvt"), path("other.qvt"),
+                                            graphFile(sqrtOfNegatives, "domain.qvt"), path("missing.qvt"),
+                                            graphFile(GraphFields{}, "last.qvt")};
+    std::vector<std::string> args = files;
+    args.insert(args.end(), {"--out-dir", path("out")});
+    const ToolRun run = render(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(fileExists(path("out/first.png")));
+    EXPECT_TRUE(fileExists(path("out/last.png")));
+    for (const char* refused : {"other", "domain", "missing"}) {
+        EXPECT_FALSE(fileExists(path("out/") + refused + ".png")) << refused;
+        EXPECT_NE(run.err.find("qvtplot: '" + path(refused) + ".qvt' was not drawn"), std::string::npos) << run.err;
+    }
+    EXPECT_NE(run.err.find("is not a Quorvantigraph file type."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Square Root Error: The argument must be positive.\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("first"), std::string::npos) << run.err;
+}
+
+TEST_F(RenderTest, BatchUsageIsCheckedBeforeAnythingIsDrawn) {
+    ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(path("sub").c_str(), 0700), 0);
+    const std::string a = graphFile(GraphFields{}, "a.qvt");
+    const std::string alsoA = graphFile(GraphFields{}, "sub/a.QVT");
+    const std::string b = graphFile(GraphFields{}, "b.qvt");
+    const std::string out = path("out");
+    const std::vector<std::vector<std::string>> usages = {
+        {b, a, alsoA, "--out-dir", out},   // two files both written as a.png
+        {b, a, a, "--out-dir", out},       // the same file twice
+        {a, b, "-o", path("x.png")},       // -o takes one file
+        {a, "--out-dir", out, "-o", path("x.png")},
+        {a, "--out-dir", out, "--calls"},
+        {a, "-", "--out-dir", out},        // standard input has no name
+        {a, "--out-dir"},
+        {a, "--out-dir", ""},
+        {a, "--out-dir", out, "--out-dir", out},
+        {a, "--out-dir", out, "--format", "bmp"},
+        {a, "--out-dir", out, "--format", "pdf", "--size", "640x480"},
+        {a, "--calls", "--format", "png"},
+        {a, "-o", path("x.png"), "--format", "svg"},
+    };
+    for (const auto& args : usages) {
+        const std::string shown = quotedArguments(args);
+        expectUsageError(render(args), shown);
+        EXPECT_EQ(runProgram("/bin/ls", {"-A", out}).out, "") << shown;
+        EXPECT_FALSE(fileExists(path("x.png"))) << shown;
+    }
+}
+
+TEST_F(RenderTest, OutputFolderMustBeAFolderThatIsThere) {
+    const std::string graph = graphFile(GraphFields{});
+    std::ofstream(path("plain_file"), std::ios::binary) << "not a folder";
+    const std::pair<std::string, std::string> cases[] = {
+        {path("missing"), "qvtplot: the output folder '" + path("missing") + "' does not exist\n"},
+        {path("plain_file"), "qvtplot: the output folder '" + path("plain_file") + "' is not a folder\n"},
+    };
+    for (const auto& [folder, message] : cases) {
+        const ToolRun run = render({graph, "--out-dir", folder});
+        EXPECT_EQ(run.status, 1) << folder;
+        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fileExists(path("missing")));
+    EXPECT_EQ(readWholeFile(path("plain_file")), "not a folder");
+}
+
+TEST_F(RenderTest, StandardInputAndOutputStandForFiles) {
+    GraphFields fields;
+    fields.mainTitle = "Piped";
+    const std::string graph = graphFile(fields);
+    const std::string text = graphFileText(fields);
+    ASSERT_EQ(render({graph, "-o", path("file.png")}).status, 0);
+    ASSERT_EQ(render({graph, "-o", path("file.svg")}).status, 0);
+    const std::string calls = render({graph, "--calls"}).out;
+
+    const ToolRun png = runProgram(QVTPLOT_PATH, {"render", "-", "-o", "-"}, text, noDisplay);
+    EXPECT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.err, "");
+    EXPECT_EQ(pixelsOf(png.out), pixelsOf(readWholeFile(path("file.png"))));
+    const ToolRun svg = runProgram(QVTPLOT_PATH, {"render", graph, "-o", "-", "--format", "svg"}, "", noDisplay);
+    EXPECT_EQ(svg.status, 0) << svg.err;
+    EXPECT_EQ(svg.out, readWholeFile(path("file.svg")));
+    const ToolRun pdf = runProgram(QVTPLOT_PATH, {"render", graph, "-o", "-", "--format", "pdf"}, "", noDisplay);
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+    const ToolRun traced = runProgram(QVTPLOT_PATH, {"render", "-", "--calls"}, text, noDisplay);
+    EXPECT_EQ(traced.out, calls);
+
+    // A refused input writes nothing at all to standard output.
+    GraphFields sqrtOfNegatives;
+    sqrtOfNegatives.function = "Function=sqrt(x)";
+    const std::pair<std::string, std::string> refused[] = {
+        {"File Type: Spreadsheet$\r\n", "File Open Error: standard input. is not a Quorvantigraph file type.\n"},
+        {graphFileText(sqrtOfNegatives), "Square Root Error: The argument must be positive.\n"},
+    };
+    for (const auto& [input, message] : refused) {
+        const ToolRun run = runProgram(QVTPLOT_PATH, {"render", "-", "-o", "-"}, input, noDisplay);
+        EXPECT_NE(run.status, 0) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_EQ(run.err, message);
     }
 }
 

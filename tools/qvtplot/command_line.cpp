@@ -5,6 +5,7 @@
 
 #include "document/number_fields.h"
 #include "expr/decimal_reading.h"
+#include "tools/qvtplot/render_names.h"
 
 namespace {
 
@@ -57,25 +58,43 @@ bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
     return true;
 }
 
+bool readFormat(const std::string& name, RenderOutput& format) {
+    if (name == "png") format = RenderOutput::Png;
+    else if (name == "svg") format = RenderOutput::Svg;
+    else if (name == "pdf") format = RenderOutput::Pdf;
+    else return false;
+    return true;
+}
+
 // render FILE (-o OUT [--size WxH] | --calls [--size WxH]) [--timings]
+// render FILE... --out-dir DIR [--format png|svg|pdf] [--size WxH] [--timings]
+// FILE "-" is standard input; OUT "-" is standard output, in the format --format names.
 CommandLine parseRender(int argc, char** argv) {
     CommandLine line;
     line.command = Command::Render;
-    bool haveFile = false, haveOutput = false, haveCalls = false, haveSize = false;
+    bool haveOutput = false, haveCalls = false, haveSize = false, haveDirectory = false, haveFormat = false;
     bool optionsEnded = false;
+    RenderOutput format = RenderOutput::Png;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (endsOptions(arg, optionsEnded)) continue;
         if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "-o" || arg == "--size") {
-                bool& given = arg == "-o" ? haveOutput : haveSize;
+            if (arg == "-o" || arg == "--size" || arg == "--out-dir" || arg == "--format") {
+                bool& given = arg == "-o" ? haveOutput : arg == "--size" ? haveSize : arg == "--out-dir" ? haveDirectory : haveFormat;
                 if (given) return invalid(arg + " given twice");
-                if (i + 1 >= argc) return invalid(arg == "-o" ? "-o needs a file name" : "--size needs WIDTHxHEIGHT");
+                const char* needs = arg == "-o" ? "-o needs a file name" : arg == "--size" ? "--size needs WIDTHxHEIGHT"
+                                    : arg == "--out-dir" ? "--out-dir needs a folder" : "--format needs png, svg or pdf";
+                if (i + 1 >= argc) return invalid(needs);
                 given = true;
                 const std::string value = argv[++i];
                 if (arg == "-o") {
-                    if (value.empty()) return invalid("-o needs a file name");
+                    if (value.empty()) return invalid(needs);
                     line.outputFile = value;
+                } else if (arg == "--out-dir") {
+                    if (value.empty()) return invalid(needs);
+                    line.outputDirectory = value;
+                } else if (arg == "--format") {
+                    if (!readFormat(value, format)) return invalid("--format needs png, svg or pdf, not '" + value + "'");
                 } else if (!readSize(value, line.width, line.height)) {
                     return invalid("--size needs WIDTHxHEIGHT, each from 16 to 8192, not '" + value + "'");
                 }
@@ -92,26 +111,45 @@ CommandLine parseRender(int argc, char** argv) {
             }
             return invalid("render takes no option '" + arg + "'");
         }
-        if (haveFile) return invalid("more than one graph file given");
-        line.graphFile = arg;
-        haveFile = true;
+        line.graphFiles.push_back(arg);
     }
-    if (!haveFile) return invalid("no graph file given");
+    if (line.graphFiles.empty()) return invalid("no graph file given");
+    line.graphFile = line.graphFiles.front();
+    if (haveDirectory) {
+        if (haveOutput) return invalid("-o and --out-dir cannot be given together");
+        if (haveCalls) return invalid("--calls and --out-dir cannot be given together");
+        for (const std::string& file : line.graphFiles) {
+            if (file == "-") return invalid("standard input ('-') has no name to write under --out-dir");
+        }
+        if (const auto name = firstRepeatedOutputName(line.graphFiles)) {
+            return invalid("two graph files would both be written as '" + *name + "' in the output folder");
+        }
+    } else if (line.graphFiles.size() > 1) {
+        return invalid("more than one graph file given (use --out-dir DIR for several)");
+    }
     if (haveOutput && haveCalls) return invalid("-o and --calls cannot be given together");
-    if (!haveOutput && !haveCalls) return invalid("render needs -o OUT or --calls");
+    if (!haveOutput && !haveCalls && !haveDirectory) return invalid("render needs -o OUT, --out-dir DIR or --calls");
     if (haveCalls) {
+        if (haveFormat) return invalid("--format does not apply to --calls");
         line.output = RenderOutput::Calls;
         return line;
     }
-    if (endsWithIgnoringCase(line.outputFile, ".png")) {
+    if (haveDirectory || line.outputFile == "-") {
+        line.output = format;
+    } else if (endsWithIgnoringCase(line.outputFile, ".png")) {
         line.output = RenderOutput::Png;
     } else if (endsWithIgnoringCase(line.outputFile, ".svg")) {
         line.output = RenderOutput::Svg;
     } else if (endsWithIgnoringCase(line.outputFile, ".pdf")) {
         line.output = RenderOutput::Pdf;
-        if (haveSize) return invalid("--size does not apply to PDF output (one US Letter page)");
     } else {
         return invalid("the output file must end in .png, .svg or .pdf, not '" + line.outputFile + "'");
+    }
+    if (haveFormat && line.output != format) {
+        return invalid("--format does not match the output file '" + line.outputFile + "'");
+    }
+    if (line.output == RenderOutput::Pdf && haveSize) {
+        return invalid("--size does not apply to PDF output (one US Letter page)");
     }
     return line;
 }
@@ -180,6 +218,7 @@ const char* helpText() {
            "  qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]\n"
            "  qvtplot render FILE.qvt -o OUT.pdf\n"
            "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT]\n"
+           "  qvtplot render FILE.qvt... --out-dir DIR [--format png|svg|pdf] [--size WIDTHxHEIGHT]\n"
            "  qvtplot --help | --version\n"
            "\n"
            "eval  evaluates TEXT as one function text (no comments or macros) and prints one\n"
@@ -199,6 +238,12 @@ const char* helpText() {
            "      line, with fixed font metrics, so the trace is the same on every machine.\n"
            "      Messages go to standard error as 'TITLE: TEXT'. --timings adds the time of\n"
            "      each phase (start, reading, drawing, writing) on standard error.\n"
+           "      FILE '-' reads the graph file from standard input; OUT '-' writes the\n"
+           "      picture to standard output, as PNG or as --format says. --out-dir draws\n"
+           "      every FILE in one run, each to DIR/NAME.png (or .svg, .pdf), NAME being the\n"
+           "      file's name without '.qvt'; a file that is refused is named on standard\n"
+           "      error and the others are still written. Exit status 0 when all were\n"
+           "      written, 1 when any was not.\n"
            "\n"
            "TEXT '-' reads the text from standard input (for eval without its trailing line\n"
            "breaks). Put '--' before a TEXT that begins with '--'. Numbers use the decimal point.\n"

@@ -6,7 +6,7 @@
 
 enum class Command { Help, Version, Eval, Prep, Render, Invalid };
 
-// What render writes, chosen by the output name's extension or by --calls.
+// What render writes, chosen by the output name's extension, by --format or by --calls.
 enum class RenderOutput { Png, Svg, Pdf, Calls };
 
 // The size range of --size, each of width and height.
@@ -21,8 +21,10 @@ struct CommandLine {
     double k = 0.0, k2 = 0.0, k3 = 0.0, k4 = 0.0;
     std::string text;  // TEXT as given; "-" means standard input
     // render
-    std::string graphFile;
-    std::string outputFile;  // empty for --calls
+    std::string graphFile;                // the first of graphFiles; "-" means standard input
+    std::vector<std::string> graphFiles;  // more than one only with --out-dir
+    std::string outputFile;               // empty for --calls and --out-dir; "-" means standard output
+    std::string outputDirectory;          // --out-dir: each graph file written there as NAME.FORMAT
     RenderOutput output = RenderOutput::Png;
     int width = 1024, height = 768;
     bool timings = false;  // --timings: the time of each phase on standard error

@@ -26,7 +26,10 @@ int runCommand(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = runCommand(parseCommandLine(argc, argv));
+    const CommandLine line = parseCommandLine(argc, argv);
+    const int status = runCommand(line);
     // Whatever a command wrote must have arrived: a lost output is a failure, whatever else.
-    return finishStandardOutput() ? status : exitNotWritten;
+    const int result = finishStandardOutput() ? status : exitNotWritten;
+    if (line.command == Command::Render) endRenderProcess(result);
+    return result;
 }

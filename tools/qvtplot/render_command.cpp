@@ -2,8 +2,13 @@
 // window and drawGraph, onto an image, a PDF page or the recorder.
 #include "tools/qvtplot/render_command.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "document/graph_file.h"
@@ -12,17 +17,21 @@
 #include "platform/win32.h"
 #include "tools/qvtplot/hidden_main_window.h"
 #include "tools/qvtplot/message_lines.h"
+#include "tools/qvtplot/render_names.h"
 #include "tools/qvtplot/render_output.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* standardInputName = "standard input";
+
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// The phases of one render, for --timings.
+// The phases of one render, for --timings. In a batch, start is the platform's start for the
+// first file and zero for the others.
 struct Timings {
     Clock::time_point begin = Clock::now();
     Clock::time_point started, read, drawn, written;
@@ -33,6 +42,23 @@ struct Timings {
                      millisecondsBetween(read, drawn), millisecondsBetween(drawn, written));
     }
 };
+
+// The graph file's text from standard input, read as File, Open reads a file's text, named
+// "standard input" in messages. Reading stops one byte past the size limit, so an endless
+// input is refused as too large instead of filling the memory.
+bool readGraphFromStandardInput(HWND mainWindow) {
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while (text.size() <= graphFileSizeLimit && (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        text.append(buffer, n);
+    }
+    if (std::ferror(stdin)) {
+        std::fprintf(stderr, "qvtplot: cannot read standard input: %s\n", std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
+    return readGraphText(mainWindow, standardInputName, text) == GraphFileOutcome::Read;
+}
 
 // Why a graph file could not be opened, as the platform's last error tells it.
 const char* openFailureReason(DWORD error) {
@@ -49,6 +75,7 @@ const char* openFailureReason(DWORD error) {
 // opened advises creating it with File > Save; here the file is named and said to be
 // unreadable instead. Every other message of the reader is written as it stands.
 bool readGraph(HWND mainWindow, const std::string& name) {
+    if (name == "-") return readGraphFromStandardInput(mainWindow);
     holdMessageBoxes();
     const GraphFileOutcome outcome = readGraphFile(mainWindow, name.c_str());
     const DWORD openError = GetLastError();
@@ -65,24 +92,14 @@ HINSTANCE startPlatform() {
     return initPlatformWithoutDisplay(1, arguments);
 }
 
-}  // namespace
-
-int runRender(const CommandLine& line) {
-    Timings timings;
-    printMessageBoxesToStandardError();
-    HINSTANCE instance = startPlatform();
-    HWND mainWindow = createHiddenMainWindow(instance);
-    if (mainWindow == nullptr) {
-        std::fputs("qvtplot: the main window could not be created\n", stderr);
-        return exitNotRead;
-    }
-    timings.started = Clock::now();
-
-    if (!readGraph(mainWindow, line.graphFile)) return exitNotRead;
+// One graph file read, drawn and written: the exit status a render of it alone ends with.
+int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& graphFile,
+                const std::string& outputFile, Timings& timings) {
+    if (!readGraph(mainWindow, graphFile)) return exitNotRead;
     timings.read = Clock::now();
 
     RenderTarget target;
-    if (!openRenderTarget(line, target)) return exitNotWritten;
+    if (!openRenderTarget(line, outputFile, target)) return exitNotWritten;
     // As a Plot press: a fresh start for the evaluation error and the X range message.
     errorReported = 0;
     rangeWarningShown = 0;
@@ -98,9 +115,83 @@ int runRender(const CommandLine& line) {
         if (line.timings) timings.print();
         return exitErrorReported;
     }
-    const bool written = finishRenderTarget(line, target);
+    const bool written = finishRenderTarget(target);
     timings.written = Clock::now();
     if (line.timings) timings.print();
     if (!written) return exitNotWritten;
     return messageShown ? exitMessageShown : exitOk;
+}
+
+const char* extensionOf(RenderOutput output) {
+    return output == RenderOutput::Svg ? "svg" : output == RenderOutput::Pdf ? "pdf" : "png";
+}
+
+// The output folder must be there before anything is drawn: no file of the batch could be
+// written otherwise. It is not created: a mistyped name should not make a new folder.
+bool outputFolderIsThere(const std::string& directory) {
+    struct stat status {};
+    if (stat(directory.c_str(), &status) != 0) {
+        std::fprintf(stderr, "qvtplot: the output folder '%s' does not exist\n", directory.c_str());
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        std::fprintf(stderr, "qvtplot: the output folder '%s' is not a folder\n", directory.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Every graph file to DIR/NAME.FORMAT, each read, drawn and written on its own in the one
+// main window, which a successful read sets whole; a file that is refused (or not drawn, or
+// not written) is named and the others still go on.
+int renderBatch(HWND mainWindow, const CommandLine& line, Timings& timings) {
+    bool allWritten = true;
+    for (const std::string& graphFile : line.graphFiles) {
+        const std::string outputFile = outputPathIn(line.outputDirectory, graphFile, extensionOf(line.output));
+        const int status = renderGraph(mainWindow, line, graphFile, outputFile, timings);
+        if (status != exitOk && status != exitMessageShown) {
+            allWritten = false;
+            std::fprintf(stderr, "qvtplot: '%s' was not drawn into '%s'\n", graphFile.c_str(), outputFile.c_str());
+        }
+        timings = Timings{};
+        timings.started = timings.begin;
+    }
+    return allWritten ? exitOk : exitNotWritten;
+}
+
+}  // namespace
+
+int runRender(const CommandLine& line) {
+    Timings timings;
+    if (!line.outputDirectory.empty() && !outputFolderIsThere(line.outputDirectory)) return exitNotWritten;
+    printMessageBoxesToStandardError();
+    HINSTANCE instance = startPlatform();
+    HWND mainWindow = createHiddenMainWindow(instance);
+    if (mainWindow == nullptr) {
+        std::fputs("qvtplot: the main window could not be created\n", stderr);
+        return exitNotRead;
+    }
+    timings.started = Clock::now();
+    if (!line.outputDirectory.empty()) return renderBatch(mainWindow, line, timings);
+    return renderGraph(mainWindow, line, line.graphFile, line.outputFile, timings);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QVT_CHECKS_LEAKS_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QVT_CHECKS_LEAKS_AT_EXIT 1
+#endif
+#endif
+
+void endRenderProcess(int status) {
+#if defined(QVT_CHECKS_LEAKS_AT_EXIT)
+    std::exit(status);  // the sanitized build looks for leaks at exit
+#else
+    // Everything render wrote is flushed and closed: the files by the export, standard output
+    // by the caller. Qt's application, windows and font caches are freed by the system faster
+    // than by their destructors.
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
 }

@@ -30,11 +30,20 @@ bool printCalls(HDC recorder) {
     return finishStandardOutput();
 }
 
+// The picture's bytes on standard output, flushed at once: the file is whole when render ends.
+BOOL toStandardOutput(const void* bytes, size_t size, void*) {
+    return writeStandardOutput(bytes, size) && finishStandardOutput() ? TRUE : FALSE;
+}
+
 }  // namespace
 
-bool openRenderTarget(const CommandLine& line, RenderTarget& target) {
+bool openRenderTarget(const CommandLine& line, const std::string& outputFile, RenderTarget& target) {
     target = RenderTarget{};
     target.output = line.output;
+    target.outputFile = outputFile;
+    target.toStandardOutput = outputFile == "-";
+    // The path of a picture for standard output is never used: its bytes are handed over.
+    const char* path = target.toStandardOutput ? "" : outputFile.c_str();
     switch (line.output) {
     case RenderOutput::Calls:
         target.dc = recorder_dc::createRecorderDC({line.width, line.height, screenDpi});
@@ -44,13 +53,13 @@ bool openRenderTarget(const CommandLine& line, RenderTarget& target) {
     case RenderOutput::Png:
     case RenderOutput::Svg:
         target.dc = CreateExportDCA(line.output == RenderOutput::Png ? EXPORT_PNG : EXPORT_SVG,
-                                    line.outputFile.c_str(), line.width, line.height);
+                                    path, line.width, line.height);
         target.width = line.width;
         target.height = line.height;
         break;
     case RenderOutput::Pdf:
         // The printable area of the page, as the print command takes it from a printer.
-        target.dc = CreatePrinterPageExportDCA(line.outputFile.c_str());
+        target.dc = CreatePrinterPageExportDCA(path);
         if (target.dc != nullptr) {
             target.width = GetDeviceCaps(target.dc, HORZRES);
             target.height = GetDeviceCaps(target.dc, VERTRES);
@@ -59,18 +68,21 @@ bool openRenderTarget(const CommandLine& line, RenderTarget& target) {
         break;
     }
     if (target.dc == nullptr) {
-        std::fprintf(stderr, "qvtplot: no device to draw '%s' on\n", line.outputFile.c_str());
+        std::fprintf(stderr, "qvtplot: no device to draw '%s' on\n", outputFile.c_str());
         return false;
     }
     return true;
 }
 
-bool finishRenderTarget(const CommandLine& line, RenderTarget& target) {
+bool finishRenderTarget(RenderTarget& target) {
     bool written = true;
     if (target.output == RenderOutput::Calls) {
         written = printCalls(target.dc);
+    } else if (target.toStandardOutput) {
+        // A failure is said by the standard output check.
+        written = FinishExportDCToWriter(target.dc, toStandardOutput, nullptr) != FALSE;
     } else if (!FinishExportDC(target.dc)) {
-        std::fprintf(stderr, "qvtplot: cannot write '%s'\n", line.outputFile.c_str());
+        std::fprintf(stderr, "qvtplot: cannot write '%s'\n", target.outputFile.c_str());
         written = false;
     }
     freeDevice(target);

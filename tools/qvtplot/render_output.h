@@ -2,6 +2,8 @@
 // printing draws it, or the recorder whose log is printed.
 #pragma once
 
+#include <string>
+
 #include "platform/win32.h"
 #include "tools/qvtplot/command_line.h"
 
@@ -11,12 +13,15 @@ struct RenderTarget {
     int width = 0;   // the drawing area handed to drawGraph, in device units
     int height = 0;
     bool printing = false;
+    std::string outputFile;         // as the command line names it
+    bool toStandardOutput = false;  // outputFile "-"
 };
 
-// Makes the device of the command line; false (with a line on standard error) if it cannot.
-bool openRenderTarget(const CommandLine& line, RenderTarget& target);
+// Makes the device of the command line's output kind for outputFile ("-": standard output; not
+// used for --calls); false (with a line on standard error) if it cannot.
+bool openRenderTarget(const CommandLine& line, const std::string& outputFile, RenderTarget& target);
 // Writes what was drawn (the file whole, or the log on standard output) and frees the
 // device; false (with a line on standard error) when the file could not be written.
-bool finishRenderTarget(const CommandLine& line, RenderTarget& target);
+bool finishRenderTarget(RenderTarget& target);
 // Frees the device and writes nothing.
 void discardRenderTarget(RenderTarget& target);

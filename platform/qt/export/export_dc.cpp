@@ -104,11 +104,29 @@ HDC WINAPI CreatePrinterPageExportDCA(const char* path) {
     return startVectorJob(std::move(job));
 }
 
+namespace {
+
+// The file's bytes once the drawing has ended; empty when the DC is no export DC or was
+// finished before.
+QByteArray finishedBytes(HDC dc) {
+    ExportJob* job = exportJobOf(dc);
+    if (!job || job->finished) return {};
+    job->finished = true;
+    endPainting(dc);  // the vector devices write their output now
+    return job->format == EXPORT_PNG ? pngBytes(*dc->ownedImage) : job->bytes;
+}
+
+}  // namespace
+
 BOOL WINAPI FinishExportDC(HDC dc) {
     ExportJob* job = exportJobOf(dc);
     if (!job || job->finished) return FALSE;
-    job->finished = true;
-    endPainting(dc);  // the vector devices write their output now
-    QByteArray bytes = job->format == EXPORT_PNG ? pngBytes(*dc->ownedImage) : job->bytes;
-    return writeWholeFile(job->path, bytes) ? TRUE : FALSE;
+    return writeWholeFile(job->path, finishedBytes(dc)) ? TRUE : FALSE;
+}
+
+BOOL WINAPI FinishExportDCToWriter(HDC dc, ExportBytesWriter writer, void* context) {
+    if (!writer) return FALSE;
+    const QByteArray bytes = finishedBytes(dc);
+    if (bytes.isEmpty()) return FALSE;
+    return writer(bytes.constData(), static_cast<size_t>(bytes.size()), context);
 }

@@ -18,7 +18,8 @@ void addCurves(AnalysisGraph& graph, const std::vector<std::string>& items, bool
         for (const std::string& item : items) {
             // An empty item (a trailing "=") draws a flat line at 0 that no one wrote.
             if (item.empty()) continue;
-            graph.curves.push_back(GraphCurve{item, comparison, swept, k, curveReadoutName(item, comparison, swept, k)});
+            graph.curves.push_back(
+                GraphCurve{item, comparison, swept, k, curveReadoutName(item, comparison, swept, k, sweepSpacing(sweep))});
         }
     }
 }

@@ -33,9 +33,10 @@ void drawLinearAxis(HDC hdc, const PlotLayout& layout, const AxisScale& scale, A
     long long hL = layout.labelHeight;
     long long wL = layout.labelCharWidth;
     char text[numberTextSize];
+    const long double spacing = linearLabelSpacing(scale.minimum, scale.maximum, steps);
     for (int j = 0; j <= steps; ++j) {
-        double value = scale.minimum + (scale.maximum - scale.minimum) * j / steps;
-        int length = formatGeneral(value, text, sizeof text);
+        double value = linearLabelValue(scale.minimum, scale.maximum, j, steps);
+        int length = formatLabel(value, spacing, text, sizeof text);
         if (axis == Axis::X) {
             int px = toDeviceInt((static_cast<double>(layout.plotWidth) / steps) * j + m);
             drawTicks(hdc, layout, axis, px, tick);

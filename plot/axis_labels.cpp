@@ -1,6 +1,10 @@
 #include "plot/axis_labels.h"
 
+#include <cfloat>
 #include <cmath>
+
+// The span of two finite doubles, and its multiples by a label's index, fit in long double.
+static_assert(LDBL_MAX_EXP > DBL_MAX_EXP, "long double must have a wider range than double");
 
 namespace {
 constexpr double one[] = {1};
@@ -10,6 +14,17 @@ constexpr double four[] = {1, 2, 4, 8};
 constexpr double five[] = {1, 2, 3, 5, 8};
 constexpr double nine[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 }  // namespace
+
+double linearLabelValue(double minimum, double maximum, int j, int steps) {
+    double value = minimum + (maximum - minimum) * j / steps;
+    if (std::isfinite(value) || !std::isfinite(minimum) || !std::isfinite(maximum)) return value;
+    return static_cast<double>(minimum + (static_cast<long double>(maximum) - minimum) * j / steps);
+}
+
+long double linearLabelSpacing(double minimum, double maximum, int steps) {
+    if (steps == 0) return 0;
+    return std::fabs((static_cast<long double>(maximum) - minimum) / steps);
+}
 
 std::span<const double> labelMultipliers(int labelsPerDecade) {
     switch (labelsPerDecade) {

@@ -1,5 +1,5 @@
-// Label values of the axes: the multipliers of a logarithmic decade, the label values of a
-// logarithmic axis, and the length of the tick marks.
+// Label values of the axes: those of a linear axis and their spacing, the multipliers of a
+// logarithmic decade, the label values of a logarithmic axis, and the length of the tick marks.
 #pragma once
 
 #include <span>
@@ -7,6 +7,15 @@
 #include "plot/plot_layout.h"
 
 enum class Axis { X, Y };
+
+// Value of label j of a linear axis from minimum to maximum in `steps` intervals:
+// minimum + (maximum - minimum) * j / steps. Where that overflows although both ends are finite
+// (-1E+308 to 1E+308) it is computed in a wider type, so every label lies between the ends.
+double linearLabelValue(double minimum, double maximum, int j, int steps);
+
+// The spacing between the labels of a linear axis, |maximum - minimum| / steps, in a type wide
+// enough that it never overflows.
+long double linearLabelSpacing(double minimum, double maximum, int steps);
 
 // The multipliers of the labels within one decade for n labels per decade; empty when n is
 // not one of 1, 2, 3, 4, 5, 9.

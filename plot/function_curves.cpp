@@ -32,7 +32,7 @@ bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xSca
                 Polyline(hdc, points, samplesPerFunctionCurve);
             }
         }
-        if (legend != nullptr) drawSweepLegend(hdc, layout, *legend, k, p == input.sweep.steps - 1);
+        if (legend != nullptr) drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
     }
     return true;
 }

@@ -5,11 +5,13 @@
 #include "plot/number_format.h"
 
 namespace {
-// prefix followed by the "%G" text of value, and suffix.
-int composeLegend(char* out, size_t size, const char* prefix, double value, const char* suffix) {
+// prefix followed by the "%G" text of value (as a label among values `spacing` apart, when
+// that is not 0), and suffix.
+int composeLegend(char* out, size_t size, const char* prefix, double value, const char* suffix,
+                  long double spacing = 0) {
     size_t prefixLength = std::strlen(prefix);
     std::memcpy(out, prefix, prefixLength);
-    int numberLength = formatGeneral(value, out + prefixLength, size - prefixLength);
+    int numberLength = formatLabel(value, spacing, out + prefixLength, size - prefixLength);
     size_t end = prefixLength + static_cast<size_t>(numberLength);
     size_t suffixLength = std::strlen(suffix);
     std::memcpy(out + end, suffix, suffixLength + 1);
@@ -23,9 +25,10 @@ void drawLegendText(HDC hdc, const PlotLayout& layout, LegendLine& legend, const
     legend.column = clampToInt(static_cast<long long>(legend.column) + length);
 }
 
-void drawSweepLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, double k, bool lastStep) {
+void drawSweepLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, double k, long double spacing,
+                     bool lastStep) {
     char text[numberTextSize + 16];
-    int length = composeLegend(text, sizeof text, "k=", k, lastStep ? "" : ", ");
+    int length = composeLegend(text, sizeof text, "k=", k, lastStep ? "" : ", ", spacing);
     drawLegendText(hdc, layout, legend, text, length);
 }
 

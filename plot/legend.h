@@ -14,7 +14,8 @@ struct LegendLine {
 void drawLegendText(HDC hdc, const PlotLayout& layout, LegendLine& legend, const char* text, int length);
 
 // "k=%G" for the last sweep step, "k=%G, " for every other one.
-void drawSweepLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, double k, bool lastStep);
+void drawSweepLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, double k, long double spacing,
+                     bool lastStep);
 
 // "k2=..; k3=..; k4=..", with "; " before k2 too when the sweep legend was written.
 void drawFixedParameterLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, const FixedParameters& fixed,

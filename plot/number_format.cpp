@@ -68,6 +68,11 @@ int formatGeneral(double value, char* out, size_t size) {
     return copyOut(text, static_cast<size_t>(end - text), out, size);
 }
 
+int formatLabel(double value, long double spacing, char* out, size_t size) {
+    if (std::fabs(static_cast<long double>(value)) * 1e6L < std::fabs(spacing)) value = 0;
+    return formatGeneral(value, out, size);
+}
+
 int formatFixed(double value, char* out, size_t size) {
     if (!std::isfinite(value)) {
         const char* text = std::isnan(value) ? (std::signbit(value) ? "-nan" : "nan")

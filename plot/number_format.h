@@ -10,6 +10,12 @@
 // the length written.
 int formatGeneral(double value, char* out, size_t size);
 
+// A label of a row of evenly spaced values (axis labels, sweep legend entries): "%G" as
+// formatGeneral, except that a value smaller in magnitude than a millionth of the spacing
+// between the values is written "0". Stepping onto zero leaves such a remainder of rounding
+// (-0.7 + 0.7 gives 1.11022E-016), and the label means 0.
+int formatLabel(double value, long double spacing, char* out, size_t size);
+
 // "%f": six digits after the decimal point.
 int formatFixed(double value, char* out, size_t size);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/axis_labels.h"
 #include "plot/number_format.h"
 
 int toDeviceInt(double value) {
@@ -15,10 +16,14 @@ int computeMargin(int labelHeight, int labelCharWidth, double yMin, double yMax,
     int longest = 0;
     int count = std::min(ySteps, std::max(labelLimit, 1));
     double step = (yMax - yMin) / ySteps;
+    // The texts measured are the labels' own: the same zero, and no overflow of the span.
+    const long double spacing = linearLabelSpacing(yMin, yMax, ySteps);
+    const bool spanOverflows = !std::isfinite(step) && std::isfinite(yMin) && std::isfinite(yMax);
     double value = yMin;
     char text[numberTextSize];
     for (int j = 0; j < count; ++j) {
-        longest = std::max(longest, formatGeneral(value, text, sizeof text));
+        double shown = spanOverflows ? linearLabelValue(yMin, yMax, j, ySteps) : value;
+        longest = std::max(longest, formatLabel(shown, spacing, text, sizeof text));
         value += step;
     }
     long long margin = (15LL * labelHeight) / 10 + static_cast<long long>(labelCharWidth) * (longest + 2);

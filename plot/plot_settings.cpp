@@ -7,9 +7,14 @@
 
 namespace {
 
+// At most `limit` bytes of the field's text. A cut never splits a UTF-8 character: it backs off
+// to the start of the one that does not fit.
 std::string readCut(SettingField field, size_t limit) {
     std::string text = readSettingText(field);
-    if (text.size() > limit) text.resize(limit);
+    if (text.size() <= limit) return text;
+    size_t length = limit;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    text.resize(length);
     return text;
 }
 

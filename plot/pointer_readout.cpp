@@ -11,9 +11,9 @@ namespace {
 // Names longer than this are cut, so that the box stays on the window.
 constexpr size_t nameLimit = 60;
 
-std::string general(double value) {
+std::string general(double value, long double spacing = 0) {
     char text[numberTextSize];
-    formatGeneral(value, text, sizeof text);
+    formatLabel(value, spacing, text, sizeof text);
     return text;
 }
 
@@ -42,17 +42,17 @@ void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& ite
                 nearest.found = true;
                 nearest.distance = distance;
                 nearest.y = y;
-                nearest.name = curveReadoutName(item, comparison, drawn.sweepLegend, k);
+                nearest.name = curveReadoutName(item, comparison, drawn.sweepLegend, k, sweepSpacing(drawn.sweep));
             }
         }
     }
 }
 }  // namespace
 
-std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k) {
+std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k, long double kSpacing) {
     std::string name = comparison ? "CE's " + item : item;
     if (name.size() > nameLimit) name = name.substr(0, nameLimit - 3) + "...";
-    if (swept) name += ", k=" + general(k);
+    if (swept) name += ", k=" + general(k, kSpacing);
     return name;
 }
 

@@ -24,8 +24,9 @@ struct Readout {
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out);
 
 // A curve's name as the readout gives it: the item's text (cut to 60 characters), "CE's " before
-// a comparison function, ", k=..." in "%G" form after a swept one.
-std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k);
+// a comparison function, ", k=..." in "%G" form after a swept one, as the sweep legend writes it
+// for k values kSpacing apart.
+std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k, long double kSpacing = 0);
 
 // "x = ...   y = ..." in "%G" form, then the curve's name after three more blanks.
 std::string readoutText(const Readout& readout);

@@ -685,4 +685,54 @@ TEST_F(DrawGraphTest, TitlesAreCutToTheirLimitsAndTheTimeStampIsDrawn) {
     EXPECT_TRUE(drewText("1E+062")) << "the X maximum label";
 }
 
+TEST_F(DrawGraphTest, ATitleCutNeverSplitsACharacter) {
+    const std::string euros = "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac";  // four euro signs
+    struct Case {
+        SettingField field;
+        size_t limit;
+    } cases[] = {{SettingField::MainTitle, 63}, {SettingField::XAxisTitle, 63}, {SettingField::YAxisTitle, 127}};
+    for (const Case& c : cases) {
+        // The limit falls on the second byte of the first euro sign.
+        const std::string before = std::string(c.limit - 13, 'a') + " der L\xc3\xa4nge ";
+        ASSERT_EQ(before.size(), c.limit - 1);
+        set(c.field, (before + euros).c_str());
+        ASSERT_EQ(draw(), 0);
+        EXPECT_TRUE(drewText(before)) << "backs off to the character it would split";
+        set(c.field, "title");
+    }
+}
+
+TEST_F(DrawGraphTest, LabelsAndSweepLegendShowZeroWhereTheStepsLandOnIt) {
+    set(SettingField::XMin, "-0.7");
+    set(SettingField::XMax, "0.5");
+    set(SettingField::XSteps, "12");
+    set(SettingField::ParmMin, "-0.7");
+    set(SettingField::ParmMax, "0.5");
+    set(SettingField::ParmSteps, "13");
+    set(SettingField::FunctionText, "Function=k");
+    ASSERT_EQ(draw(), 0);
+    for (const Text& t : texts()) EXPECT_EQ(t.text.find("E-016"), std::string::npos) << t;
+    EXPECT_TRUE(drewText("0"));
+    EXPECT_TRUE(drewText("-0.1"));
+    EXPECT_TRUE(drewText("0.1"));
+    EXPECT_TRUE(drewText("k=-0.1, "));
+    EXPECT_TRUE(drewText("k=0, "));
+    EXPECT_TRUE(drewText("k=0.5"));
+}
+
+TEST_F(DrawGraphTest, RangesAtTheEndsOfTheDoublesGetFiniteLabels) {
+    for (SettingField field : {SettingField::XMin, SettingField::YMin}) set(field, "-1E+308");
+    for (SettingField field : {SettingField::XMax, SettingField::YMax}) set(field, "1E+308");
+    ASSERT_EQ(draw(), 0);
+    for (const Text& t : texts()) {
+        EXPECT_EQ(t.text.find("INF"), std::string::npos) << t;
+        EXPECT_EQ(t.text.find("NAN"), std::string::npos) << t;
+    }
+    for (const char* label : {"-1E+308", "-5E+307", "0", "5E+307", "1E+308"}) {
+        int drawn = 0;
+        for (const Text& t : texts()) drawn += t.text == label;
+        EXPECT_EQ(drawn, 2) << label << " on both axes";
+    }
+}
+
 }  // namespace

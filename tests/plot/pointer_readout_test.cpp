@@ -80,6 +80,13 @@ TEST(PointerReadout, NamesCurvesAsTheGraphDoes) {
     EXPECT_EQ(readoutText(readout), "x = 5   y = 5   CE's 5, k=1");
 }
 
+TEST(PointerReadout, NamesASweptCurveAtZeroAsTheLegendDoes) {
+    // k = -0.7 + 1.2 * 7 / 12 is 1.11022E-016; the legend and the readout both say k=0.
+    const Sweep sweep{13, -0.7, 0.5};
+    EXPECT_EQ(curveReadoutName("k*x", false, true, sweepValue(sweep, 7), sweepSpacing(sweep)), "k*x, k=0");
+    EXPECT_EQ(curveReadoutName("k*x", false, true, sweepValue(sweep, 8), sweepSpacing(sweep)), "k*x, k=0.1");
+}
+
 TEST(PointerReadout, CurvesOffTheRangeOrUndefinedAreNotSnappedTo) {
     DrawnGraph d = drawing(linear, linear);
     d.mainFunctions = {"x^3", "1/0", "sqrt(x-3)"};

@@ -45,7 +45,10 @@ build_fuzzers() {
 }
 # The package as scripts/package.sh builds it, whose last line names it, then its checks.
 package_and_check() {
-    out=$(sh scripts/package.sh) || return 1
+    if ! out=$(sh scripts/package.sh); then
+        printf '%s\n' "$out" | tail -40
+        return 1
+    fi
     deb=$(printf '%s\n' "$out" | tail -1)
     echo "built $deb"
     sh tests/packaging/package_test.sh "$deb"

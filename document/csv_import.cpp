@@ -42,6 +42,11 @@ void openCsvFile() {
         MessageBoxA(nullptr, message.c_str(), openErrorTitle, MB_OK);
         return;
     }
+    case FileReadOutcome::InUse: {
+        const std::string message = cannotOpenPrefix + name + fileInUseSuffix;
+        MessageBoxA(nullptr, message.c_str(), openErrorTitle, MB_OK);
+        return;
+    }
     case FileReadOutcome::TooLarge: tooLarge = true; break;
     }
     if (!tooLarge) {

@@ -17,8 +17,10 @@ struct OpenFile {
 
 FileReadOutcome readWholeFile(const char* name, size_t limit, std::string& text) {
     text.clear();
-    OpenFile file{CreateFileA(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (file.handle == INVALID_HANDLE_VALUE) return FileReadOutcome::CannotOpen;
+    // Readers share the file; a save holds it alone for a moment, which the open waits out.
+    OpenFile file{CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (file.handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? FileReadOutcome::InUse : FileReadOutcome::CannotOpen;
     DWORD high = 0;
     DWORD low = GetFileSize(file.handle, &high);
     if (low == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS) return FileReadOutcome::ReadFailed;

@@ -1,5 +1,5 @@
-// Reads a whole file, with exclusive access, into memory up to a limit (shared by the graph file
-// reader and CSV import).
+// Reads a whole file, sharing it with other readers but not with a writer, into memory up to a
+// limit (shared by the graph file reader and CSV import).
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,8 @@
 
 enum class FileReadOutcome {
     Read,        // all of the file is in the text
-    CannotOpen,  // missing, held by another copy, or no right to read it
+    CannotOpen,  // missing, or no right to read it
+    InUse,       // another program kept writing it for longer than the open waits
     TooLarge,    // more than the limit; nothing read
     ReadFailed   // opened, but a read failed part way
 };

@@ -23,6 +23,8 @@ constexpr const char* saveErrorTitle = "Error-Save File";
 constexpr const char* cannotOpenPrefix = "Can't open the file ";
 constexpr const char* cannotOpenGraphSuffix = ". It may be open,\n\nor may not exist.  Create the file by using File > Save.";
 constexpr const char* cannotOpenSuffix = ". It may be open,\n\nor may not exist.";
+// "Can't open the file " NAME ... (another program holds it for writing)
+constexpr const char* fileInUseSuffix = ": it is in use by another program that is writing it.\n\nTry again once it has finished.";
 // NAME ...
 constexpr const char* notGraphFileSuffix = ". is not a Quorvantigraph file type.";
 constexpr const char* graphFileTooLargeSuffix = " is too large to be a Quorvantigraph file.";

@@ -120,6 +120,10 @@ GraphFileOutcome readGraphFile(HWND mainWindow, const char* givenName) {
         setCurrentFilePath(name);
         showMessage(cannotOpenPrefix + name + cannotOpenGraphSuffix, openErrorTitle);
         return GraphFileOutcome::CannotOpen;
+    case FileReadOutcome::InUse:
+        // The file is there: it is not offered to Save as a new file either.
+        showMessage(cannotOpenPrefix + name + fileInUseSuffix, openErrorTitle);
+        return GraphFileOutcome::Refused;
     case FileReadOutcome::ReadFailed:
         // The file is there but unreadable: it is not offered to Save as a new file.
         showMessage(cannotOpenPrefix + name + cannotOpenSuffix, openErrorTitle);

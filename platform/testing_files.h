@@ -14,6 +14,11 @@ constexpr int heldByAnotherCopy = -1;
 // (ENOSPC, EACCES, EIO, ...) or heldByAnotherCopy, without touching the file. Each call arms
 // one failure; several may be armed at once, one per kind.
 void failNextFileOperation(FileOperation operation, int error, int skip = 0);
-void clearFileFaults();  // disarms every failure not yet used
+void clearFileFaults();  // disarms every failure and action not yet used
+
+// Runs the action just before the next operation of this kind, as another program would act
+// at that moment: a folder renamed between a save's flush and its
+// rename. The operation then goes ahead, or fails if a failure is armed for it too.
+void runBeforeNextFileOperation(FileOperation operation, void (*action)());
 
 }  // namespace testing_hooks

@@ -5,8 +5,12 @@
 //
 // Share mode 0 asks for exclusive access: an advisory lock (flock) held while the handle is
 // open, so two running copies of the program keep each other out. A file whose lock another
-// handle holds cannot be opened: ERROR_SHARING_VIOLATION.
+// handle holds cannot be opened: ERROR_SHARING_VIOLATION. FILE_SHARE_READ alone takes a shared
+// lock, which any number of readers hold at once; it waits up to two seconds for a writer's
+// exclusive lock before it fails with ERROR_SHARING_VIOLATION.
 #pragma once
+
+#include <cstddef>
 
 #include "platform/win32_types.h"
 
@@ -80,6 +84,16 @@ BOOL WINAPI CreateDirectoryA(LPCSTR pathName, LPSECURITY_ATTRIBUTES security);
 // rights. Without it an existing target is an error.
 BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 BOOL WINAPI DeleteFileA(LPCSTR fileName);
+
+// Our own call: writes the bytes as the whole file, safely. They go to a new hidden file beside
+// it (".NAME.saving"), which is flushed and renamed over the old file only once all of it is on
+// the disk; the folder is held open throughout, so a folder moved meanwhile is left with the old
+// or the new file and nothing else. A symbolic link is followed: the file it points to is
+// replaced (its new text written beside it) and the link stays. While this runs the old file is
+// held with the exclusive lock (ERROR_SHARING_VIOLATION when another handle holds it), and a
+// target that is not a plain file (a folder, a device, a pipe) is refused with
+// ERROR_ACCESS_DENIED. On failure the old file is as it was.
+BOOL WINAPI WriteWholeFileA(LPCSTR fileName, LPCVOID bytes, size_t size);
 
 // The error of the last file service that failed on this thread.
 DWORD WINAPI GetLastError();

@@ -98,7 +98,8 @@ TEST_F(CsvImport, RefusedFilesLeaveTheInputAndSayWhy) {
         std::string text;
     } cases[] = {
         {"missing file", false, false, "", cannotOpen},
-        {"held by another copy", true, true, std::string(10, '1'), cannotOpen},
+        {"held by another copy", true, true, std::string(10, '1'),
+         "Can't open the file " + name + ": it is in use by another program that is writing it.\n\nTry again once it has finished."},
         {"one byte too many", true, false, std::string(65536, '1'), tooLarge},
         // The input holds each line break as CR LF: 64,270 bytes in 5,200 lines become 69,470.
         {"LF lines that grow past the limit as CR LF", true, false, linesOf(64270 - 5200, 5200, "\n"), tooLarge},

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -313,14 +315,23 @@ TEST_F(GraphFile, AFileThatCannotBeOpenedBecomesTheFileThatSaveCreates) {
     EXPECT_EQ(TempHome::contents(missing).substr(0, 28), "File Type: Quorvantigraph$\r\n");
 }
 
-TEST_F(GraphFile, AFileHeldByAnotherCopyCannotBeOpened) {
+TEST_F(GraphFile, AFileAnotherCopyIsWritingIsRefusedAsInUse) {
     saveTo(path);
-    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::snprintf(currentFilePath, sizeof currentFilePath, "%s", "C:\\Quorvant\\Before.qvt");
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::CannotOpen);
+    EXPECT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Refused);
     CloseHandle(held);
+    EXPECT_STREQ(currentFilePath, "C:\\Quorvant\\Before.qvt") << "not offered to Save as a new file";
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "Error-Open File");
+    EXPECT_EQ(boxes()[0].text, "Can't open the file " + path +
+                                   ": it is in use by another program that is writing it.\n\nTry again once it has finished.");
+    // A reader does not keep another reader out.
+    HANDLE reading = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reading, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(readGraphFile(window, path.c_str()), GraphFileOutcome::Read);
+    CloseHandle(reading);
 }
 
 TEST_F(GraphFile, AFileThatFailsToReadIsRefusedAndNotOfferedToSave) {
@@ -531,6 +542,116 @@ TEST_F(GraphFile, AFailedSaveKeepsTheOldFileLeavesNothingBehindAndSaysSo) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_NE(TempHome::contents(target).find("Main Title: New title$\r\n"), std::string::npos);
     EXPECT_EQ(TempHome::filesBeside(folder), 1);
+}
+
+// Every name in a folder, hidden ones too, sorted.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string linkTarget(const std::string& link) {
+    char target[4096];
+    ssize_t length = readlink(link.c_str(), target, sizeof target);
+    return length < 0 ? std::string() : std::string(target, static_cast<size_t>(length));
+}
+
+TEST_F(GraphFile, ASaveThroughALinkWritesTheFileItPointsToAndKeepsTheLink) {
+    const std::string real = home.file("real"), links = home.file("links");
+    ASSERT_EQ(mkdir(real.c_str(), 0777), 0);
+    ASSERT_EQ(mkdir(links.c_str(), 0777), 0);
+    TempHome::write(real + "/graph.qvt", "the old graph");
+    chmod((real + "/graph.qvt").c_str(), 0640);
+    ASSERT_EQ(symlink("../real/graph.qvt", (links + "/graph.qvt").c_str()), 0);  // relative
+    ASSERT_EQ(symlink((links + "/graph.qvt").c_str(), (links + "/again.qvt").c_str()), 0);  // a link to a link
+    ASSERT_EQ(symlink("../real/new.qvt", (links + "/new.qvt").c_str()), 0);  // to a file not there yet
+    struct Case {
+        const char* what;
+        std::string saved, written;
+    } cases[] = {
+        {"a relative link", links + "/graph.qvt", real + "/graph.qvt"},
+        {"a link to a link", links + "/again.qvt", real + "/graph.qvt"},
+        {"a link to a new file", links + "/new.qvt", real + "/new.qvt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setField(SettingField::MainTitle, c.what);
+        saveTo(c.saved);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_NE(TempHome::contents(c.written).find(std::string("Main Title: ") + c.what + "$"), std::string::npos);
+        struct stat status {};
+        ASSERT_EQ(lstat(c.saved.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays a link";
+    }
+    EXPECT_EQ(linkTarget(links + "/graph.qvt"), "../real/graph.qvt");
+    EXPECT_EQ(namesIn(real), (std::vector<std::string>{"graph.qvt", "new.qvt"})) << "nothing half-made is left";
+    EXPECT_EQ(namesIn(links), (std::vector<std::string>{"again.qvt", "graph.qvt", "new.qvt"}));
+    struct stat status {};
+    ASSERT_EQ(stat((real + "/graph.qvt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u) << "the file keeps its access rights";
+}
+
+TEST_F(GraphFile, ASaveOverWhatIsNoPlainFileIsRefusedAndChangesNothing) {
+    const std::string fifo = home.file("pipe.qvt"), folder = home.file("folder.qvt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+    ASSERT_EQ(symlink("/dev/null", home.file("null.qvt").c_str()), 0);
+    ASSERT_EQ(symlink("pipe.qvt", home.file("to-pipe.qvt").c_str()), 0);
+    ASSERT_EQ(symlink("loop.qvt", home.file("loop.qvt").c_str()), 0);
+    for (const char* name : {"pipe.qvt", "folder.qvt", "null.qvt", "to-pipe.qvt", "loop.qvt"}) {
+        SCOPED_TRACE(name);
+        testing_hooks::clearRecordedMessageBoxes();
+        saveTo(home.file(name));
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].title, "Error-Save File");
+    }
+    struct stat status {};
+    ASSERT_EQ(lstat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(namesIn(home.path()),
+              (std::vector<std::string>{"folder.qvt", "loop.qvt", "null.qvt", "pipe.qvt", "to-pipe.qvt"}));
+}
+
+// Stands for another program that renames the folder while a save is under way.
+std::string movingFrom, movingTo;
+void moveTheFolder() { ASSERT_EQ(rename(movingFrom.c_str(), movingTo.c_str()), 0); }
+
+TEST_F(GraphFile, AFolderMovedDuringASaveGetsTheWholeFileOrKeepsTheOldAndNothingElse) {
+    using testing_hooks::FileOperation;
+    struct Case {
+        const char* what;
+        FileOperation movedBefore;
+        bool renameFails;
+        bool saved;
+    } cases[] = {
+        {"moved before the new file is made", FileOperation::Create, false, true},
+        {"moved between the flush and the rename", FileOperation::Rename, false, true},
+        {"moved, then the rename fails", FileOperation::Rename, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        movingFrom = home.file("Quorvant"), movingTo = home.file("Moved");
+        std::filesystem::remove_all(movingTo);
+        ASSERT_EQ(mkdir(movingFrom.c_str(), 0777), 0);
+        TempHome::write(movingFrom + "/graph.qvt", "the old graph");
+        setField(SettingField::MainTitle, "New title");
+        testing_hooks::clearRecordedMessageBoxes();
+        std::snprintf(currentFilePath, sizeof currentFilePath, "%s", (movingFrom + "/graph.qvt").c_str());
+        testing_hooks::runBeforeNextFileOperation(c.movedBefore, moveTheFolder);
+        if (c.renameFails) testing_hooks::failNextFileOperation(FileOperation::Rename, EIO);
+        EXPECT_EQ(saveGraphFileReporting(), c.saved);
+        testing_hooks::clearFileFaults();
+        EXPECT_EQ(boxes().size(), c.saved ? 0u : 1u);
+        EXPECT_EQ(namesIn(movingTo), std::vector<std::string>{"graph.qvt"}) << "no temporary file in the moved folder";
+        const std::string text = TempHome::contents(movingTo + "/graph.qvt");
+        EXPECT_EQ(text.find("Main Title: New title$") != std::string::npos, c.saved);
+        EXPECT_EQ(text == "the old graph", !c.saved);
+        EXPECT_FALSE(std::filesystem::exists(movingFrom)) << "nothing made where the folder was";
+    }
 }
 
 TEST_F(GraphFile, TheFirstSaveMakesItsFolderAndAMissingDriveFails) {

@@ -165,14 +165,50 @@ TEST_F(FileServices, ShareModeZeroKeepsASecondHandleOutUntilTheFirstCloses) {
         EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
         EXPECT_EQ(TempHome::contents(name), "kept");
     }
-    // A shared open takes no lock.
-    HANDLE shared = openFile(name, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ);
-    EXPECT_NE(shared, INVALID_HANDLE_VALUE);
-    CloseHandle(shared);
+    // A reader that shares waits a little for the writer, then gives up with the same error.
+    EXPECT_EQ(openFile(name, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
     EXPECT_TRUE(CloseHandle(first));
     HANDLE second = openFile(name, GENERIC_READ, OPEN_EXISTING);
     EXPECT_NE(second, INVALID_HANDLE_VALUE);
     CloseHandle(second);
+}
+
+TEST_F(FileServices, ReadersShareTheFileAndWaitForAWriterToFinish) {
+    const std::string name = home.file("shared.qvt");
+    TempHome::write(name, "kept");
+    HANDLE first = openFile(name, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ);
+    HANDLE second = openFile(name, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ);
+    ASSERT_NE(first, INVALID_HANDLE_VALUE);
+    ASSERT_NE(second, INVALID_HANDLE_VALUE) << "readers hold the file together";
+    EXPECT_EQ(openFile(name, GENERIC_WRITE, OPEN_EXISTING), INVALID_HANDLE_VALUE) << "a writer stays out";
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(readAll(second), "kept");
+    CloseHandle(first);
+    CloseHandle(second);
+
+    // Another process writes for a moment; a reader that comes meanwhile gets the file after it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        HANDLE held = openFile(name, GENERIC_WRITE, OPEN_EXISTING);
+        char byte = held != INVALID_HANDLE_VALUE ? 'y' : 'n';
+        (void)!write(ready[1], &byte, 1);
+        usleep(300 * 1000);
+        _exit(0);  // closing the descriptor releases the lock
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+    HANDLE after = openFile(name, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ);
+    EXPECT_NE(after, INVALID_HANDLE_VALUE);
+    if (after != INVALID_HANDLE_VALUE) CloseHandle(after);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST_F(FileServices, AnotherProcessHoldingTheFileKeepsUsOut) {

@@ -10,6 +10,7 @@
 
 #include "document/command_ids.h"
 #include "document/file_names.h"
+#include "document/file_texts.h"
 #include "document/graph_file.h"
 #include "document/graph_settings.h"
 #include "platform/win32.h"
@@ -71,6 +72,12 @@ bool writeExample(HWND mainWindow, const std::string& folder, const Example& exa
     SendMessageA(mainWindow, WM_COMMAND, example.graphTypeCommand, 0);
     for (const FieldText& entry : example.texts) SetWindowTextA(settingControl(entry.field), entry.text);
     const std::string path = folder + "/" + example.fileName;
+    // A path cut to fit would save somewhere else: refuse it.
+    if (path.size() >= sizeof currentFilePath) {
+        const std::string text = nameTooLongPrefix + path + nameTooLongSuffix;
+        MessageBoxA(nullptr, text.c_str(), saveErrorTitle, MB_OK);
+        return false;
+    }
     std::snprintf(currentFilePath, sizeof currentFilePath, "%s", path.c_str());
     return saveGraphFileReporting();
 }

@@ -24,7 +24,8 @@ struct ExportJob : OwnedDevice {
 ExportJob* exportJobOf(HDC dc);
 
 // Writes the bytes as the whole file at path: into a temporary file beside it that replaces
-// the old file only once every byte is on disk. False on any failure, the old file untouched.
+// the old file only once every byte is on disk (WriteWholeFileA). False on any failure, the old
+// file untouched; a target that is not a plain file, or a link to one that is not, is refused.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // The image encoded as PNG; empty on failure.

@@ -10,6 +10,7 @@ struct ArmedFault {
     int skip = 0;
 };
 ArmedFault faults[operationCount];
+void (*actions[operationCount])() = {};
 
 }  // namespace
 
@@ -21,6 +22,11 @@ void failNextFileOperation(FileOperation operation, int error, int skip) {
 
 void clearFileFaults() {
     for (ArmedFault& fault : faults) fault = ArmedFault{};
+    for (auto& action : actions) action = nullptr;
+}
+
+void runBeforeNextFileOperation(FileOperation operation, void (*action)()) {
+    actions[static_cast<int>(operation)] = action;
 }
 
 }  // namespace testing_hooks
@@ -28,6 +34,10 @@ void clearFileFaults() {
 namespace qtplatform {
 
 int takeFileFault(testing_hooks::FileOperation operation) {
+    if (auto action = actions[static_cast<int>(operation)]) {
+        actions[static_cast<int>(operation)] = nullptr;
+        action();
+    }
     ArmedFault& fault = faults[static_cast<int>(operation)];
     if (!fault.armed) return 0;
     if (fault.skip > 0) {

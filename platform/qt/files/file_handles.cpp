@@ -1,13 +1,16 @@
 // CreateFileA and CloseHandle. A handle is a record of our own holding the descriptor; share
-// mode 0 takes an exclusive flock at once (never waiting), held until the handle is closed.
-// flock locks belong to the open file, so two handles of one process exclude each other too.
+// mode 0 takes an exclusive flock at once (never waiting), FILE_SHARE_READ a shared one, which
+// waits a little for a writer to finish; either is held until the handle is closed. flock locks
+// belong to the open file, so two handles of one process exclude each other too.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/qt/files/file_faults.h"
@@ -35,6 +38,23 @@ int openFlags(DWORD access, DWORD disposition) {
     case CREATE_ALWAYS:  // emptied only once the lock is held, so a refused open changes nothing
     case OPEN_ALWAYS: return flags | O_CREAT;
     default: return flags;
+    }
+}
+
+// How long a shared lock waits for the exclusive one of a writer: a save holds it for the time
+// of its write, flush and rename.
+constexpr auto sharedLockWait = std::chrono::seconds(2);
+
+// Takes the lock that the share mode asks for: 0 on success, or the errno.
+int takeLock(int descriptor, DWORD shareMode) {
+    if (shareMode == 0) return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if ((shareMode & FILE_SHARE_WRITE) != 0) return 0;  // others may write too: no lock
+    const auto giveUp = std::chrono::steady_clock::now() + sharedLockWait;
+    for (;;) {
+        if (flock(descriptor, LOCK_SH | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+        if (std::chrono::steady_clock::now() >= giveUp) return EWOULDBLOCK;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
@@ -86,8 +106,7 @@ HANDLE WINAPI CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
     if (!S_ISREG(status.st_mode)) return abandon(EISDIR);
     int statusFlags = fcntl(descriptor, F_GETFL);
     if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) return abandon(errno);
-    if (shareMode == 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
+    if (int error = takeLock(descriptor, shareMode)) {
         close(descriptor);  // the file is another handle's: never remove it
         return failedOpen(error);
     }

@@ -32,7 +32,7 @@ enum class Command { SaveHeldPath, SaveAskingName, SaveAsNewFile, SaveAsOverOldF
 enum class Blocker { Hook, OpenByAnotherCopy };
 
 // What the user must be told.
-enum class Message { CannotSave, CannotOpenGraph, CannotReadGraph, CannotOpenCsv };
+enum class Message { CannotSave, CannotOpenGraph, CannotReadGraph, CannotOpenCsv, InUse };
 
 struct Case {
     const char* what;
@@ -61,13 +61,13 @@ const Case cases[] = {
     {"Save As over: held by another copy", Command::SaveAsOverOldFile, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::CannotSave},
     {"Save As over: the flush fails", Command::SaveAsOverOldFile, Blocker::Hook, FileOperation::Flush, EIO, 0, Message::CannotSave},
     // Open and Revert: the file cannot be opened (it becomes the path Save creates), or a read fails.
-    {"Open: held by another copy", Command::Open, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::CannotOpenGraph},
+    {"Open: held by another copy", Command::Open, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::InUse},
     {"Open: no right to read", Command::Open, Blocker::Hook, FileOperation::Create, EACCES, 0, Message::CannotOpenGraph},
     {"Open: a read fails", Command::Open, Blocker::Hook, FileOperation::Read, EIO, 0, Message::CannotReadGraph},
-    {"Revert: held by another copy", Command::Revert, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::CannotOpenGraph},
+    {"Revert: held by another copy", Command::Revert, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::InUse},
     {"Revert: a read fails", Command::Revert, Blocker::Hook, FileOperation::Read, EIO, 0, Message::CannotReadGraph},
     // Open CSV File.
-    {"Open CSV: held by another copy", Command::OpenCsv, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::CannotOpenCsv},
+    {"Open CSV: held by another copy", Command::OpenCsv, Blocker::OpenByAnotherCopy, FileOperation::Create, 0, 0, Message::InUse},
     {"Open CSV: no right to read", Command::OpenCsv, Blocker::Hook, FileOperation::Create, EACCES, 0, Message::CannotOpenCsv},
     {"Open CSV: a read fails", Command::OpenCsv, Blocker::Hook, FileOperation::Read, EIO, 0, Message::CannotOpenCsv},
 };
@@ -165,6 +165,8 @@ protected:
             return "Can't open the file " + name + ". It may be open,\n\nor may not exist.  Create the file by using File > Save.";
         case Message::CannotReadGraph:
         case Message::CannotOpenCsv: return "Can't open the file " + name + ". It may be open,\n\nor may not exist.";
+        case Message::InUse:
+            return "Can't open the file " + name + ": it is in use by another program that is writing it.\n\nTry again once it has finished.";
         }
         return "";
     }

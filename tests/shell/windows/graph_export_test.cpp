@@ -1,6 +1,10 @@
 // Image export of the graph window: the PNG is the window's pixels, SVG and PDF are vector
 // drawings of the same graph, the clipboard gets the picture, and a failed write is reported.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -271,6 +275,57 @@ TEST_F(GraphExport, AFailedWriteNamesTheFile) {
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_TRUE(IsWindow(graph));
+}
+
+TEST_F(GraphExport, ATargetThatIsNoPlainFileIsRefusedAndKept) {
+    const std::string dir = folder.path().toStdString();
+    ASSERT_EQ(mkfifo((dir + "/pipe.png").c_str(), 0666), 0);
+    ASSERT_EQ(mkdir((dir + "/folder.svg").c_str(), 0777), 0);
+    ASSERT_EQ(symlink("/dev/null", (dir + "/null.png").c_str()), 0);
+    ASSERT_EQ(symlink("pipe.png", (dir + "/to-pipe.pdf").c_str()), 0);
+    struct Case {
+        const char* name;
+        mode_t kind;  // what is there afterwards
+    } cases[] = {
+        {"pipe.png", S_IFIFO},
+        {"folder.svg", S_IFDIR},
+        {"null.png", S_IFLNK},
+        {"to-pipe.pdf", S_IFLNK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_hooks::clearRecordedMessageBoxes();
+        const std::string path = dir + "/" + c.name;
+        saveAs(QString::fromStdString(path));
+        const auto& boxes = testing_hooks::recordedMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Error-Save Image");
+        EXPECT_EQ(boxes[0].text, "Can't save the file " + path + ". It may be open,\n\nor the folder may not be writable.");
+        struct stat status {};
+        ASSERT_EQ(lstat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.kind);
+    }
+    struct stat status {};
+    ASSERT_EQ(stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 4)
+        << "no temporary file is left";
+}
+
+TEST_F(GraphExport, AnImageSavedThroughALinkReplacesTheFileItPointsTo) {
+    const std::string dir = folder.path().toStdString();
+    {
+        QFile old(QString::fromStdString(dir + "/real.png"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an old picture");
+    }
+    ASSERT_EQ(symlink("real.png", (dir + "/link.png").c_str()), 0);
+    saveAs(QString::fromStdString(dir + "/link.png"));
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    struct stat status {};
+    ASSERT_EQ(lstat((dir + "/link.png").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays";
+    EXPECT_EQ(QImage(QString::fromStdString(dir + "/real.png")).size(), clientSize());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -158,8 +159,11 @@ struct Band {
     bool last = false;
     z_stream stream{};
     bool started = false;
-    std::vector<unsigned char> rowChunk;  // filtered rows handed to deflate at a time
-    std::vector<unsigned char> deflated;
+    // Left uninitialised: a page of these is first touched when deflate writes it, and a
+    // zero-filled bound of the band's output would touch every one of them.
+    std::unique_ptr<unsigned char[]> rowChunk;  // filtered rows handed to deflate at a time
+    std::unique_ptr<unsigned char[]> deflated;
+    size_t deflatedCapacity = 0;
     uLong adler = 1;  // of the band's filtered bytes
     uLong length = 0;
     bool ok = false;
@@ -180,18 +184,19 @@ constexpr int rowsPerChunk = 16;  // rows handed to deflate at a time, kept in t
 bool prepareBand(Band& band, size_t rowBytes) {
     if (deflateInit2(&band.stream, deflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
     band.started = true;
-    band.deflated.resize(deflateBound(&band.stream, static_cast<uLong>((rowBytes + 1) * band.rows)) + 16);
-    band.rowChunk.resize((rowBytes + 1) * rowsPerChunk);
+    band.deflatedCapacity = deflateBound(&band.stream, static_cast<uLong>((rowBytes + 1) * band.rows)) + 16;
+    band.deflated.reset(new unsigned char[band.deflatedCapacity]);
+    band.rowChunk.reset(new unsigned char[(rowBytes + 1) * rowsPerChunk]);
     return true;
 }
 
 void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette, size_t rowBytes, Band& band) {
     z_stream& stream = band.stream;
-    stream.next_out = band.deflated.data();
-    stream.avail_out = static_cast<uInt>(band.deflated.size());
+    stream.next_out = band.deflated.get();
+    stream.avail_out = static_cast<uInt>(band.deflatedCapacity);
     // Each row with filter "None": on drawings, long runs of one colour deflate as well as any
     // filter makes them, and nothing has to be computed.
-    unsigned char* chunk = band.rowChunk.data();
+    unsigned char* chunk = band.rowChunk.get();
     bool ok = true;
     for (int y = band.firstRow, end = band.firstRow + band.rows; y < end && ok;) {
         const int count = std::min(rowsPerChunk, end - y);
@@ -211,7 +216,6 @@ void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette
         const int result = deflate(&stream, flush);
         ok = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
     }
-    band.deflated.resize(stream.total_out);  // shrinking: no allocation
     band.ok = ok;
 }
 
@@ -273,13 +277,13 @@ QByteArray zlibStream(const QImage& image, PixelLayout layout, const Palette& pa
 
     QByteArray out;
     size_t total = 2 + 4;
-    for (const Band& band : bands) total += band.deflated.size();
+    for (const Band& band : bands) total += band.stream.total_out;
     out.reserve(static_cast<qsizetype>(total));
     out.append("\x78\x01", 2);  // deflate, 32 KiB window, fastest level: what level 1 writes
     uLong adler = 1;
     for (const Band& band : bands) {
         if (!band.ok) return {};
-        out.append(reinterpret_cast<const char*>(band.deflated.data()), static_cast<qsizetype>(band.deflated.size()));
+        out.append(reinterpret_cast<const char*>(band.deflated.get()), static_cast<qsizetype>(band.stream.total_out));
         adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.length));
     }
     appendBigEndian(out, static_cast<quint32>(adler));

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/qt/windows/display_probe.h"
+#include "platform/qt/windows/window_handles.h"
 #include "platform/win32.h"
 
 namespace {
@@ -25,10 +26,15 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
     if (qtDefaultHandler) qtDefaultHandler(type, context, message);
 }
+
+bool withoutDisplay = false;
 }  // namespace
+
+bool qtplatform::runningWithoutDisplay() { return withoutDisplay; }
 
 HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
     if (!QApplication::instance()) {
+        withoutDisplay = true;
         // Set before the application object exists, which reads it once.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtDefaultHandler = qInstallMessageHandler(quietHandler);

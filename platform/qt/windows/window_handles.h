@@ -152,4 +152,8 @@ struct ModalLoopScope {
 // The default GUI font of child controls.
 QFont controlFont();
 
+// True when the platform was started without a display (initPlatformWithoutDisplay): no
+// window is ever shown, so what only shows (a window's menu bar) is kept as data alone.
+bool runningWithoutDisplay();
+
 }  // namespace qtplatform

@@ -228,7 +228,9 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
     WindowRecord* record = recordOf(window);
     if (!record || record->kind != WindowKind::TopLevel || (menu && !findMenu(menu))) return FALSE;
     record->menu = menu;
-    if (menu && !record->menuBar) {
+    // A menu bar that can never be seen is not built: its widget, style and font would cost
+    // more than the rest of a render's start. The menu and its check marks are kept as data.
+    if (menu && !record->menuBar && !runningWithoutDisplay()) {
         auto* bar = new QMenuBar(record->widget);
         bar->setNativeMenuBar(false);  // inside the window, above the client area
         record->menuBar = bar;

@@ -92,6 +92,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) 
         drawn->xScale = xScale;
         drawn->yScale = yScale;
         drawn->yAutoScale = settings.yAutoScale != 0;
+        drawn->xSteps = xSteps;
+        drawn->ySteps = ySteps;
         drawn->angleUnit = settings.angleUnit;
         drawn->sweep = settings.sweep;
         drawn->fixed = settings.fixed;

@@ -14,6 +14,7 @@ struct DrawnGraph {
     AxisScale xScale;
     AxisScale yScale;  // after the auto scale, when it was on
     bool yAutoScale = false;
+    int xSteps = 0, ySteps = 0;  // the label intervals of a linear axis, as drawn
 
     // The function curves, in the order they were drawn: every item for every sweep step, the
     // main text's in blue, then the comparison text's in red. Data sets are not listed.

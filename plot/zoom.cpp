@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "document/number_fields.h"
+#include "plot/axis_labels.h"
 #include "plot/limit_text.h"
+#include "plot/number_format.h"
 
 namespace {
 // The frame's span of one axis in axis units, start (left or bottom) to end (right or top).
@@ -21,11 +24,32 @@ bool unitsUsable(const AxisScale& scale, double units) {
     return std::isfinite(units) && (!scale.logarithmic || std::fabs(units) <= axisUnitLimit);
 }
 
+// A linear range whose span is not a finite double cannot be drawn or labelled; such a zoom or
+// pan is not taken.
+bool spanFinite(const AxisScale& scale, double minimum, double maximum) {
+    return scale.logarithmic || std::isfinite(maximum - minimum);
+}
+
 bool limitsOf(const AxisScale& scale, Span span, double& minimum, double& maximum) {
     if (!unitsUsable(scale, span.start) || !unitsUsable(scale, span.end) || span.start == span.end) return false;
     minimum = fromAxisUnits(scale, span.start);
     maximum = fromAxisUnits(scale, span.end);
-    return std::isfinite(minimum) && std::isfinite(maximum) && (!scale.logarithmic || (minimum > 0 && maximum > 0));
+    return std::isfinite(minimum) && std::isfinite(maximum) && spanFinite(scale, minimum, maximum) &&
+           (!scale.logarithmic || (minimum > 0 && maximum > 0));
+}
+
+// Whether adjacent labels of a linear axis from minimum to maximum in `steps` intervals print
+// different texts. A logarithmic axis's labels are at least 12.5% apart and always differ.
+bool labelsDiffer(const AxisScale& scale, double minimum, double maximum, int steps) {
+    if (scale.logarithmic || steps <= 0) return true;
+    const long double spacing = linearLabelSpacing(minimum, maximum, steps);
+    char previous[numberTextSize], text[numberTextSize];
+    for (int j = 0; j <= steps; ++j) {
+        formatLabel(linearLabelValue(minimum, maximum, j, steps), spacing, text, sizeof text);
+        if (j > 0 && std::strcmp(text, previous) == 0) return false;
+        std::memcpy(previous, text, sizeof text);
+    }
+    return true;
 }
 
 Span zoomed(Span span, double about, double scale) {
@@ -36,6 +60,12 @@ Span zoomed(Span span, double about, double scale) {
 void keepY(const DrawnGraph& drawn, RangeValues& out) {
     out.yMin = drawn.yScale.minimum;
     out.yMax = drawn.yScale.maximum;
+}
+
+// The two limits as the drawing will read them: two numbers, and a span it can draw.
+bool limitsApart(const AxisScale& scale, const std::string& minimum, const std::string& maximum) {
+    double low = readDecimal(minimum.c_str()), high = readDecimal(maximum.c_str());
+    return low != high && spanFinite(scale, low, high);
 }
 
 bool writeLimit(const AxisScale& scale, double value, double tolerance, std::string& out) {
@@ -94,13 +124,20 @@ bool rangeTextsOf(const DrawnGraph& drawn, const RangeValues& values, RangeTexts
     if (!writeLimit(drawn.xScale, values.xMin, xPixel, texts.xMin) ||
         !writeLimit(drawn.xScale, values.xMax, xPixel, texts.xMax))
         return false;
-    if (readDecimal(texts.xMin.c_str()) == readDecimal(texts.xMax.c_str())) return false;
+    if (!limitsApart(drawn.xScale, texts.xMin, texts.xMax)) return false;
     if (texts.hasY) {
         if (!writeLimit(drawn.yScale, values.yMin, yPixel, texts.yMin) ||
             !writeLimit(drawn.yScale, values.yMax, yPixel, texts.yMax))
             return false;
-        if (readDecimal(texts.yMin.c_str()) == readDecimal(texts.yMax.c_str())) return false;
+        if (!limitsApart(drawn.yScale, texts.yMin, texts.yMax)) return false;
     }
     out = texts;
     return true;
+}
+
+bool labelsTellApart(const DrawnGraph& drawn, const RangeTexts& texts) {
+    if (!labelsDiffer(drawn.xScale, readDecimal(texts.xMin.c_str()), readDecimal(texts.xMax.c_str()), drawn.xSteps))
+        return false;
+    return !texts.hasY ||
+           labelsDiffer(drawn.yScale, readDecimal(texts.yMin.c_str()), readDecimal(texts.yMax.c_str()), drawn.ySteps);
 }

@@ -38,5 +38,10 @@ bool panRanges(const DrawnGraph& drawn, int dx, int dy, RangeValues& out);
 
 // The texts of new ranges, each limit as short as keeps it within one device unit of the
 // drawing. False when they cannot be written: a limit not finite, not positive on a
-// logarithmic axis, or the two limits of an axis reading as the same number.
+// logarithmic axis, the two limits of an axis reading as the same number, or a linear span
+// between them that is not a finite double.
 bool rangeTextsOf(const DrawnGraph& drawn, const RangeValues& values, RangeTexts& out);
+
+// Whether the labels of the ranges, with the drawing's steps, still tell their values apart:
+// false when two adjacent labels of an axis would print the same text. A zoom in stops there.
+bool labelsTellApart(const DrawnGraph& drawn, const RangeTexts& texts);

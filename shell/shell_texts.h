@@ -16,6 +16,8 @@ inline constexpr char zoomBackMenuText[] = "Zoom Back";
 inline constexpr char zoomResetMenuText[] = "Zoom Reset";
 inline constexpr char saveImageMenuText[] = "Save Image As...";
 inline constexpr char copyImageMenuText[] = "Copy Image";
+// The readout's note when a zoom in stops because adjacent labels would print the same text.
+inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 
 inline constexpr char aboutTitle[] = "About Quorvantigraph";
 inline constexpr char aboutText[] = "Quorvantigraph 2.25\nInteractive two-dimensional graph plotter";

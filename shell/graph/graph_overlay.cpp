@@ -5,6 +5,7 @@
 
 #include "plot/pointer_readout.h"
 #include "shell/graph/graph_view.h"
+#include "shell/shell_texts.h"
 
 namespace {
 constexpr int readoutInset = 4;  // from the client area's top right corner
@@ -42,8 +43,10 @@ void refreshGraphOverlay(HWND window, GraphView& view) {
     OVERLAYITEM items[2];
     int count = 0;
     Readout readout;
-    if (view.pointerInside && readoutAt(view.drawn, view.pointer.x, view.pointer.y, readout))
-        items[count++] = readoutBox(window, readoutText(readout));
+    std::string text;
+    if (view.pointerInside && readoutAt(view.drawn, view.pointer.x, view.pointer.y, readout)) text = readoutText(readout);
+    if (view.pointerInside && view.zoomStopped) text += (text.empty() ? "" : "   ") + std::string(zoomStopsNote);
+    if (!text.empty()) items[count++] = readoutBox(window, text);
     if (view.drag == GraphDrag::Band) items[count++] = rubberBand(view);
     SetWindowOverlay(window, items, count);
 }

@@ -32,6 +32,7 @@ bool writeRanges(HWND graphWindow, const RangeTexts& ranges) {
 }
 
 bool applyRanges(HWND graphWindow, GraphView& view, const RangeTexts& ranges) {
+    view.zoomStopped = false;
     RangeTexts before = currentRangeTexts();
     if (!writeRanges(graphWindow, ranges)) return false;
     view.history.push(before);
@@ -39,6 +40,7 @@ bool applyRanges(HWND graphWindow, GraphView& view, const RangeTexts& ranges) {
 }
 
 void zoomBack(HWND graphWindow, GraphView& view) {
+    view.zoomStopped = false;
     RangeTexts previous;
     if (view.history.pop(previous)) writeRanges(graphWindow, previous);
 }

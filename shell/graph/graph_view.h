@@ -25,6 +25,7 @@ struct GraphView {
     POINT pointer{0, 0};
     bool leaveTracked = false;
     int wheelRemainder = 0;  // wheel turns of less than a notch, kept until they add up
+    bool zoomStopped = false;  // the last zoom in was not taken: the readout says why
 };
 
 GraphView* graphViewOf(HWND window);

@@ -49,10 +49,18 @@ void panTo(HWND window, GraphView& view, POINT at) {
     if (!panRanges(view.dragDrawn, at.x - view.dragStart.x, at.y - view.dragStart.y, values)) return;
     if (!rangeTextsOf(view.dragDrawn, values, texts)) return;
     // One pan is one step of the history, however many moves it takes.
+    view.zoomStopped = false;
     if (writeRanges(window, texts) && !view.panMoved) {
         view.panMoved = true;
         view.history.push(view.dragBefore);
     }
+}
+
+// A zoom in is taken while the labels of its ranges still tell their values apart; past that
+// it stops, and the readout says why.
+void zoomIn(HWND window, GraphView& view, const RangeTexts& texts) {
+    view.zoomStopped = !labelsTellApart(view.drawn, texts);
+    if (!view.zoomStopped) applyRanges(window, view, texts);
 }
 
 void finishBand(HWND window, GraphView& view) {
@@ -60,7 +68,7 @@ void finishBand(HWND window, GraphView& view) {
     RangeTexts texts;
     if (bandRanges(view.drawn, view.dragStart.x, view.dragStart.y, view.dragNow.x, view.dragNow.y, values) &&
         rangeTextsOf(view.drawn, values, texts))
-        applyRanges(window, view, texts);
+        zoomIn(window, view, texts);
 }
 
 void onMove(HWND window, GraphView& view, POINT at) {
@@ -82,9 +90,12 @@ void onWheel(HWND window, GraphView& view, WPARAM wParam, LPARAM lParam) {
     view.wheelRemainder -= notches * WHEEL_DELTA;
     RangeValues values;
     RangeTexts texts;
-    if (zoomRanges(view.drawn, at.x, at.y, std::pow(wheelZoomFactor, -notches), values) &&
-        rangeTextsOf(view.drawn, values, texts))
-        applyRanges(window, view, texts);
+    if (!zoomRanges(view.drawn, at.x, at.y, std::pow(wheelZoomFactor, -notches), values) ||
+        !rangeTextsOf(view.drawn, values, texts))
+        return;
+    if (notches > 0) zoomIn(window, view, texts);
+    else applyRanges(window, view, texts);
+    refreshGraphOverlay(window, view);
 }
 }  // namespace
 
@@ -135,6 +146,7 @@ bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSELEAVE:
         view->leaveTracked = false;
         view->pointerInside = false;
+        view->zoomStopped = false;
         refreshGraphOverlay(window, *view);
         return true;
     case WM_MOUSEWHEEL:

@@ -221,6 +221,82 @@ TEST(RangeTexts, LimitsThatReadAsOneNumberAreRefused) {
     EXPECT_FALSE(rangeTextsOf(d, values, texts));
 }
 
+// The drawing the next paint makes of zoomed ranges: the limits as the fields read them back.
+DrawnGraph redrawn(const RangeTexts& texts, int steps) {
+    DrawnGraph d = drawing(AxisScale{readDecimal(texts.xMin.c_str()), readDecimal(texts.xMax.c_str()), false, 0},
+                           AxisScale{readDecimal(texts.yMin.c_str()), readDecimal(texts.yMax.c_str()), false, 0});
+    d.xSteps = d.ySteps = steps;
+    return d;
+}
+
+TEST(ZoomRanges, AZoomOrPanWhoseSpanIsNotAFiniteDoubleIsNotTaken) {
+    // Each limit of 1E+308 is a double, their span is not.
+    DrawnGraph wide = drawing(AxisScale{-8E307, 8E307, false, 0}, linear);
+    RangeValues values;
+    RangeTexts texts;
+    EXPECT_FALSE(zoomRanges(wide, 500, 400, wheelZoomFactor, values)) << "a wheel step out";
+    EXPECT_TRUE(zoomRanges(wide, 500, 400, 1 / wheelZoomFactor, values)) << "in is fine";
+    EXPECT_FALSE(panRanges(drawing(AxisScale{-1.7E308, 1.7E308, false, 0}, linear), 0, 0, values) &&
+                 rangeTextsOf(wide, values, texts))
+        << "a range typed that way is not panned";
+    EXPECT_FALSE(rangeTextsOf(wide, RangeValues{-1E308, 1E308, -10, 10}, texts)) << "nor written";
+
+    // Wheel steps out from the default graph, each drawn from the fields it wrote, stop where the
+    // span would stop being finite; every range taken has finite labels.
+    DrawnGraph d = redrawn(RangeTexts{"-10", "10", "-10", "10"}, 4);
+    int taken = 0;
+    while (taken < 5000 && zoomRanges(d, 300, 250, wheelZoomFactor, values) && rangeTextsOf(d, values, texts)) {
+        d = redrawn(texts, 4);
+        ASSERT_TRUE(std::isfinite(d.xScale.maximum - d.xScale.minimum)) << "after " << taken << " steps";
+        ASSERT_TRUE(std::isfinite(d.yScale.maximum - d.yScale.minimum)) << "after " << taken << " steps";
+        ++taken;
+    }
+    EXPECT_GT(taken, 3000) << "out to the largest spans";
+    EXPECT_LT(taken, 5000) << "and no further";
+}
+
+TEST(LabelsTellApart, AZoomStopsWhereAdjacentLabelsWouldReadTheSame) {
+    struct Case {
+        const char* shows;
+        RangeTexts texts;
+        bool logarithmicX;
+        int steps;
+        bool apart;
+    } cases[] = {
+        {"the default graph", {"-10", "10", "-10", "10"}, false, 4, true},
+        {"five X labels all 1.00705", {"1.00705035", "1.007050355", "-10", "10"}, false, 4, false},
+        {"Y labels all 1.9798", {"-10", "10", "1.979800001", "1.979800002"}, false, 4, false},
+        {"one step whose two ends read alike", {"1.000001", "1.000002", "-10", "10"}, false, 1, false},
+        {"digits enough for each label", {"1.0001", "1.0005", "-10", "10"}, false, 4, true},
+        {"Y not written (auto scale on) is not checked", {"-10", "10", "1.979800001", "1.979800002", false}, false, 4,
+         true},
+        {"a logarithmic axis's labels always differ", {"1.00705035", "1.007050355", "-10", "10"}, true, 4, true},
+        {"no labels at all (negative steps)", {"1.00705035", "1.007050355", "-10", "10"}, false, -1, true},
+    };
+    for (const Case& c : cases) {
+        DrawnGraph d = drawing(c.logarithmicX ? logOneToHundred : linear, linear);
+        d.xSteps = d.ySteps = c.steps;
+        EXPECT_EQ(labelsTellApart(d, c.texts), c.apart) << c.shows;
+    }
+}
+
+TEST(LabelsTellApart, SmallBandsZoomInUntilTheLabelsWouldRepeatAndNoFurther) {
+    // A band of 20 x 20 pixels in the middle of the frame, again and again, as a user would. The
+    // limits could still be written when the labels stop telling their values apart: without the
+    // stop the zoom would go on into labels that all read the same.
+    DrawnGraph d = redrawn(RangeTexts{"-10", "10", "-10", "10"}, 4);
+    int taken = 0;
+    for (;; ++taken) {
+        ASSERT_LT(taken, 100) << "the zoom stops at some point";
+        RangeValues values;
+        RangeTexts texts;
+        ASSERT_TRUE(bandRanges(d, 490, 390, 510, 410, values) && rangeTextsOf(d, values, texts)) << "after " << taken;
+        if (!labelsTellApart(d, texts)) break;
+        d = redrawn(texts, 4);
+    }
+    EXPECT_GE(taken, 3);
+}
+
 TEST(ZoomHistoryTest, StepsBackInOrderAndForgetsTheOldest) {
     ZoomHistory history;
     RangeTexts out;

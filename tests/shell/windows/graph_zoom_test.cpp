@@ -5,6 +5,7 @@
 
 #include "document/number_fields.h"
 #include "plot/plot_layout.h"
+#include "shell/graph/graph_ranges.h"
 #include "shell/graph/graph_view.h"
 #include "shell_fixture.h"
 
@@ -215,6 +216,38 @@ TEST_F(GraphZoom, TheWheelZoomsAboutThePointer) {
 
     turnWheelAt(graph, 2, 2, 1);
     EXPECT_NEAR(field(SettingField::XMin), -10, 0.05) << "the wheel outside the frame does nothing";
+}
+
+TEST_F(GraphZoom, ZoomingInStopsWhereTheLabelsWouldRepeatAndTheReadoutSaysWhy) {
+    HWND graph = plotGraph();
+    POINT p = inFrame(graph, 0.3, 0.3);
+    moveMouse(graph, p.x, p.y);
+    auto ranges = [] {
+        return readSettingText(SettingField::XMin) + " " + readSettingText(SettingField::XMax) + " " +
+               readSettingText(SettingField::YMin) + " " + readSettingText(SettingField::YMax);
+    };
+    int notches = 0;
+    for (std::string before; notches < 200 && before != ranges(); ++notches) {
+        before = ranges();
+        turnWheelAt(graph, p.x, p.y, 1);
+        UpdateWindow(graph);
+    }
+    ASSERT_LT(notches, 200) << "the wheel stops zooming in";
+    EXPECT_GT(notches, 20);
+    const std::string text = readout(graph);
+    EXPECT_NE(text.find("x = "), std::string::npos) << text;
+    EXPECT_NE(text.find("No closer: the labels would repeat"), std::string::npos) << text;
+    EXPECT_TRUE(labelsTellApart(drawn(graph), currentRangeTexts())) << ranges() << ": the labels shown differ";
+
+    // A band inside the range stops the same way; out again is taken, and the note goes.
+    const std::string stopped = ranges();
+    dragMouse(graph, MK_LBUTTON, 0, p.x - 20, p.y - 20, p.x + 20, p.y + 20);
+    EXPECT_EQ(ranges(), stopped);
+    turnWheelAt(graph, p.x, p.y, -1);
+    EXPECT_NE(ranges(), stopped);
+    EXPECT_EQ(readout(graph).find("No closer"), std::string::npos);
+    command(graph, ID_ZOOM_RESET);
+    EXPECT_EQ(readSettingText(SettingField::XMin), "-10") << "Zoom Reset works as before";
 }
 
 TEST_F(GraphZoom, ShiftDragAndMiddleDragMoveTheGraph) {

@@ -73,6 +73,15 @@ for png in "$root"/usr/share/icons/hicolor/*/*/*.png; do
     size=$(basename "$(dirname "$(dirname "$png")")" | sed 's/x.*//')
     file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size x $size: $(file -b "$png")"
 done
+# The icon names that the desktop entry and the file type give are the icons installed.
+app_icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/quorvantigraph.desktop")
+type_icon=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/quorvantigraph.xml")
+for size in 16x16 48x48 256x256 scalable; do
+    ls "$root/usr/share/icons/hicolor/$size/apps/$app_icon".* >/dev/null 2>&1 ||
+        fail "no $size icon for the desktop entry's Icon=$app_icon"
+    ls "$root/usr/share/icons/hicolor/$size/mimetypes/$type_icon".* >/dev/null 2>&1 ||
+        fail "no $size icon for the file type's icon '$type_icon'"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: $deb ($(stat -c %s "$deb") bytes)"

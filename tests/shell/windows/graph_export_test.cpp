@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -256,6 +260,48 @@ TEST_F(GraphExport, TheTypeIsTheExtensionsElseTheFiltersAndIsProposedAgain) {
     EXPECT_EQ(dialogs[1].proposedName, folder.filePath("first.SVG").toStdString());
     saveAs(folder.filePath("third.pdf"));
     EXPECT_TRUE(fileText(folder.filePath("third.pdf")).startsWith(QStringLiteral("%PDF")));
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+}
+
+// Types a name into the real Save Image As dialog, with the type at `typeIndex` chosen in its
+// list, and presses Enter: what a user does, on Qt's own dialog.
+void typeNameInTheRealDialog(const QString& name, int typeIndex) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, typeIndex] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QLineEdit* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (edit == nullptr) return;
+        dialog->selectNameFilter(dialog->nameFilters().at(typeIndex));
+        edit->setText(name);
+        QApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QApplication::postEvent(edit, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        timer->deleteLater();
+    });
+    timer->start(20);
+}
+
+TEST_F(GraphExport, ANameTypedWithoutExtensionGetsTheChosenTypesOne) {
+    testing_hooks::enableFileDialogHook(false);
+    struct Case {
+        const char* typed;
+        int type;  // place in the dialog's list
+        const char* written;
+        const char* starts;
+    } cases[] = {
+        {"Graph", 0, "Graph.png", "\x89PNG"},
+        {"Drawing", 1, "Drawing.svg", "<?xml"},
+        {"Page", 2, "Page.pdf", "%PDF"},
+        {"Named.svg", 0, "Named.svg", "<?xml"},  // an extension of its own names the type
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeNameInTheRealDialog(folder.filePath(c.typed), c.type);
+        saveGraphImageAs(graph);
+        QFile written(folder.filePath(c.written));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.written;
+        EXPECT_TRUE(written.readAll().startsWith(c.starts)) << c.written;
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("Graph"))) << "never a file without its extension";
     EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
 }
 

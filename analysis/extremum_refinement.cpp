@@ -1,18 +1,20 @@
 #include "analysis/extremum_refinement.h"
 
 #include <boost/math/tools/minima.hpp>
+#include <charconv>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "analysis/boost_policy.h"
+#include "analysis/ordered_doubles.h"
 
 namespace {
 
 constexpr int brentBits = 26;  // Boost's limit for double: half the mantissa
 constexpr std::uintmax_t brentIterationCap = 60;
-constexpr std::uintmax_t polishIterationCap = 30;
+constexpr std::uintmax_t polishIterationCap = 40;
 // An extremum whose |f| grows past this many times the sample's is an infinity.
 constexpr double poleGrowth = 1e3;
 
@@ -22,37 +24,69 @@ double centralDifference(const AnalysedFunction& f, double x, double h) {
     return (f(right) - f(left)) / (right - left);
 }
 
+// x with d significant decimal digits, as the double nearest to that decimal.
+double withDigits(double x, int digits) {
+    char text[40];
+    auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits - 1).ptr;
+    double rounded = x;
+    std::from_chars(text, end, rounded);
+    return rounded;
+}
+
+// Rounding leaves the difference exactly 0 on a short band around a turn, and every point of
+// the band is as good as any other: the shortest decimal in it is the one a person reads
+// (0 for x^2-10, 1 for x^3-3*x). The band is taken as the points near z where g is 0, probed
+// at 0 and by halving over the number of digits (the rounding to more digits lies nearer z).
+template <class G>
+double shortestInFlatBand(G& g, double z, double a, double b) {
+    if (a <= 0 && b >= 0 && g(0) == 0) return 0;
+    auto inBand = [&](double c) { return c >= a && c <= b && g(c) == 0; };
+    int fewest = 1, most = 17;  // z itself at 17 digits is in the band
+    while (fewest < most) {
+        int middle = (fewest + most) / 2;
+        if (inBand(withDigits(z, middle))) most = middle;
+        else fewest = middle + 1;
+    }
+    double best = withDigits(z, most);
+    return inBand(best) ? best : z;
+}
+
 // Where the central difference changes sign near x: where the rising side meets the falling
 // one, which for a smooth turn is its x to within rounding. x itself when no change is found.
 double polishByDifference(const AnalysedFunction& f, bool maximum, double x, double lo, double hi, double step) {
     const double h = step * 1e-3;
+    bool undefined = false;
+    auto g = [&](double u) {
+        double v = centralDifference(f, u, h);
+        if (std::isnan(v)) {
+            undefined = true;
+            return 0.0;
+        }
+        return v;
+    };
     const double halfWidths[] = {std::fmax(1e-7 * std::fabs(x), 1e-4 * step), 1e-2 * step};
     for (double halfWidth : halfWidths) {
         double a = std::fmax(lo, x - halfWidth), b = std::fmin(hi, x + halfWidth);
-        double ga = centralDifference(f, a, h), gb = centralDifference(f, b, h);
-        if (std::isnan(ga) || std::isnan(gb)) return x;
+        double ga = g(a), gb = g(b);
+        if (undefined) return x;
         // Rising then falling for a maximum, falling then rising for a minimum.
         bool turns = maximum ? (ga >= 0 && gb <= 0) : (ga <= 0 && gb >= 0);
         if (!turns) continue;
-        if (ga == 0) return a;
-        if (gb == 0) return b;
-        bool undefined = false;
-        auto g = [&](double u) {
-            double v = centralDifference(f, u, h);
-            if (std::isnan(v)) {
-                undefined = true;
-                return 0.0;
-            }
-            return v;
-        };
-        const double tolerance = 1e-9 * step;
-        std::uintmax_t iterations = polishIterationCap;
-        auto bracket = boost::math::tools::toms748_solve(
-            g, a, b, ga, gb,
-            [tolerance](double u, double v) { return std::fabs(v - u) <= tolerance + 1e-13 * std::fabs(u); },
-            iterations, analysis_policy::Quiet());
-        if (undefined) return x;
-        return bracket.first + (bracket.second - bracket.first) / 2;
+        double z = ga == 0 ? a : b;
+        if (ga != 0 && gb != 0) {
+            // To adjacent doubles, unless the difference is found to be exactly 0 on the way.
+            std::uintmax_t iterations = polishIterationCap;
+            auto bracket = boost::math::tools::toms748_solve(
+                g, a, b, ga, gb, [](double u, double v) { return adjacentOrEqual(u, v); }, iterations,
+                analysis_policy::Quiet());
+            if (undefined) return x;
+            z = bracket.first;
+            if (bracket.first != bracket.second && std::fabs(g(bracket.second)) < std::fabs(g(bracket.first)))
+                z = bracket.second;
+        }
+        if (g(z) != 0) return z;
+        double shortest = shortestInFlatBand(g, z, a, b);
+        return undefined ? z : shortest;
     }
     return x;
 }

@@ -66,7 +66,9 @@ RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa,
     }
 
     RefinedRoot result;
-    bool loSmaller = std::fabs(flo) <= std::fabs(fhi);
+    // On a tie (rounding cannot tell them apart) the end farther from 0, so that a curve
+    // symmetric about x = 0 has roots symmetric to the bit.
+    bool loSmaller = std::fabs(flo) < std::fabs(fhi) || (std::fabs(flo) == std::fabs(fhi) && std::fabs(lo) > std::fabs(hi));
     result.x = loSmaller ? lo : hi;
     result.y = loSmaller ? flo : fhi;
     if (std::fmax(std::fabs(flo), std::fabs(fhi)) > firstLargest) result.outcome = RootOutcome::Pole;

@@ -85,6 +85,25 @@ TEST(Area, ACornerConvergesSlowlyAndSaysSo) {
     EXPECT_LE(area.error, 1e-6);
 }
 
+TEST(Area, IntegrableSingularitiesAtAnEndConverge) {
+    struct Case {
+        const char* shows;
+        const char* text;
+        double area;
+    } cases[] = {
+        {"sqrt(x), steep at 0", "sqrt(x)", 2.0 / 3},
+        {"ln(x), infinite at 0", "ln(x)", -1},
+        {"1/sqrt(x), infinite at 0", "1/sqrt(x)", 2},
+    };
+    for (const Case& c : cases) {
+        OneCurve one(c.text);
+        DefiniteIntegral area = integrate(one.f(), 0, 1);
+        ASSERT_TRUE(area.defined) << c.shows;
+        EXPECT_NEAR(area.value, c.area, 1e-9) << c.shows;
+        EXPECT_LE(std::fabs(area.value - c.area), std::fmax(area.error, 1e-15)) << c.shows << ": the estimate holds";
+    }
+}
+
 TEST(Area, UndefinedWhereTheFunctionIsUndefinedOrInfiniteInside) {
     struct Case {
         const char* shows;
@@ -96,7 +115,8 @@ TEST(Area, UndefinedWhereTheFunctionIsUndefinedOrInfiniteInside) {
         {"1/(x-1) across its pole", "1/(x-1)", 0, 2},
         {"tan across pi/2", "tan(x)", 0, 2},
         {"sqrt where it has no value", "sqrt(x)", -1, 1},
-        {"ln up to its pole", "1/x", 0, 1},
+        {"1/x up to its pole", "1/x", 0, 1},
+        {"1/x^2 from its pole", "1/x^2", 0, 1},
     };
     for (const Case& c : cases) {
         OneCurve one(c.text);

@@ -172,6 +172,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
     }
     if (command == "render") return parseRender(argc, argv);
+    if (command == "analyze") {
+        CommandLine line;
+        line.command = Command::Analyze;
+        std::string problem;
+        if (!parseAnalyzeArguments(argc, argv, line.analyze, problem)) return invalid(problem);
+        return line;
+    }
     if (command != "eval" && command != "prep") return invalid("unknown command '" + command + "'");
 
     CommandLine line;
@@ -219,6 +226,8 @@ const char* helpText() {
            "  qvtplot render FILE.qvt -o OUT.pdf\n"
            "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT]\n"
            "  qvtplot render FILE.qvt... --out-dir DIR [--format png|svg|pdf] [--size WIDTHxHEIGHT]\n"
+           "  qvtplot analyze FILE.qvt... [--from X1] [--to X2] [--at X]... [--area X1:X2]...\n"
+           "                  [--json]\n"
            "  qvtplot --help | --version\n"
            "\n"
            "eval  evaluates TEXT as one function text (no comments or macros) and prints one\n"
@@ -244,6 +253,16 @@ const char* helpText() {
            "      file's name without '.qvt'; a file that is refused is named on standard\n"
            "      error and the others are still written. Exit status 0 when all were\n"
            "      written, 1 when any was not.\n"
+           "analyze reads each graph file as render does and lists, for every function curve\n"
+           "      (at every sweep step, the comparison curves too), its roots, minima and\n"
+           "      maxima over the x range the curves are drawn across (--from, --to change\n"
+           "      it), then where each pair of curves meets; --at adds the value and slope\n"
+           "      at X, --area the area between the curve and y = 0 from X1 to X2 with its\n"
+           "      error estimate. Without --json: aligned tables. With --json: one object a\n"
+           "      file, on one line: {\"curves\": [{\"name\", \"comparison\", \"k\", \"roots\",\n"
+           "      \"minima\", \"maxima\", \"values\", \"areas\"}], \"intersections\": [...]},\n"
+           "      numbers as the shortest text that reads back exactly, null where undefined.\n"
+           "      Domain errors inside the range are no failure: those points are undefined.\n"
            "\n"
            "TEXT '-' reads the text from standard input (for eval without its trailing line\n"
            "breaks). Put '--' before a TEXT that begins with '--'. Numbers use the decimal point.\n"
@@ -251,5 +270,6 @@ const char* helpText() {
            "could not be written (said on standard error), 2 bad usage, 3 a built-in function\n"
            "reported a domain error (render: nothing written). render also: 1 the graph file\n"
            "could not be read or was refused, or OUT could not be written; 4 another message\n"
-           "was shown while drawing (what was drawn is written).\n";
+           "was shown while drawing (what was drawn is written). analyze also: 1 a graph\n"
+           "file could not be read or was refused (the others are analysed).\n";
 }

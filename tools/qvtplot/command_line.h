@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-enum class Command { Help, Version, Eval, Prep, Render, Invalid };
+#include "tools/qvtplot/analyze_options.h"
+
+enum class Command { Help, Version, Eval, Prep, Render, Analyze, Invalid };
 
 // What render writes, chosen by the output name's extension, by --format or by --calls.
 enum class RenderOutput { Png, Svg, Pdf, Calls };
@@ -28,6 +30,7 @@ struct CommandLine {
     RenderOutput output = RenderOutput::Png;
     int width = 1024, height = 768;
     bool timings = false;  // --timings: the time of each phase on standard error
+    AnalyzeOptions analyze;
 };
 
 CommandLine parseCommandLine(int argc, char** argv);

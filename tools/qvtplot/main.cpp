@@ -2,6 +2,7 @@
 // without a display. No window is ever shown: message boxes are routed to standard error.
 #include <cstdio>
 
+#include "tools/qvtplot/analyze_command.h"
 #include "tools/qvtplot/command_line.h"
 #include "tools/qvtplot/eval_command.h"
 #include "tools/qvtplot/prep_command.h"
@@ -17,6 +18,7 @@ int runCommand(const CommandLine& line) {
         case Command::Eval: return runEval(line);
         case Command::Prep: return runPrep(line);
         case Command::Render: return runRender(line);
+        case Command::Analyze: return runAnalyze(line);
         case Command::Invalid: break;
     }
     std::fprintf(stderr, "qvtplot: %s (try 'qvtplot --help')\n", line.problem.c_str());

@@ -15,6 +15,7 @@
 #include "expr/evaluator.h"
 #include "plot/draw_graph.h"
 #include "platform/win32.h"
+#include "tools/qvtplot/graph_reading.h"
 #include "tools/qvtplot/hidden_main_window.h"
 #include "tools/qvtplot/message_lines.h"
 #include "tools/qvtplot/render_names.h"
@@ -23,8 +24,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr const char* standardInputName = "standard input";
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -42,55 +41,6 @@ struct Timings {
                      millisecondsBetween(read, drawn), millisecondsBetween(drawn, written));
     }
 };
-
-// The graph file's text from standard input, read as File, Open reads a file's text, named
-// "standard input" in messages. Reading stops one byte past the size limit, so an endless
-// input is refused as too large instead of filling the memory.
-bool readGraphFromStandardInput(HWND mainWindow) {
-    std::string text;
-    char buffer[65536];
-    std::size_t n;
-    while (text.size() <= graphFileSizeLimit && (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        text.append(buffer, n);
-    }
-    if (std::ferror(stdin)) {
-        std::fprintf(stderr, "qvtplot: cannot read standard input: %s\n", std::strerror(errno != 0 ? errno : EIO));
-        return false;
-    }
-    return readGraphText(mainWindow, standardInputName, text) == GraphFileOutcome::Read;
-}
-
-// Why a graph file could not be opened, as the platform's last error tells it.
-const char* openFailureReason(DWORD error) {
-    switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return "no such file";
-    case ERROR_ACCESS_DENIED: return "no right to read it";
-    case ERROR_SHARING_VIOLATION: return "another program holds it open";
-    default: return "it cannot be opened";
-    }
-}
-
-// The graph file read as File, Open reads it. The window's message for a file that cannot be
-// opened advises creating it with File > Save; here the file is named and said to be
-// unreadable instead. Every other message of the reader is written as it stands.
-bool readGraph(HWND mainWindow, const std::string& name) {
-    if (name == "-") return readGraphFromStandardInput(mainWindow);
-    holdMessageBoxes();
-    const GraphFileOutcome outcome = readGraphFile(mainWindow, name.c_str());
-    const DWORD openError = GetLastError();
-    releaseMessageBoxes(outcome != GraphFileOutcome::CannotOpen);
-    if (outcome == GraphFileOutcome::CannotOpen)
-        std::fprintf(stderr, "qvtplot: cannot read '%s': %s\n", name.c_str(), openFailureReason(openError));
-    return outcome == GraphFileOutcome::Read;
-}
-
-// Qt sees only the program name: the render arguments are not its options.
-HINSTANCE startPlatform() {
-    static char programName[] = "qvtplot";
-    static char* arguments[] = {programName, nullptr};
-    return initPlatformWithoutDisplay(1, arguments);
-}
 
 // One graph file read, drawn and written: the exit status a render of it alone ends with.
 int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& graphFile,

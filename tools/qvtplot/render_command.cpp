@@ -2,6 +2,7 @@
 // window and drawGraph, onto an image, a PDF page or the recorder.
 #include "tools/qvtplot/render_command.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -113,6 +114,11 @@ int renderBatch(HWND mainWindow, const CommandLine& line, Timings& timings) {
 
 int runRender(const CommandLine& line) {
     Timings timings;
+    // Each picture's memory (a few megabytes of pixels, the encoder's buffers) stays with the
+    // process for the next: handed back to the system and taken again, every page of it would
+    // be faulted in afresh for each graph of a batch.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (!line.outputDirectory.empty() && !outputFolderIsThere(line.outputDirectory)) return exitNotWritten;
     printMessageBoxesToStandardError();
     HINSTANCE instance = startPlatform();

@@ -1,13 +1,13 @@
 #include "platform/qt/export/png_encoding.h"
 
-#include <sched.h>
+#include "platform/qt/export/band_workers.h"
+
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace qtplatform {
@@ -151,8 +151,7 @@ void pngRow(const QImage& image, int y, PixelLayout layout, const Palette& palet
 // A band of rows deflated on its own, so that bands can be compressed side by side: a raw
 // deflate stream that ends on a byte boundary (a sync flush) for every band but the last,
 // whose stream ends the whole data. Their concatenation is one valid deflate stream. All its
-// memory is taken before the band's thread starts: a thread that allocates gets a malloc
-// arena of its own, whose mapping costs more than compressing the band.
+// memory is taken before the bands are handed to the workers, which allocate nothing.
 struct Band {
     int firstRow = 0;
     int rows = 0;
@@ -219,31 +218,7 @@ void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette
     band.ok = ok;
 }
 
-// The processors this process may run on (taskset narrows them), at most eight.
-int usableProcessors() {
-    cpu_set_t set;
-    int count = 1;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) count = CPU_COUNT(&set);
-    return std::clamp(count, 1, 8);
-}
-
-// The picture cut into bands of whole rows, one for each usable processor (a picture of few
-// rows is one band).
-int bandCountFor(int height) {
-    constexpr int fewestRowsPerBand = 64;
-    return std::clamp(height / fewestRowsPerBand, 1, usableProcessors());
-}
 int bandStart(int height, int bands, int band) { return static_cast<int>(static_cast<long long>(height) * band / bands); }
-
-// Runs work(band) for every band, side by side: the first on this thread.
-template <typename Work>
-void forEachBand(int bands, const Work& work) {
-    std::vector<std::thread> helpers;
-    helpers.reserve(bands);
-    for (int i = 1; i < bands; ++i) helpers.emplace_back([&work, i] { work(i); });
-    work(0);
-    for (std::thread& helper : helpers) helper.join();
-}
 
 // The palette of an opaque picture, collected band by band and joined in band order (so the
 // order of first appearance, row by row); false when it has more than 256 colours.

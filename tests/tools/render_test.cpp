@@ -241,13 +241,17 @@ TEST_F(RenderTest, EachOutcomeHasItsStatusAndMessage) {
     }
 }
 
-TEST_F(RenderTest, CallsThatStandardOutputCannotTakeAreStatus1) {
+TEST_F(RenderTest, OutputThatStandardOutputCannotTakeIsStatus1) {
     ToolEnvironment english = noDisplay;
     english.set.push_back("LC_ALL=C");  // the system's reason in the words expected
-    const ToolRun run = runProgram(QVTPLOT_PATH, {"render", graphFile(GraphFields{}), "--calls"}, "", english,
-                                   ToolStreams{"", "/dev/full"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "qvtplot: cannot write to standard output: No space left on device\n");
+    for (const char* output : {"--calls", "-"}) {
+        std::vector<std::string> args = {"render", graphFile(GraphFields{})};
+        if (std::string(output) == "-") args.push_back("-o");
+        args.push_back(output);
+        const ToolRun run = runProgram(QVTPLOT_PATH, args, "", english, ToolStreams{"", "/dev/full"});
+        EXPECT_EQ(run.status, 1) << output;
+        EXPECT_EQ(run.err, "qvtplot: cannot write to standard output: No space left on device\n") << output;
+    }
 }
 
 TEST_F(RenderTest, OutputThatCannotBeWrittenIsStatus1) {

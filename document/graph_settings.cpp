@@ -71,10 +71,8 @@ HWND functionLabelHandle() { return handles.functionLabel; }
 bool inputTextsFit(const std::string& functionText, const std::string& comparisonText) {
     if (comparisonText.size() > inputTextLimit) return false;
     // Preprocessing may shorten the text (comments) or lengthen it (macros): the plot driver
-    // measures what it leaves.
-    std::string text = functionText;
-    preprocessInput(text);
-    return text.size() <= inputTextLimit;
+    // measures what it leaves. Measured without building a macro's megabytes.
+    return preprocessedLengthFits(functionText, inputTextLimit);
 }
 
 std::string readSettingText(SettingField field) {

@@ -3,6 +3,7 @@
 // Each pass builds its result in a second buffer instead of deleting and inserting in place,
 // so a long text costs linear time; the result is the same, because a definition drops
 // everything before it and a replacement only touches the word it replaces.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,23 @@
 
 namespace {
 
-void expansionPass(const std::string& in, std::string& out, MacroTable& table) {
+// One pass. With a bound, the result stops growing once it is longer than the bound (only its
+// length matters then); a definition after that drops it as usual and the pass goes on. Returns
+// false when the result ended longer than the bound.
+bool expansionPass(const std::string& in, std::string& out, MacroTable& table,
+                   std::size_t bound = std::string::npos) {
     const std::size_t n = in.size();
     out.clear();
+    bool over = false;
     std::size_t i = 0;
     while (i < n) {
+        if (!over && out.size() > bound) {
+            over = true;
+            out.resize(bound + 1);
+        }
         if (!isAsciiLetter(in[i])) {
-            out += in[i++];
+            if (!over) out += in[i];
+            ++i;
             continue;
         }
         const std::size_t wordStart = i;
@@ -37,13 +48,16 @@ void expansionPass(const std::string& in, std::string& out, MacroTable& table) {
             // The definition and all text before it go. The white space that ended the value
             // stays but is not scanned.
             out.clear();
+            over = false;
             if (i < n) out += in[i++];
             continue;
         }
 
+        if (over) continue;
         const MacroEntry* entry = findMacro(table, word);
         out += entry ? std::string_view(entry->value) : word;
     }
+    return !over && out.size() <= bound;
 }
 
 }  // namespace
@@ -60,4 +74,15 @@ void expandMacros(std::string& text) {
 void preprocessInput(std::string& text) {
     removeComments(text);
     expandMacros(text);
+}
+
+bool preprocessedLengthFits(std::string text, std::size_t limit) {
+    removeComments(text);
+    MacroTable table;
+    std::string result;
+    // The first pass's result is kept up to a generous bound, since a definition that a value
+    // brings into the second pass could still drop it; past that the text counts as too long.
+    const std::size_t firstPassBound = std::max(text.size(), limit) * 4;
+    if (!expansionPass(text, result, table, firstPassBound)) return false;
+    return expansionPass(result, text, table, limit);
 }

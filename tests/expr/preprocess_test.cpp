@@ -151,6 +151,41 @@ TEST(Preprocess, MacroPassesAgreeWithDeletingAndInsertingInPlace) {
     }
 }
 
+// The measure that the graph file reader takes agrees with the length preprocessInput leaves.
+TEST(Preprocess, MeasuredLengthAgreesWithPreprocessing) {
+    const char* const pieces[] = {"sym ", "define ", "a", "b", "ab", "1", " ", "\r\n", "=", "x", "+",
+                                  "b+a", "{c}", "/*c*/", "aaaa"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 16);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        std::string preprocessed = text;
+        preprocessInput(preprocessed);
+        const size_t limit = random() % 24;
+        ASSERT_EQ(preprocessedLengthFits(text, limit), preprocessed.size() <= limit)
+            << "input: \"" << text << "\", limit " << limit;
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {"a long text dropped by a definition after it", std::string(200000, 'x') + " sym a 1 a", true},
+        {"a long comment", "{" + std::string(200000, 'c') + "}f=x", true},
+        {"one character over", std::string(65536, '1'), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(preprocessedLengthFits(c.text, 65535), c.fits) << c.what;
+}
+
+TEST(PreprocessBounds, AMacroThatMultipliesATextIsMeasuredWithoutBuildingIt) {
+    // Each "a" becomes 16 times 31 characters: 400 KB would make 100 MB.
+    std::string text = "sym a b+b+b+b+b+b+b+b+b+b+b+b+b+b+b+b sym b " + std::string(31, '1') + " f=";
+    for (int i = 0; i < 200000; ++i) text += "a+";
+    EXPECT_FALSE(preprocessedLengthFits(text, 65535));
+    EXPECT_TRUE(preprocessedLengthFits(text + " sym c 1 c", 65535)) << "a definition at the end drops it all";
+}
+
 TEST(PreprocessBounds, ExpansionOfLongTextsIsLinearAndComplete) {
     // 30000 words, each replaced twice over: far too slow if every replacement moved the text.
     std::string text = "sym a bb\nsym bb ccc\n=";

@@ -2,7 +2,9 @@
 # One bounded run of a libFuzzer target, as a CTest test: a fresh copy of the committed seeds
 # in WORKDIR (the seeds themselves stay as they are), new inputs for at most SECONDS seconds or
 # RUNS inputs, then a one-line summary. A finding (crash, sanitizer report, leak, timeout, out of
-# memory) fails the test and prints the report, the saved input and how to replay it.
+# memory) fails the test and prints the report, the saved input and how to replay it. Among the
+# options, --reach=FUNCTION (as often as needed) is this script's own: the run also fails unless
+# the coverage at its end includes that function (libFuzzer's -print_coverage=1).
 # Usage: run_fuzzer.sh FUZZER SEEDS WORKDIR SECONDS RUNS [LIBFUZZER OPTIONS...]
 set -u
 if [ $# -lt 5 ]; then
@@ -16,6 +18,16 @@ seconds=$4
 runs=$5
 shift 5
 name=$(basename "$fuzzer")
+reach=""
+for option in "$@"; do
+    shift
+    case "$option" in
+        --reach=*) reach="$reach ${option#--reach=}" ;;
+        *) set -- "$@" "$option" ;;
+    esac
+done
+coverage_option=""
+[ -n "$reach" ] && coverage_option="-print_coverage=1"
 
 # Findings of earlier runs stay in WORKDIR/findings until removed by hand; the corpus starts
 # again from the seeds, so every run has the same bound.
@@ -25,9 +37,21 @@ cp -R "$seeds/." "$workdir/corpus/" || exit 1
 log="$workdir/fuzz.log"
 cd "$workdir" || exit 1
 
-"$fuzzer" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
+"$fuzzer" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 $coverage_option \
     -artifact_prefix="$workdir/findings/" "$@" "$workdir/corpus" >"$log" 2>&1
 status=$?
+
+# Each function that must be reached, with its share of edges covered: "drawLongLine 8/14".
+reached=""
+missed=""
+for function in $reach; do
+    edges=$(grep "^COVERED_FUNC: .*[: ]$function(" "$log" | head -n 1 | sed -n 's/.* edges: \([0-9]*\/[0-9]*\) .*/\1/p')
+    if [ -n "$edges" ]; then
+        reached="$reached, reached $function ($edges edges)"
+    else
+        missed="$missed $function"
+    fi
+done
 
 # libFuzzer names every input it saves: "Test unit written to PATH". Slow inputs (slow-unit-*,
 # over ten seconds) are saved too but are no finding: a drawing may cost that much by design.
@@ -42,10 +66,14 @@ corpusCount=$(find "$workdir/corpus" -type f | wc -l)
 for input in $slow; do
     echo "slow input (no failure): $input"
 done
-if [ $status -eq 0 ] && [ -z "$findings" ]; then
-    echo "$name: ${executed:-?} inputs, ${coverage:-no coverage line}, corpus $seedCount seeds -> $corpusCount inputs; no finding" |
+if [ $status -eq 0 ] && [ -z "$findings" ] && [ -z "$missed" ]; then
+    echo "$name: ${executed:-?} inputs, ${coverage:-no coverage line}, corpus $seedCount seeds -> $corpusCount inputs$reached; no finding" |
         tee "$workdir/summary.txt"
     exit 0
+fi
+if [ $status -eq 0 ] && [ -z "$findings" ]; then
+    echo "$name: FAILED: the run never reached$missed (coverage in $log)"
+    exit 1
 fi
 
 echo "$name: FAILED with exit status $status after ${executed:-?} inputs"

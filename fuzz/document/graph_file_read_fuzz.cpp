@@ -11,8 +11,8 @@
 //   the writer puts after that text, which the format cannot tell from the end of the value;
 // - on the recorder every pen and font is released, no call gets a bad handle, and the entry
 //   pen is selected again.
-// The parameter steps field keeps its first character for the drawing, as in draw_graph_fuzz:
-// a thousand sweep steps over many items would only measure the cost of sweeping.
+// The drawing takes the settings as read, a thousand sweep steps included, within the
+// harness's drawing budget.
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>
@@ -109,12 +109,6 @@ bool looksLikeAnEndInside(const std::string& text, const std::string& nextKey) {
     return false;
 }
 
-void drawWithShortSweep(bool printing) {
-    const std::string steps = readSettingText(SettingField::ParmSteps);
-    SetWindowTextA(settingControl(SettingField::ParmSteps), steps.substr(0, 1).c_str());
-    fuzz_harness::drawOnRecorder(800, 600, 96, printing);
-}
-
 }  // namespace
 
 // Qt and fontconfig keep their font caches to the end of the process, which the leak checker
@@ -164,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unlink(copy.c_str());
     }
 
-    drawWithShortSweep(size % 2 == 1);
+    fuzz_harness::drawOnRecorder(800, 600, 96, size % 2 == 1);
     testing_hooks::clearRecordedMessageBoxes();
     QCoreApplication::processEvents();
     unlink(input.c_str());

@@ -14,9 +14,8 @@
 //   fields   function text | comparison text | X min | X max | X steps | Y min | Y max |
 //            Y steps | parameter min | parameter max | parameter steps | k2 | k3 | k4 |
 //            main title | X title | Y title | time stamp
-// The parameter steps field keeps its first character only: a drawing costs items x sweep
-// steps x 1000 evaluations by design, and a thousand sweep steps over many items would only
-// measure that.
+// Every field is fed whole, the parameter steps too: a drawing of a thousand sweep steps over a
+// long text, which costs minutes by design, is stopped by the harness's drawing budget.
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>
@@ -84,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setYAutoScale((flags >> 4) & 1);
     for (int i = 0; i < fieldCount; ++i) {
         std::string text = i < static_cast<int>(fields.size()) ? fields[i] : defaultSettingText(fieldOrder[i]);
-        if (fieldOrder[i] == SettingField::ParmSteps) text = text.substr(0, 1);
         SetWindowTextA(settingControl(fieldOrder[i]), text.c_str());
     }
     std::snprintf(timeSaved, sizeof timeSaved, "%s", fields.size() > fieldCount ? fields[fieldCount].c_str() : "");
@@ -95,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int dpi = highResolution ? 600 : 96;
     if (imageDC) {
         HDC image = testing_hooks::createImageDC(width, height, dpi);
-        drawGraph(image, width, height, printing);
+        {
+            fuzz_harness::DrawingBudget budget;
+            drawGraph(image, width, height, printing);
+        }
         testing_hooks::deleteImageDC(image);
     } else {
         fuzz_harness::drawOnRecorder(width, height, dpi, printing);

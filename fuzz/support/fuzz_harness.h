@@ -1,11 +1,17 @@
 // What the fuzzers that draw share: how a harness fails, the check of the recorder after a
-// drawing, the hidden program they run in, and a scratch folder for the files they read.
+// drawing, a time budget for one drawing, the hidden program they run in, and a scratch folder
+// for the files they read.
 #pragma once
 
 #include <QApplication>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,8 +41,66 @@ inline void checkRecorder(HDC dc) {
     if (testing_hooks::selectedPenName(dc) != "BLACK_PEN") fail("entry pen not selected again");
 }
 
-// The settings drawn onto a fresh recorder of the given size, as a paint draws them, and the
-// recorder checked; errorReported is left clear for the next input.
+// A drawing costs items x sweep steps x 1000 evaluations, so a long text with a thousand sweep
+// steps draws for minutes by design. While a DrawingBudget lives, a watchdog thread stops the
+// drawing once the budget has passed, the way a domain error stops it: it sets errorReported,
+// which the driver looks at after every sample. The fuzzer thus sees the largest inputs start
+// and stop, through the same return path as an evaluation error, instead of calling them hangs.
+// (The store races with the driver's plain reads of the flag; each read follows a call into the
+// evaluator, so the driver sees it at its next sample.)
+class DrawingBudget {
+public:
+    static constexpr std::chrono::milliseconds perDrawing{4000};
+
+    DrawingBudget() {
+        Watchdog& dog = watchdog();
+        std::lock_guard<std::mutex> lock(dog.mutex);
+        dog.deadline = std::chrono::steady_clock::now() + perDrawing;
+        dog.armed = true;
+        dog.wake.notify_one();
+    }
+    ~DrawingBudget() {
+        Watchdog& dog = watchdog();
+        std::lock_guard<std::mutex> lock(dog.mutex);
+        dog.armed = false;
+        dog.wake.notify_one();
+    }
+    DrawingBudget(const DrawingBudget&) = delete;
+    DrawingBudget& operator=(const DrawingBudget&) = delete;
+
+private:
+    struct Watchdog {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool armed = false;
+        std::chrono::steady_clock::time_point deadline;
+
+        void run() {
+            std::unique_lock<std::mutex> lock(mutex);
+            for (;;) {
+                if (!armed) {
+                    wake.wait(lock);
+                } else if (wake.wait_until(lock, deadline) == std::cv_status::timeout && armed &&
+                           std::chrono::steady_clock::now() >= deadline) {
+                    std::atomic_ref<int>(errorReported).store(1, std::memory_order_relaxed);
+                    armed = false;
+                }
+            }
+        }
+    };
+    // Made once and never destroyed: its thread waits to the end of the process.
+    static Watchdog& watchdog() {
+        static Watchdog* dog = [] {
+            auto* made = new Watchdog;
+            std::thread([made] { made->run(); }).detach();
+            return made;
+        }();
+        return *dog;
+    }
+};
+
+// The settings drawn onto a fresh recorder of the given size, as a paint draws them, within the
+// drawing budget, and the recorder checked; errorReported is left clear for the next input.
 inline void drawOnRecorder(int width, int height, int dpi, bool printing) {
     errorReported = 0;
     rangeWarningShown = 0;
@@ -45,7 +109,10 @@ inline void drawOnRecorder(int width, int height, int dpi, bool printing) {
     settings.height = height;
     settings.dpi = dpi;
     HDC recorder = testing_hooks::createRecorderDC(settings);
-    drawGraph(recorder, width, height, printing);
+    {
+        DrawingBudget budget;
+        drawGraph(recorder, width, height, printing);
+    }
     checkRecorder(recorder);
     testing_hooks::deleteRecorderDC(recorder);
     errorReported = 0;

@@ -120,35 +120,6 @@ pattern=$(printf '%s' "$saved" | sed 's/[].[^$*+?(){}|\\]/\\&/g')
 find_window "^Quorvantigraph-2\\.25 $pattern\$" 10 >/dev/null || fail "the caption does not name the saved file"
 log "saved $saved: 23 lines, caption names it"
 
-# Ends the program by File, Exit and answers the save question with the key given (n or y).
-exit_answering() {
-    xdotool windowfocus "$main"
-    sleep 0.3
-    xdotool key alt+f
-    sleep 0.5
-    xdotool key x
-    i=0
-    asked=""
-    while kill -0 "$app" 2>/dev/null; do
-        i=$((i + 1))
-        question=$(xdotool search --onlyvisible --name '^Quorvant-SaveFile\?$' 2>/dev/null | head -n 1)
-        if [ -n "$question" ]; then
-            asked=yes
-            xdotool windowfocus "$question" key "$1"
-        elif [ -z "$asked" ] && [ $((i % 10)) -eq 0 ]; then
-            log "no question yet; File, Exit again"
-            xdotool windowfocus "$main" sleep 0.3 key alt+f sleep 0.5 key x
-        fi
-        [ $i -gt 60 ] && fail "the program did not exit"
-        sleep 0.5
-    done
-    wait "$app"
-    status=$?
-    app=""
-    [ -n "$asked" ] || fail "the program ended without asking whether to save"
-    [ $status -eq 0 ] || fail "exit code $status"
-}
-
 # File, Exit from the keyboard: the main window takes the focus, Alt+F opens the File menu
 # and X chooses its E&xit item; No to the question ends the program without writing.
 log "File, Exit, No"

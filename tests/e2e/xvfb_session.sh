@@ -53,9 +53,11 @@ start_xvfb() {
     log "display $DISPLAY"
 }
 
-# Starts the program on the display with the arguments given; $app is its process.
+# Starts the program on the display with the arguments given; $app is its process. A script
+# may set program_runner to a command that starts it (another user, for instance).
+program_runner=""
 start_program() {
-    QT_QPA_PLATFORM=xcb "$program" "$@" >"$workdir/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb $program_runner "$program" "$@" >"$workdir/program.log" 2>&1 &
     app=$!
 }
 
@@ -114,4 +116,33 @@ shoot() {
 # How many pixels two images differ in.
 differ() {
     compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Ends the program by File, Exit and answers the save question with the key given (n or y).
+exit_answering() {
+    xdotool windowfocus "$main"
+    sleep 0.3
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key x
+    i=0
+    asked=""
+    while kill -0 "$app" 2>/dev/null; do
+        i=$((i + 1))
+        question=$(xdotool search --onlyvisible --name '^Quorvant-SaveFile\?$' 2>/dev/null | head -n 1)
+        if [ -n "$question" ]; then
+            asked=yes
+            xdotool windowfocus "$question" key "$1"
+        elif [ -z "$asked" ] && [ $((i % 10)) -eq 0 ]; then
+            log "no question yet; File, Exit again"
+            xdotool windowfocus "$main" sleep 0.3 key alt+f sleep 0.5 key x
+        fi
+        [ $i -gt 60 ] && fail "the program did not exit"
+        sleep 0.5
+    done
+    wait "$app"
+    status=$?
+    app=""
+    [ -n "$asked" ] || fail "the program ended without asking whether to save"
+    [ $status -eq 0 ] || fail "exit code $status"
 }

@@ -1,0 +1,79 @@
+#!/bin/sh
+# Monkey test of the real program under Xvfb, in the sanitized build: the monkey (qvt_monkey)
+# sends random user events from a seeded generator while it pings the main window. It passes
+# when the program never ends on its own or with a sanitizer report, never leaves a ping
+# unanswered for more than 5 s, and uses at most twice its starting memory after the run; then
+# File, Exit, No must end it with status 0 and nothing on its log from a sanitizer (leaks
+# included). The program gets a fresh home folder of its own, and runs as the user nobody when
+# the test runs as root; the monkey cancels every file and print dialog, so the program writes
+# nothing outside that home. Should a random File, Exit end the program, it is started again for
+# the events left.
+# Usage: monkey_e2e.sh PROGRAM MONKEY WORKDIR
+# QVT_MONKEY_EVENTS (1000) and QVT_MONKEY_SEED (1) choose the run: QVT_MONKEY_EVENTS=10000 for
+# the long one.
+set -u
+program=$(realpath "$1")
+monkey=$(realpath "$2")
+workdir=$(realpath -m "$3")
+events=${QVT_MONKEY_EVENTS:-1000}
+seed=${QVT_MONKEY_SEED:-1}
+
+. "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool
+
+rm -rf "$workdir"
+mkdir -p "$workdir/home"
+HOME="$workdir/home"
+export HOME
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
+    chown nobody "$workdir/home"
+    program_runner="setpriv --reuid=nobody --regid=nogroup --clear-groups --"
+fi
+cd "$HOME" || exit 1
+# A small quarantine of freed memory (256 MB by default): the memory check then sees the program,
+# not the sanitizer's holding back of what was freed. Use after free is still caught for the
+# most recent 16 MB freed.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
+export ASAN_OPTIONS
+
+# The sanitizers' reports, on the program's log.
+sanitizer_report() {
+    grep -n -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: (Address|Undefined|Leak)' "$workdir/program.log"
+}
+
+fail_with_log() {
+    echo "FAIL: $*"
+    echo "--- $workdir/program.log"
+    head -n 200 "$workdir/program.log"
+    exit 1
+}
+
+start_xvfb 1280x900x24
+session=0
+left=$events
+while :; do
+    start_program
+    find_main_window
+    log "session $session: $left events, seed $((seed + session)), program $app"
+    "$monkey" --pid "$app" --window "$main" --events "$left" --seed $((seed + session)) --results "$workdir/results"
+    status=$?
+    [ -z "$(sanitizer_report)" ] || fail_with_log "a sanitizer reported"
+    [ $status -eq 3 ] || break
+    # File, Exit chosen by the monkey: the program must have ended cleanly; go on in a new one.
+    wait "$app"
+    code=$?
+    app=""
+    [ $code -eq 0 ] || fail_with_log "the program ended with status $code after File, Exit"
+    sent=$(sed -n 's/^sent=//p' "$workdir/results")
+    left=$((left - sent))
+    session=$((session + 1))
+    [ $left -gt 0 ] || break
+done
+[ $status -eq 0 ] || [ $status -eq 3 ] || fail_with_log "the monkey found a fault"
+
+if [ -n "$app" ]; then
+    log "File, Exit, No"
+    exit_answering n
+    [ -z "$(sanitizer_report)" ] || fail_with_log "a sanitizer reported at exit"
+fi
+echo "PASS"

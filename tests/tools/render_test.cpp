@@ -469,6 +469,11 @@ TEST_F(RenderTest, StandardInputAndOutputStandForFiles) {
     EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
     const ToolRun traced = runProgram(QVTPLOT_PATH, {"render", "-", "--calls"}, text, noDisplay);
     EXPECT_EQ(traced.out, calls);
+    ToolEnvironment english = noDisplay;
+    english.set.push_back("LC_ALL=C");
+    const ToolRun full = runProgram(QVTPLOT_PATH, {"render", graph, "-o", "-"}, "", english, ToolStreams{"", "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "qvtplot: cannot write to standard output: No space left on device\n");
 
     // A refused input writes nothing at all to standard output.
     GraphFields sqrtOfNegatives;

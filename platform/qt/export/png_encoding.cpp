@@ -81,12 +81,11 @@ public:
     }
 
 private:
-    // Every stored colour has its alpha bits set, so 0 never is one.
+    // Every stored colour has its alpha bits set, so colour 0 marks an empty slot.
     struct Slot {
         QRgb colour;
         unsigned char index;
     };
-    static constexpr Slot emptySlot{0, 0};
     static constexpr unsigned mask = 1023;  // four slots a colour: short probes
 
     static unsigned hash(QRgb colour) { return (colour * 2654435761u) >> 22; }

@@ -62,6 +62,7 @@ struct GdiCall {
     int fontHeight = 0;       // lfHeight (0 for the stock fonts)
     int fontWeight = 0;
     int fontEscapement = 0;
+    COLORREF textColor = 0;   // SetTextColor's, RGB(0,0,0) on a fresh DC
 };
 
 // A recorder DC; free it with deleteRecorderDC (DeleteDC of the window part works as well).

@@ -6,9 +6,30 @@
 
 namespace {
 
+// How the marks of one label are drawn: ticks of this length from both sides, or, for a light
+// grid, one line across the inside that leaves the frame's own pixels alone.
+struct Marks {
+    int length;
+    bool innerLine;
+};
+
 // Both ticks of one label: inward from the two opposite sides of the frame.
-void drawTicks(HDC hdc, const PlotLayout& layout, Axis axis, int position, int length) {
+void drawTicks(HDC hdc, const PlotLayout& layout, Axis axis, int position, Marks marks) {
     int m = layout.margin;
+    int length = marks.length;
+    if (marks.innerLine) {
+        // One on a side of the frame would cover the frame's own colour.
+        int far = axis == Axis::X ? layout.width - m : layout.height - m;
+        if (position <= m || position >= far) return;
+        if (axis == Axis::X) {
+            MoveToEx(hdc, position, layout.height - m - 1, nullptr);
+            LineTo(hdc, position, m);
+        } else {
+            MoveToEx(hdc, m + 1, position, nullptr);
+            LineTo(hdc, layout.width - m, position);
+        }
+        return;
+    }
     if (axis == Axis::X) {
         int bottom = layout.height - m;
         MoveToEx(hdc, position, bottom, nullptr);
@@ -28,7 +49,7 @@ void drawText(HDC hdc, long long x, long long y, const char* text, int length) {
     TextOutA(hdc, clampToInt(x), clampToInt(y), text, length);
 }
 
-void drawLinearAxis(HDC hdc, const PlotLayout& layout, const AxisScale& scale, Axis axis, int steps, int tick) {
+void drawLinearAxis(HDC hdc, const PlotLayout& layout, const AxisScale& scale, Axis axis, int steps, Marks tick) {
     int m = layout.margin;
     long long hL = layout.labelHeight;
     long long wL = layout.labelCharWidth;
@@ -67,7 +88,7 @@ bool checkLogarithmicAxis(const AxisScale& scale, Axis axis, int labelsPerDecade
     return true;
 }
 
-void drawLogarithmicAxis(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int n, int tick) {
+void drawLogarithmicAxis(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int n, Marks tick) {
     double b = scale.minimum;
     int count = logLabelCount(b, scale.maximum, n);
     scale.decadeSpan = std::log10(logLabelValue(b, n, count - 1) / b);
@@ -100,13 +121,17 @@ void drawLogarithmicAxis(HDC hdc, const PlotLayout& layout, AxisScale& scale, Ax
 
 }  // namespace
 
-bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines) {
-    int tick = tickLength(layout, axis, gridLines);
-    if (!scale.logarithmic) {
-        drawLinearAxis(hdc, layout, scale, axis, steps, tick);
-        return true;
+bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines, bool lightGrid) {
+    bool light = gridLines && lightGrid;
+    Marks tick{tickLength(layout, axis, gridLines), light};
+    if (scale.logarithmic && !checkLogarithmicAxis(scale, axis, steps)) return false;
+    HPEN greyPen = light ? CreatePen(PS_SOLID, 1, lightGridColour) : nullptr;
+    HGDIOBJ previous = light ? SelectObject(hdc, greyPen) : nullptr;
+    if (!scale.logarithmic) drawLinearAxis(hdc, layout, scale, axis, steps, tick);
+    else drawLogarithmicAxis(hdc, layout, scale, axis, steps, tick);
+    if (light) {
+        SelectObject(hdc, previous);
+        DeleteObject(greyPen);
     }
-    if (!checkLogarithmicAxis(scale, axis, steps)) return false;
-    drawLogarithmicAxis(hdc, layout, scale, axis, steps, tick);
     return true;
 }

@@ -9,5 +9,9 @@
 // Draws one axis. steps is the number of intervals of a linear axis, or the labels per decade
 // of a logarithmic one. A logarithmic axis is checked first: with a bound not above 0, or a
 // labels-per-decade count not offered, a "Log-scale error" message is shown and false returned
-// (the drawing stops). Sets scale.decadeSpan of a logarithmic axis.
-bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines);
+// (the drawing stops). Sets scale.decadeSpan of a logarithmic axis. With gridLines and
+// lightGrid the grid lines are drawn with a pen of lightGridColour, inside the frame only.
+bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines,
+              bool lightGrid = false);
+
+inline constexpr COLORREF lightGridColour = RGB(200, 200, 200);

@@ -59,11 +59,12 @@ void drawLongLine(HDC hdc, std::string_view set, int pairs, const PlotLayout& la
 }  // namespace
 
 void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
-                    const AxisScale& yScale, POINT* points) {
+                    const AxisScale& yScale, POINT* points, CurvePens* pens) {
     if (!curvesCanBeMapped(layout, xScale, yScale)) return;
     int markerSize = layout.plotWidth / 150;
     for (size_t s = 0; s < sets.items.size(); ++s) {
         std::string_view set = sets.items[s];
+        if (pens != nullptr) pens->selectForCurve(static_cast<int>(s));
         int pairs = countDataPairs(set);
         DataReader reader(set);
         for (int i = 0; i < pairs; ++i) {

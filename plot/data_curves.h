@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win32.h"
+#include "plot/curve_pens.h"
 #include "plot/plot_layout.h"
 #include "plot/split_items.h"
 
@@ -13,9 +14,10 @@ constexpr int pointBufferSize = 1000;
 // sides. Sets of more than pointBufferSize pairs are drawn in pieces that join up. A point whose
 // column or row cannot be represented gets no marker; its line end keeps the column clamped
 // to the frame (the left side for a column that cannot be represented).
-// Nothing is drawn when the frame has no inside or an axis cannot map values.
+// Nothing is drawn when the frame has no inside or an axis cannot map values. With pens that
+// colour curves, set s is drawn with the palette pen of s.
 void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
-                    const AxisScale& yScale, POINT* points);
+                    const AxisScale& yScale, POINT* points, CurvePens* pens = nullptr);
 
 // The Y range of the data: the first pair of the first set unrounded (0 to 0 when that set
 // holds no pair), every widening rounded outward to one digit.

@@ -6,6 +6,7 @@
 #include "expr/preprocess.h"
 #include "plot/auto_scale.h"
 #include "plot/axes.h"
+#include "plot/curve_pens.h"
 #include "plot/data_curves.h"
 #include "plot/frame_decorations.h"
 #include "plot/function_curves.h"
@@ -34,6 +35,25 @@ int boundedLinearSteps(int steps, bool logarithmic, int units) {
     return std::min(steps, std::max(units, 1));
 }
 
+// The axes with their ticks or grid, and the zero lines. A light grid goes first, so that the
+// zero lines lie over it; else the zero lines go between the axes, as they always have.
+bool drawAxesAndZeroLines(HDC hdc, const PlotLayout& layout, AxisScale& xScale, AxisScale& yScale, int xSteps,
+                          int ySteps, bool gridLines, bool lightGrid) {
+    if (gridLines && lightGrid) {
+        bool drawn = drawAxes(hdc, layout, xScale, Axis::X, xSteps, true, true) &&
+                     drawAxes(hdc, layout, yScale, Axis::Y, ySteps, true, true);
+        // After a refused axis they are drawn where the classic order would have drawn them:
+        // both need linear axes, and a refused axis is a logarithmic one.
+        drawZeroLineY(hdc, layout, xScale, yScale);
+        drawZeroLineX(hdc, layout, xScale);
+        return drawn;
+    }
+    drawZeroLineY(hdc, layout, xScale, yScale);
+    if (!drawAxes(hdc, layout, xScale, Axis::X, xSteps, gridLines)) return false;
+    drawZeroLineX(hdc, layout, xScale);
+    return drawAxes(hdc, layout, yScale, Axis::Y, ySteps, gridLines);
+}
+
 void keepFunctions(const ItemList& items, std::vector<std::string>& out) {
     out.clear();
     for (std::string_view item : items.items) out.emplace_back(item);
@@ -46,6 +66,10 @@ int drawGraph(HDC hdc, int width, int height, bool printing) {
 }
 
 int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) {
+    return drawGraph(hdc, width, height, printing, ViewOptions{}, drawn);
+}
+
+int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& view, DrawnGraph* drawn) {
     if (drawn != nullptr) *drawn = DrawnGraph{};
     PlotSettings settings;
     readPlotSettings(settings);
@@ -56,8 +80,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) 
     }
 
     GdiResources resources(hdc);
+    CurvePens pens(resources, view, printing);
     EvalContext context;
-    int penWidth = printing ? 2 : 1;
     PlotLayout layout;
     layout.width = width;
     layout.height = height;
@@ -82,10 +106,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) 
     layOut(layout, yScale.minimum, yScale.maximum, ySteps);
 
     drawFrame(hdc, layout, printing);
-    drawZeroLineY(hdc, layout, xScale, yScale);
-    if (!drawAxes(hdc, layout, xScale, Axis::X, xSteps, settings.gridLines != 0)) return 0;
-    drawZeroLineX(hdc, layout, xScale);
-    if (!drawAxes(hdc, layout, yScale, Axis::Y, ySteps, settings.gridLines != 0)) return 0;
+    if (!drawAxesAndZeroLines(hdc, layout, xScale, yScale, xSteps, ySteps, settings.gridLines != 0, view.lightGrid))
+        return 0;
     if (drawn != nullptr) {
         drawn->mapped = curvesCanBeMapped(layout, xScale, yScale);
         drawn->layout = layout;
@@ -104,28 +126,35 @@ int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn) 
                GraphTitles{settings.yAxisTitle, settings.xAxisTitle, settings.mainTitle}, settings.angleUnit);
     selectLabelFont(hdc, resources, layout);
     drawTimeStamp(hdc, layout, settings.timeStamp.c_str());
-    functionTextLine(hdc, layout, text);
+    // An item of the text line names one curve unless a sweep draws it several times.
+    TextLineColours lineColours = !pens.coloured() || (!dataMode && settings.sweep.steps > 1) ? TextLineColours::None
+                                  : dataMode ? TextLineColours::Items
+                                             : TextLineColours::ItemsEndingAtLineFeeds;
+    functionTextLine(hdc, layout, text, lineColours);
 
     POINT points[pointBufferSize];
-    resources.selectPen(CreatePen(PS_SOLID, penWidth, blue));
+    if (!pens.coloured()) pens.selectOne(blue);
     LegendLine legend;
     if (!dataMode) {
         if (!drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
-                                settings.sweepLegend ? &legend : nullptr))
+                                settings.sweepLegend ? &legend : nullptr, &pens))
             return 1;
         if (drawn != nullptr) keepFunctions(items, drawn->mainFunctions);
     } else {
-        drawDataCurves(hdc, items, layout, xScale, yScale, points);
+        drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens);
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
 
     std::string& comparison = settings.comparisonText;
     if (comparison.empty()) return 0;
     bool comparisonIsData = extractFunctionText(comparison);
-    if (!comparisonIsData) comparisonCaption(hdc, layout, comparison);
+    if (!comparisonIsData) {
+        TextColour colour(hdc, red, pens.coloured());
+        comparisonCaption(hdc, layout, comparison);
+    }
     ItemList comparisonItems;
     splitItems(comparison, false, comparisonItems);
-    resources.selectPen(CreatePen(PS_SOLID, penWidth, red));
+    pens.selectOne(red);
     if (!comparisonIsData) {
         curves.items = &comparisonItems;
         if (!drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr)) return 1;

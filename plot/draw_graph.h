@@ -1,6 +1,7 @@
 // Drawing one complete graph from the current settings onto a device context.
 #pragma once
 
+#include "document/view_options.h"
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
 
@@ -13,6 +14,10 @@ int drawGraph(HDC hdc, int width, int height, bool printing);
 // The same, handing back in drawn what the drawing used (mapped stays false when it stopped
 // before both axes were drawn), for the window that shows it.
 int drawGraph(HDC hdc, int width, int height, bool printing, DrawnGraph* drawn);
+
+// The same in the user's view options (the ones above draw the classic look): curve colours,
+// smooth lines, the curves' width (doubled on paper) and a light grid.
+int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& view, DrawnGraph* drawn);
 
 // "X Range Error" messages shown since the last Plot; the message shows only while it is 0.
 extern int rangeWarningShown;

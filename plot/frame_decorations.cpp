@@ -1,5 +1,7 @@
 #include "plot/frame_decorations.h"
 
+#include "plot/curve_pens.h"
+
 namespace {
 void drawText(HDC hdc, long long x, long long y, const std::string& text) {
     if (text.empty()) return;
@@ -71,10 +73,48 @@ std::string withEqualsAsCommas(const std::string& text) {
     return result;
 }
 
-void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText) {
+namespace {
+// The line piece by piece where one text would stand: item j (the text up to the next "=" or
+// "@") in curve colour j, the separators between them in the text colour. Where a line feed
+// ends an item, what follows it is the name of the next one and takes that one's colour. Each
+// piece starts where the ones before it end, as measured.
+long long drawPiece(HDC hdc, long long x, long long y, std::string_view piece, COLORREF colour, bool coloured) {
+    if (piece.empty()) return x;
+    TextColour inColour(hdc, colour, coloured);
+    drawText(hdc, x, y, std::string(piece));
+    SIZE size{0, 0};
+    GetTextExtentPoint32A(hdc, piece.data(), clampToInt(static_cast<long long>(piece.size())), &size);
+    return x + size.cx;
+}
+
+void drawItemsInColour(HDC hdc, long long x, long long y, std::string_view text, bool lineFeedsEndItems) {
+    int item = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("=@", start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view piece = text.substr(start, end - start);
+        size_t lineFeed = lineFeedsEndItems ? piece.find('\n') : std::string_view::npos;
+        if (lineFeed == std::string_view::npos || end == text.size()) {
+            x = drawPiece(hdc, x, y, piece, curveColour(item), true);
+        } else {
+            x = drawPiece(hdc, x, y, piece.substr(0, lineFeed), curveColour(item), true);
+            x = drawPiece(hdc, x, y, piece.substr(lineFeed), curveColour(item + 1), true);
+        }
+        if (end < text.size()) x = drawPiece(hdc, x, y, text[end] == '=' ? ", " : "@", 0, false);
+        ++item;
+        start = end + 1;
+    }
+}
+}  // namespace
+
+void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText, TextLineColours colours) {
     std::string line = withEqualsAsCommas(extractedText);
     long long wL = layout.labelCharWidth;
-    drawText(hdc, layout.width / 2 - (wL * static_cast<long long>(line.size())) / 2, 2LL * layout.labelHeight, line);
+    long long x = layout.width / 2 - (wL * static_cast<long long>(line.size())) / 2;
+    long long y = 2LL * layout.labelHeight;
+    if (colours == TextLineColours::None) drawText(hdc, x, y, line);
+    else drawItemsInColour(hdc, x, y, extractedText, colours == TextLineColours::ItemsEndingAtLineFeeds);
 }
 
 void comparisonCaption(HDC hdc, const PlotLayout& layout, const std::string& extractedComparison) {

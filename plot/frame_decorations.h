@@ -34,8 +34,15 @@ void drawTimeStamp(HDC hdc, const PlotLayout& layout, const char* timeStamp);
 // The text with every "=" written as ", ".
 std::string withEqualsAsCommas(const std::string& text);
 
+// Whether the function text line names the curves in their colours: not at all (the classic
+// look), item by item as the text is cut at "=" and "@", or so with items that end at a line
+// feed, after which the next item's name follows (the main text in function mode).
+enum class TextLineColours { None, Items, ItemsEndingAtLineFeeds };
+
 // The extracted main text, "=" written as ", ", centred between the main title and the legend.
-void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText);
+// Coloured, each item is written in its curve's colour, where the one text would stand.
+void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText,
+                      TextLineColours colours = TextLineColours::None);
 
 // "CE's " and the extracted comparison text, right-aligned against the frame on the legend line.
 void comparisonCaption(HDC hdc, const PlotLayout& layout, const std::string& extractedComparison);

@@ -1,7 +1,8 @@
 #include "plot/function_curves.h"
 
 bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend) {
+                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend,
+                        CurvePens* pens) {
     // Sampling multiplies by the X range, so an empty linear X range still gives curves (all
     // samples at one x); a logarithmic X axis needs its decade span, the Y axis a usable range.
     bool mappable = layout.plotWidth > 0 && layout.plotHeight > 0 && scaleIsUsable(yScale) &&
@@ -18,21 +19,28 @@ bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xSca
     }
 
     const FixedParameters& fixed = input.fixed;
+    const int itemCount = static_cast<int>(input.items->items.size());
+    const bool coloured = pens != nullptr && pens->coloured();
     for (int p = 0; p < input.sweep.steps; ++p) {
         double k = sweepValue(input.sweep, p);
         if (mappable) {
-            for (std::string_view item : input.items->items) {
-                const char* text = item.data();
+            for (int n = 0; n < itemCount; ++n) {
+                const char* text = input.items->items[static_cast<size_t>(n)].data();
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
                     if (errorReported) return false;
                     if (y == errorMarker) y = yScale.maximum;
                     points[i].y = mapY(layout, yScale, y);
                 }
+                if (coloured) pens->selectForCurve(p * itemCount + n);
                 Polyline(hdc, points, samplesPerFunctionCurve);
             }
         }
-        if (legend != nullptr) drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
+        if (legend != nullptr) {
+            // A step's entry names its one curve when there is one item.
+            TextColour colour(hdc, curveColour(p), coloured && itemCount == 1);
+            drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "expr/evaluator.h"
 #include "platform/win32.h"
+#include "plot/curve_pens.h"
 #include "plot/legend.h"
 #include "plot/plot_layout.h"
 #include "plot/split_items.h"
@@ -22,6 +23,9 @@ struct FunctionCurveInput {
 // drawn on the top edge. Returns false as soon as errorReported is found set after a sample;
 // the curve being filled is then not drawn. When the frame has no inside, the Y axis cannot
 // map values or a logarithmic X axis has no decades, no sample is taken and only the legend
-// is written.
+// is written. With pens that colour curves, curve p * items + n (sweep step p, item n) gets
+// its palette pen, and with one item the legend entry of step p its colour; else the
+// selected pen draws them all.
 bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend);
+                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend,
+                        CurvePens* pens = nullptr);

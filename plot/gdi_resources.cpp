@@ -1,10 +1,9 @@
 #include "plot/gdi_resources.h"
 
 GdiResources::~GdiResources() {
-    if (pen_ != nullptr) {
-        SelectObject(hdc_, entryPen_);
-        DeleteObject(pen_);
-    }
+    if (penSelected_) SelectObject(hdc_, entryPen_);
+    if (pen_ != nullptr) DeleteObject(pen_);
+    for (HPEN pen : keptPens_) DeleteObject(pen);
     if (font_ != nullptr) {
         SelectObject(hdc_, entryFont_);
         DeleteObject(font_);
@@ -13,9 +12,21 @@ GdiResources::~GdiResources() {
 
 void GdiResources::selectPen(HPEN pen) {
     HGDIOBJ previous = SelectObject(hdc_, pen);
-    if (pen_ == nullptr) entryPen_ = previous;
-    else DeleteObject(pen_);
+    if (!penSelected_) entryPen_ = previous;
+    penSelected_ = true;
+    if (pen_ != nullptr) DeleteObject(pen_);
     pen_ = pen;
+}
+
+void GdiResources::selectKeptPen(HPEN pen) {
+    HGDIOBJ previous = SelectObject(hdc_, pen);
+    if (!penSelected_) entryPen_ = previous;
+    penSelected_ = true;
+    if (pen_ != nullptr) DeleteObject(pen_);
+    pen_ = nullptr;
+    for (HPEN kept : keptPens_)
+        if (kept == pen) return;
+    keptPens_.push_back(pen);
 }
 
 void GdiResources::selectFont(HFONT font) {

@@ -6,6 +6,7 @@
 #include "document/number_fields.h"
 #include "expr/decimal_reading.h"
 #include "tools/qvtplot/render_names.h"
+#include "tools/qvtplot/view_arguments.h"
 
 namespace {
 
@@ -66,13 +67,14 @@ bool readFormat(const std::string& name, RenderOutput& format) {
     return true;
 }
 
-// render FILE (-o OUT [--size WxH] | --calls [--size WxH]) [--timings]
-// render FILE... --out-dir DIR [--format png|svg|pdf] [--size WxH] [--timings]
+// render FILE (-o OUT [--size WxH] | --calls [--size WxH]) [--timings] [view options]
+// render FILE... --out-dir DIR [--format png|svg|pdf] [--size WxH] [--timings] [view options]
 // FILE "-" is standard input; OUT "-" is standard output, in the format --format names.
 CommandLine parseRender(int argc, char** argv) {
     CommandLine line;
     line.command = Command::Render;
     bool haveOutput = false, haveCalls = false, haveSize = false, haveDirectory = false, haveFormat = false;
+    bool haveWidth = false;
     bool optionsEnded = false;
     RenderOutput format = RenderOutput::Png;
     for (int i = 2; i < argc; ++i) {
@@ -107,6 +109,11 @@ CommandLine parseRender(int argc, char** argv) {
             }
             if (arg == "--timings") {
                 line.timings = true;
+                continue;
+            }
+            std::string problem;
+            if (readViewArgument(argc, argv, i, line.view, haveWidth, problem)) {
+                if (!problem.empty()) return invalid(problem);
                 continue;
             }
             return invalid("render takes no option '" + arg + "'");
@@ -222,10 +229,12 @@ const char* helpText() {
     return "Usage:\n"
            "  qvtplot eval [--degrees] [--x V]... [--k V] [--k2 V] [--k3 V] [--k4 V] TEXT\n"
            "  qvtplot prep TEXT\n"
-           "  qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT]\n"
-           "  qvtplot render FILE.qvt -o OUT.pdf\n"
-           "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT]\n"
+           "  qvtplot render FILE.qvt -o OUT.png|OUT.svg [--size WIDTHxHEIGHT] [VIEW]\n"
+           "  qvtplot render FILE.qvt -o OUT.pdf [VIEW]\n"
+           "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT] [VIEW]\n"
            "  qvtplot render FILE.qvt... --out-dir DIR [--format png|svg|pdf] [--size WIDTHxHEIGHT]\n"
+           "    [VIEW]\n"
+           "    VIEW: [--colours] [--smooth] [--line-width N] [--light-grid]\n"
            "  qvtplot analyze FILE.qvt... [--from X1] [--to X2] [--at X]... [--area X1:X2]...\n"
            "                  [--json]\n"
            "  qvtplot --help | --version\n"
@@ -253,6 +262,11 @@ const char* helpText() {
            "      file's name without '.qvt'; a file that is refused is named on standard\n"
            "      error and the others are still written. Exit status 0 when all were\n"
            "      written, 1 when any was not.\n"
+           "      The graph window's view options, all off unless given (the preferences\n"
+           "      file is not read): --colours (a colour for each curve and the texts that\n"
+           "      name it), --smooth (curves and markers anti-aliased), --line-width N (curves\n"
+           "      N = 1, 2 or 3 pixels wide, twice that in a PDF), --light-grid (grid lines\n"
+           "      light grey).\n"
            "analyze reads each graph file as render does and lists, for every function curve\n"
            "      (at every sweep step, the comparison curves too), its roots, minima and\n"
            "      maxima over the x range the curves are drawn across (--from, --to change\n"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/view_options.h"
 #include "tools/qvtplot/analyze_options.h"
 
 enum class Command { Help, Version, Eval, Prep, Render, Analyze, Invalid };
@@ -31,6 +32,7 @@ struct CommandLine {
     int width = 1024, height = 768;
     bool timings = false;  // --timings: the time of each phase on standard error
     AnalyzeOptions analyze;
+    ViewOptions view;      // --colours, --smooth, --line-width N, --light-grid
 };
 
 CommandLine parseCommandLine(int argc, char** argv);

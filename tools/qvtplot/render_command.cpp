@@ -55,7 +55,7 @@ int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& gra
     errorReported = 0;
     rangeWarningShown = 0;
     const int messagesBefore = messageBoxesPrinted();
-    const int stopped = drawGraph(target.dc, target.width, target.height, target.printing);
+    const int stopped = drawGraph(target.dc, target.width, target.height, target.printing, line.view, nullptr);
     const bool messageShown = messageBoxesPrinted() != messagesBefore;
     timings.drawn = Clock::now();
 

@@ -61,6 +61,7 @@ void GdiRecorder::record(recorder_dc::GdiCall call) {
     call.fontHeight = dc_->font->stockName ? 0 : dc_->font->logfont.lfHeight;
     call.fontWeight = dc_->font->logfont.lfWeight;
     call.fontEscapement = dc_->font->logfont.lfEscapement;
+    call.textColor = dc_->textColor;
     calls_.push_back(std::move(call));
 }
 

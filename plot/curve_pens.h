@@ -1,0 +1,45 @@
+// The pens that draw the curves of one graph, and the colours of the texts that name them.
+// Classic: one pen for all the curves of a text. With Curve Colours: one pen a palette colour,
+// each made at its first use and kept to the end of the drawing.
+#pragma once
+
+#include "document/view_options.h"
+#include "platform/win32.h"
+#include "plot/gdi_resources.h"
+
+// Colours that readers with a colour vision deficiency can tell apart, each readable on white,
+// without red, which is the comparison's. Curve index i gets colour i modulo the size.
+inline constexpr int curvePaletteSize = 6;
+COLORREF curveColour(int index);
+
+class CurvePens {
+public:
+    CurvePens(GdiResources& resources, const ViewOptions& view, bool printing);
+
+    bool coloured() const { return coloured_; }
+    // One pen of this colour for every curve that follows (the classic blue, the comparison's red).
+    void selectOne(COLORREF colour);
+    // With Curve Colours the palette pen of curve index; without, nothing changes.
+    void selectForCurve(int index);
+
+private:
+    GdiResources& resources_;
+    int style_;
+    int width_;
+    bool coloured_;
+    HPEN palettePens_[curvePaletteSize] = {};
+    int selectedSlot_ = -1;
+};
+
+// While it lives, texts are drawn in colour when `on`; the text colour before comes back after.
+class TextColour {
+public:
+    TextColour(HDC hdc, COLORREF colour, bool on);
+    ~TextColour();
+    TextColour(const TextColour&) = delete;
+    TextColour& operator=(const TextColour&) = delete;
+
+private:
+    HDC hdc_ = nullptr;
+    COLORREF previous_ = 0;
+};

@@ -296,12 +296,49 @@ TEST_F(RenderTest, BadUsageGetsOneLineAndStatus2) {
         {graph, graph, "-o", png},
         {graph, "--calls", "--calls"},
         {graph, "--x", "1", "-o", png},
+        {graph, "-o", png, "--line-width"},
+        {graph, "-o", png, "--line-width", "4"},
+        {graph, "-o", png, "--line-width", "02"},
+        {graph, "-o", png, "--line-width", "2", "--line-width", "2"},
     };
     for (const auto& args : usages) {
         const std::string shown = quotedArguments(args);
         expectUsageError(render(args), shown);
         EXPECT_FALSE(fileExists(png)) << shown;
     }
+}
+
+// The view options show in the trace as the pens they make; the user's preferences file is not
+// read, so without options the trace is the classic one whatever the file says.
+TEST_F(RenderTest, ViewOptionsShowAsTheirPensAndThePreferencesFileIsNotRead) {
+    GraphFields fields;
+    fields.function = "=x=-x";
+    const std::string graph = graphFile(fields);
+    const std::string config = path("config");
+    std::system(("mkdir -p '" + config + "/quorvantigraph'").c_str());
+    std::ofstream(config + "/quorvantigraph/view.conf")
+        << "curve-colours=on\nsmooth-lines=on\nline-width=3\nlight-grid=on\n";
+    ToolEnvironment withPreferences = noDisplay;
+    withPreferences.set.push_back("XDG_CONFIG_HOME=" + config);
+
+    auto pens = [](const std::string& trace) {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while ((start = trace.find("CreatePen(", start)) != std::string::npos) {
+            lines.push_back(trace.substr(start, trace.find('\n', start) - start));
+            start += 1;
+        }
+        return lines;
+    };
+    const ToolRun classic = render({graph, "--calls"}, withPreferences);
+    EXPECT_EQ(classic.status, 0) << classic.err;
+    EXPECT_EQ(pens(classic.out), (std::vector<std::string>{"CreatePen(PS_SOLID,1,RGB(0,0,255))",
+                                                          "CreatePen(PS_SOLID,1,RGB(0,0,255))"}));
+    const ToolRun viewed = render({graph, "--calls", "--colours", "--smooth", "--line-width", "2"}, withPreferences);
+    EXPECT_EQ(viewed.status, 0) << viewed.err;
+    EXPECT_EQ(pens(viewed.out), (std::vector<std::string>{"CreatePen(PS_SOLID,1,RGB(0,0,255))",
+                                                         "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(0,114,178))",
+                                                         "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(230,159,0))"}));
 }
 
 TEST_F(RenderTest, TimingsNameEachPhase) {

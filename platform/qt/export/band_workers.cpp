@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -36,7 +37,12 @@ public:
 
     void run(int bands, const std::function<void(int)>& work) {
         std::unique_lock<std::mutex> lock(mutex_);
-        while (static_cast<int>(threads_.size()) < bands - 1) threads_.emplace_back([this] { serve(); });
+        // A thread that cannot be started (a process at its limit) leaves its bands to the
+        // others and to this thread.
+        try {
+            while (static_cast<int>(threads_.size()) < bands - 1) threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+        }
         work_ = &work;
         bands_ = bands;
         next_ = 0;

@@ -38,3 +38,11 @@ constexpr int ID_ZOOM_BACK = 311;
 constexpr int ID_ZOOM_RESET = 312;
 constexpr int ID_SAVE_IMAGE = 313;
 constexpr int ID_COPY_IMAGE = 314;
+
+// The View submenu of the graph window's context menu; the three widths are one radio group.
+constexpr int ID_VIEW_CURVE_COLOURS = 321;
+constexpr int ID_VIEW_SMOOTH_LINES = 322;
+constexpr int ID_VIEW_LINE_WIDTH_1 = 323;
+constexpr int ID_VIEW_LINE_WIDTH_2 = 324;
+constexpr int ID_VIEW_LINE_WIDTH_3 = 325;
+constexpr int ID_VIEW_LIGHT_GRID = 326;

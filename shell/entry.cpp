@@ -1,6 +1,7 @@
 #include "shell/entry.h"
 
 #include "document/file_commands.h"
+#include "shell/graph/view_choice.h"
 #include "shell/main/main_window.h"
 #include "shell/window_classes.h"
 
@@ -8,6 +9,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     if (!registerWindowClasses(instance)) {
         return 1;
     }
+    loadViewOptions();
     HWND mainWindow = createMainWindow(instance);
     if (mainWindow == nullptr) {
         return 1;

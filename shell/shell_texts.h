@@ -16,6 +16,13 @@ inline constexpr char zoomBackMenuText[] = "Zoom Back";
 inline constexpr char zoomResetMenuText[] = "Zoom Reset";
 inline constexpr char saveImageMenuText[] = "Save Image As...";
 inline constexpr char copyImageMenuText[] = "Copy Image";
+inline constexpr char viewMenuText[] = "View";
+inline constexpr char curveColoursMenuText[] = "Curve Colours";
+inline constexpr char smoothLinesMenuText[] = "Smooth Lines";
+inline constexpr char lineWidth1MenuText[] = "Line Width 1";
+inline constexpr char lineWidth2MenuText[] = "Line Width 2";
+inline constexpr char lineWidth3MenuText[] = "Line Width 3";
+inline constexpr char lightGridMenuText[] = "Light Grid";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 

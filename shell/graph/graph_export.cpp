@@ -11,6 +11,7 @@
 #include "expr/evaluator.h"
 #include "platform/export_dc.h"
 #include "plot/draw_graph.h"
+#include "shell/graph/view_choice.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -79,7 +80,7 @@ WriteResult writeVectorImage(HWND graphWindow, int format, const char* path) {
     HDC dc = CreateExportDCA(format, path, width, height);
     if (dc == nullptr) return WriteResult::Failed;
     // After an evaluation error the window shows no graph until Plot; neither does its image.
-    if (errorReported == 0 && drawGraph(dc, width, height, false) != 0) {
+    if (errorReported == 0 && drawGraph(dc, width, height, false, currentViewOptions(), nullptr) != 0) {
         DeleteDC(dc);
         return WriteResult::DrawingStopped;
     }

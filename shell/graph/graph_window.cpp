@@ -9,6 +9,7 @@
 #include "shell/main/main_commands.h"
 #include "shell/main/main_window.h"
 #include "shell/graph/print_graph.h"
+#include "shell/graph/view_choice.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -24,7 +25,7 @@ void onPaint(HWND window) {
     DrawnGraph drawn;
     // After an evaluation error nothing is drawn until Plot or a text change clears the flag.
     if (errorReported == 0) {
-        stopped = drawGraph(dc, drawingWidth, drawingHeight, false, &drawn);
+        stopped = drawGraph(dc, drawingWidth, drawingHeight, false, currentViewOptions(), &drawn);
     }
     EndPaint(window, &paint);
     // The error message has been shown; the window closes itself, which enables Plot again.

@@ -1,8 +1,10 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Save Image
-// As... (also Ctrl+S) and Copy Image (also Ctrl+C); Escape ends a drag without its zoom.
+// As... (also Ctrl+S), Copy Image (also Ctrl+C) and the View submenu; Escape ends a drag
+// without its zoom.
 #include "document/command_ids.h"
 #include "shell/graph/graph_export.h"
 #include "shell/graph/graph_ranges.h"
+#include "shell/graph/graph_view_menu.h"
 #include "shell/graph/graph_view.h"
 #include "shell/shell_texts.h"
 
@@ -16,6 +18,8 @@ HMENU contextMenu() {
         AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(popup, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
         AppendMenuA(popup, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
+        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(graphViewMenu()), viewMenuText);
         return popup;
     }();
     return menu;
@@ -32,6 +36,7 @@ void showGraphContextMenu(HWND window, LPARAM screenPosition) {
         at = POINT{client.right / 2, client.bottom / 2};
         ClientToScreen(window, &at);
     }
+    markGraphViewMenu();
     int id = TrackPopupMenu(contextMenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     if (id != 0 && IsWindow(window)) graphWindowCommand(window, id);
 }
@@ -60,6 +65,6 @@ bool graphWindowCommand(HWND window, int id) {
         copyGraphImage(window);
         return true;
     default:
-        return false;
+        return graphViewCommand(window, id);
     }
 }

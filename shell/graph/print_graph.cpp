@@ -4,6 +4,7 @@
 
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "shell/graph/view_choice.h"
 #include "shell/main/main_window.h"
 #include "shell/print_setup.h"
 
@@ -17,7 +18,7 @@ void printGraph() {
         const WORD width = static_cast<WORD>(GetDeviceCaps(printer, HORZRES));
         const WORD height = static_cast<WORD>(GetDeviceCaps(printer, VERTRES));
         // An evaluation error stops the drawing after its message; the page still ends normally.
-        drawGraph(printer, width, height, true);
+        drawGraph(printer, width, height, true, currentViewOptions(), nullptr);
         EndPage(printer);
         EndDoc(printer);
     }

@@ -387,6 +387,7 @@ SHORT WINAPI GetKeyState(int virtualKey);
 // overlay replaces the previous one; a count of 0 removes it.
 #define OVERLAY_TEXT_BOX 1       // text in a framed box; rect.right, rect.top: its top-right corner
 #define OVERLAY_DOTTED_FRAME 2   // a dotted rectangle outline along rect
+#define OVERLAY_DOT 3            // a filled round dot inside rect: outline color, inside fill
 #define OVERLAY_TEXT_LIMIT 256
 struct OVERLAYITEM {
     UINT kind;
@@ -396,6 +397,11 @@ struct OVERLAYITEM {
     char text[OVERLAY_TEXT_LIMIT];
 };
 BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
+
+// ---- Clipboard text --------------------------------------------------------------------------
+// Our shorthand for opening the clipboard, emptying it and setting CF_TEXT: puts the text
+// (program text, UTF-8) on the clipboard. FALSE when there is no clipboard.
+BOOL WINAPI CopyTextToClipboard(const char* text);
 
 // ---- Keyboard focus --------------------------------------------------------------------------
 // The window of ours that has (or last had) the keyboard focus; opening a menu does not change it.

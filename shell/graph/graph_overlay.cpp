@@ -1,7 +1,8 @@
 // The graph window's overlay: the readout box at the top right while the pointer is over the
-// frame, and the dotted rubber band of a zoom. Both are shown over the drawing, never drawn
+// frame, the grey marks of a selected curve's points, and the dotted rubber band of a zoom. Both are shown over the drawing, never drawn
 // into it, so moving the pointer draws nothing and no print or image holds them.
 #include <cstring>
+#include <vector>
 
 #include "plot/pointer_readout.h"
 #include "shell/graph/graph_view.h"
@@ -37,16 +38,36 @@ OVERLAYITEM rubberBand(const GraphView& view) {
     item.color = RGB(0, 0, 0);
     return item;
 }
+
+// The grey marks of the selected curve's points; the one under the pointer, if any, in mark.
+void addMarks(const GraphView& view, std::vector<OVERLAYITEM>& items) {
+    for (const MarkedPoint& point : view.selection.points) {
+        POINT at;
+        if (!markPosition(view.drawn, point, at)) continue;
+        OVERLAYITEM item = {};
+        item.kind = OVERLAY_DOT;
+        const int r = markDiameter / 2;
+        item.rect = RECT{at.x - r, at.y - r, at.x + r, at.y + r};
+        item.color = RGB(96, 96, 96);
+        item.fill = RGB(160, 160, 160);
+        items.push_back(item);
+    }
+}
 }  // namespace
 
 void refreshGraphOverlay(HWND window, GraphView& view) {
-    OVERLAYITEM items[2];
-    int count = 0;
-    Readout readout;
+    std::vector<OVERLAYITEM> items;
     std::string text;
-    if (view.pointerInside && readoutAt(view.drawn, view.pointer.x, view.pointer.y, readout)) text = readoutText(readout);
+    if (view.pointerInside && view.selection.active) {
+        int mark = markNear(view.drawn, view.selection, view.pointer);
+        if (mark >= 0) text = markReadoutText(view.selection.points[static_cast<size_t>(mark)]);
+    }
+    Readout readout;
+    if (text.empty() && view.pointerInside && readoutAt(view.drawn, view.pointer.x, view.pointer.y, readout))
+        text = readoutText(readout);
     if (view.pointerInside && view.zoomStopped) text += (text.empty() ? "" : "   ") + std::string(zoomStopsNote);
-    if (!text.empty()) items[count++] = readoutBox(window, text);
-    if (view.drag == GraphDrag::Band) items[count++] = rubberBand(view);
-    SetWindowOverlay(window, items, count);
+    addMarks(view, items);
+    if (!text.empty()) items.push_back(readoutBox(window, text));
+    if (view.drag == GraphDrag::Band) items.push_back(rubberBand(view));
+    SetWindowOverlay(window, items.data(), static_cast<int>(items.size()));
 }

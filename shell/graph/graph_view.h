@@ -6,6 +6,7 @@
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
 #include "plot/zoom_history.h"
+#include "shell/graph/graph_selection.h"
 
 enum class GraphDrag { None, Band, Pan };
 
@@ -26,6 +27,8 @@ struct GraphView {
     bool leaveTracked = false;
     int wheelRemainder = 0;  // wheel turns of less than a notch, kept until they add up
     bool zoomStopped = false;  // the last zoom in was not taken: the readout says why
+
+    GraphSelection selection;  // the curve clicked on, and its marks
 };
 
 GraphView* graphViewOf(HWND window);
@@ -43,6 +46,11 @@ bool cancelGraphDrag(HWND window, GraphView& view);
 void showGraphContextMenu(HWND window, LPARAM screenPosition);
 void graphWindowKey(HWND window, WPARAM key);
 bool graphWindowCommand(HWND window, int id);
+
+// graph_selection_window.cpp: a click that is no drag selects the curve under it (or copies
+// the mark under it); Escape or a click on empty space ends the selection.
+void clickOnGraph(HWND window, GraphView& view, POINT at);
+bool endGraphSelection(HWND window, GraphView& view);
 
 // graph_overlay.cpp: shows the readout at the pointer and the rubber band over the drawing.
 void refreshGraphOverlay(HWND window, GraphView& view);

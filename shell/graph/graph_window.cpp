@@ -38,6 +38,7 @@ void onPaint(HWND window) {
     // The readout reads values off the drawing just made, where the pointer still is.
     if (GraphView* view = graphViewOf(window)) {
         view->drawn = std::move(drawn);
+        followSelection(view->drawn, view->selection);
         refreshGraphOverlay(window, *view);
     }
 }

@@ -43,7 +43,9 @@ void showGraphContextMenu(HWND window, LPARAM screenPosition) {
 
 void graphWindowKey(HWND window, WPARAM key) {
     GraphView* view = graphViewOf(window);
-    if (key == VK_ESCAPE && view != nullptr) cancelGraphDrag(window, *view);
+    if (key == VK_ESCAPE && view != nullptr) {
+        if (!cancelGraphDrag(window, *view)) endGraphSelection(window, *view);
+    }
     else if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);
     else if (key == 'S' && controlHeld()) graphWindowCommand(window, ID_SAVE_IMAGE);
     else if (key == 'C' && controlHeld()) graphWindowCommand(window, ID_COPY_IMAGE);

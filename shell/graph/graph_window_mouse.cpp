@@ -71,6 +71,11 @@ void finishBand(HWND window, GraphView& view) {
         zoomIn(window, view, texts);
 }
 
+// A band under the smallest zoom band both ways was a click.
+bool isClick(POINT from, POINT to) {
+    return std::abs(to.x - from.x) < smallestZoomBand && std::abs(to.y - from.y) < smallestZoomBand;
+}
+
 void onMove(HWND window, GraphView& view, POINT at) {
     view.pointerInside = true;
     view.pointer = at;
@@ -129,7 +134,8 @@ bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         if (view->drag == GraphDrag::Band && message == WM_LBUTTONUP) {
             view->dragNow = clampToFrame(view->drawn.layout, at);
             endDrag(*view);
-            finishBand(window, *view);
+            if (isClick(view->dragStart, view->dragNow)) clickOnGraph(window, *view, view->dragNow);
+            else finishBand(window, *view);
         } else if (view->drag == GraphDrag::Pan) {
             panTo(window, *view, at);
             endDrag(*view);

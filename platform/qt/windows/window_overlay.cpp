@@ -39,7 +39,7 @@ QRect overlayItemArea(const OVERLAYITEM& item) {
         int height = metrics.height() + 2 * kPadding + 2;
         return QRect(item.rect.right - width, item.rect.top, width, height);
     }
-    if (item.kind == OVERLAY_DOTTED_FRAME) return frameRect(item.rect).adjusted(-1, -1, 1, 1);
+    if (item.kind == OVERLAY_DOTTED_FRAME || item.kind == OVERLAY_DOT) return frameRect(item.rect).adjusted(-1, -1, 1, 1);
     return QRect();
 }
 
@@ -59,6 +59,13 @@ void paintOverlay(QPainter& painter, const WindowRecord& record) {
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frameRect(item.rect));
+        } else if (item.kind == OVERLAY_DOT) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(colourOf(item.color), 1));
+            painter.setBrush(colourOf(item.fill));
+            painter.drawEllipse(QRectF(frameRect(item.rect)));
+            painter.restore();
         }
     }
 }

@@ -1,0 +1,136 @@
+#include "shell/graph/graph_selection.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "analysis/graph_curves.h"
+#include "analysis/points_of_interest.h"
+#include "plot/pointer_readout.h"
+#include "plot/quiet_evaluation.h"
+
+namespace {
+
+// "%.15G" in the C locale, whatever the user's locale says.
+std::string fifteenDigits(double value) {
+    char text[40];
+    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+    std::string out(text, end);
+    for (char& c : out)
+        if (c == 'e') c = 'E';
+    return out;
+}
+
+std::string shortest(double value) {
+    char text[40];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+void findPoints(const DrawnGraph& drawn, GraphSelection& selection) {
+    selection.points.clear();
+    AnalysisGraph graph = graphOfDrawing(drawn);
+    if (selection.curve < 0 || selection.curve >= static_cast<int>(graph.curves.size())) return;
+    CurveFeatures features;
+    std::vector<Intersection> meets;
+    findCurvePoints(graph, selection.curve, graph.range, features, meets);
+    for (const PointXY& p : features.roots) selection.points.push_back({MarkKind::Root, p.x, 0, ""});
+    for (const PointXY& p : features.minima) selection.points.push_back({MarkKind::Minimum, p.x, p.y, ""});
+    for (const PointXY& p : features.maxima) selection.points.push_back({MarkKind::Maximum, p.x, p.y, ""});
+    for (const Intersection& i : meets) {
+        int other = i.first == selection.curve ? i.second : i.first;
+        selection.points.push_back({MarkKind::Intersection, i.x, i.y, graph.curves[static_cast<size_t>(other)].name});
+    }
+    std::stable_sort(selection.points.begin(), selection.points.end(),
+                     [](const MarkedPoint& a, const MarkedPoint& b) { return a.x < b.x; });
+}
+
+}  // namespace
+
+int curveNear(const DrawnGraph& drawn, POINT at) {
+    if (!drawn.mapped || !insideFrame(drawn.layout, at.x, at.y)) return -1;
+    AnalysisGraph graph = graphOfDrawing(drawn);
+    const double x = xAtColumn(drawn.layout, drawn.xScale, at.x);
+    QuietEvaluation quiet;
+    EvalContext context;
+    int nearest = -1;
+    double best = curveSnapDistance + 0.5;
+    for (size_t c = 0; c < graph.curves.size(); ++c) {
+        CurveFunction curve = curveFunction(graph, graph.curves[c]);
+        double y = evaluateCurve(curve, context, x);
+        if (std::isnan(y) || y > drawn.yScale.maximum || y < drawn.yScale.minimum) continue;
+        double distance = std::fabs(rowOfY(drawn.layout, drawn.yScale, y) - at.y);
+        if (distance <= best) {  // on a tie the curve drawn later, which lies on top
+            best = distance;
+            nearest = static_cast<int>(c);
+        }
+    }
+    return nearest;
+}
+
+void selectCurve(const DrawnGraph& drawn, int curve, GraphSelection& selection) {
+    selection = GraphSelection{};
+    AnalysisGraph graph = graphOfDrawing(drawn);
+    if (curve < 0 || curve >= static_cast<int>(graph.curves.size())) return;
+    const GraphCurve& chosen = graph.curves[static_cast<size_t>(curve)];
+    selection.active = true;
+    selection.curve = curve;
+    selection.text = chosen.text;
+    selection.k = chosen.k;
+    selection.comparison = chosen.comparison;
+    selection.name = chosen.name;
+    findPoints(drawn, selection);
+}
+
+void followSelection(const DrawnGraph& drawn, GraphSelection& selection) {
+    if (!selection.active) return;
+    AnalysisGraph graph = graphOfDrawing(drawn);
+    bool same = selection.curve < static_cast<int>(graph.curves.size());
+    if (same) {
+        const GraphCurve& c = graph.curves[static_cast<size_t>(selection.curve)];
+        same = c.text == selection.text && c.k == selection.k && c.comparison == selection.comparison;
+    }
+    if (!same || !drawn.mapped) {
+        selection = GraphSelection{};
+        return;
+    }
+    findPoints(drawn, selection);
+}
+
+bool markPosition(const DrawnGraph& drawn, const MarkedPoint& point, POINT& at) {
+    if (!drawn.mapped) return false;
+    const double column = columnOfX(drawn.layout, drawn.xScale, point.x);
+    if (point.y > drawn.yScale.maximum || point.y < drawn.yScale.minimum || std::isnan(column)) return false;
+    if (drawn.yScale.logarithmic && !(point.y > 0)) return false;
+    const double row = rowOfY(drawn.layout, drawn.yScale, point.y);
+    at = POINT{static_cast<LONG>(std::lround(column)), static_cast<LONG>(std::lround(row))};
+    return insideFrame(drawn.layout, at.x, at.y);
+}
+
+int markNear(const DrawnGraph& drawn, const GraphSelection& selection, POINT at) {
+    int nearest = -1;
+    long best = static_cast<long>(markReach) * markReach;
+    for (size_t i = 0; i < selection.points.size(); ++i) {
+        POINT p;
+        if (!markPosition(drawn, selection.points[i], p)) continue;
+        long dx = p.x - at.x, dy = p.y - at.y;
+        if (dx * dx + dy * dy <= best) {
+            best = dx * dx + dy * dy;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
+std::string markReadoutText(const MarkedPoint& point) {
+    std::string kind;
+    switch (point.kind) {
+    case MarkKind::Root: kind = "root"; break;
+    case MarkKind::Minimum: kind = "minimum"; break;
+    case MarkKind::Maximum: kind = "maximum"; break;
+    case MarkKind::Intersection: kind = "intersection with " + point.other; break;
+    }
+    return kind + "  x = " + fifteenDigits(point.x) + "  y = " + fifteenDigits(point.y);
+}
+
+std::string markClipboardText(const MarkedPoint& point) { return shortest(point.x) + ", " + shortest(point.y); }

@@ -1,0 +1,25 @@
+// Selecting a curve in the graph window: a click on it marks its points of interest, a click
+// on a mark copies its "x, y", and Escape or a click on empty space ends the selection.
+#include "shell/graph/graph_view.h"
+
+void clickOnGraph(HWND window, GraphView& view, POINT at) {
+    GraphSelection& selection = view.selection;
+    if (selection.active) {
+        int mark = markNear(view.drawn, selection, at);
+        if (mark >= 0) {
+            CopyTextToClipboard(markClipboardText(selection.points[static_cast<size_t>(mark)]).c_str());
+            return;
+        }
+    }
+    int curve = curveNear(view.drawn, at);
+    if (curve >= 0) selectCurve(view.drawn, curve, selection);
+    else selection = GraphSelection{};
+    refreshGraphOverlay(window, view);
+}
+
+bool endGraphSelection(HWND window, GraphView& view) {
+    if (!view.selection.active) return false;
+    view.selection = GraphSelection{};
+    refreshGraphOverlay(window, view);
+    return true;
+}

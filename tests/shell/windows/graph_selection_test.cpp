@@ -1,0 +1,104 @@
+// Selecting a curve in the graph window with real Qt mouse and key events: its points of
+// interest as grey marks that follow a zoom, the readout of a mark, the copy of a mark, and the
+// ways a selection ends.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "plot/plot_layout.h"
+#include "shell/graph/graph_view.h"
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using namespace testing_hooks;
+
+class GraphSelectionTest : public MainWindowTest {
+protected:
+    static const DrawnGraph& drawn(HWND graph) { return graphViewOf(graph)->drawn; }
+
+    static POINT at(HWND graph, double x, double y) {
+        const DrawnGraph& d = drawn(graph);
+        return POINT{static_cast<LONG>(std::lround(columnOfX(d.layout, d.xScale, x))),
+                     static_cast<LONG>(std::lround(rowOfY(d.layout, d.yScale, y)))};
+    }
+
+    static std::vector<POINT> marks(HWND graph) {
+        std::vector<POINT> out;
+        for (const OVERLAYITEM& item : overlayItems(graph))
+            if (item.kind == OVERLAY_DOT)
+                out.push_back(POINT{(item.rect.left + item.rect.right) / 2, (item.rect.top + item.rect.bottom) / 2});
+        return out;
+    }
+
+    static std::string readout(HWND graph) {
+        for (const OVERLAYITEM& item : overlayItems(graph))
+            if (item.kind == OVERLAY_TEXT_BOX) return item.text;
+        return "";
+    }
+
+    static void click(HWND graph, POINT p) { clickMouse(graph, p.x, p.y, MK_LBUTTON); }
+};
+
+TEST_F(GraphSelectionTest, AClickOnTheCurveMarksItsRootsAndMinimum) {
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(marks(graph).empty());
+    click(graph, at(graph, 2, -6));  // on the parabola x^2-10
+    ASSERT_TRUE(graphViewOf(graph)->selection.active);
+    std::vector<POINT> shown = marks(graph);
+    ASSERT_EQ(shown.size(), 3u) << "two roots and the minimum on the frame's bottom edge";
+    const double root = std::sqrt(10.0);
+    const POINT expected[] = {at(graph, -root, 0), at(graph, 0, -10), at(graph, root, 0)};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(shown[i].x, expected[i].x, 1) << i;
+        EXPECT_NEAR(shown[i].y, expected[i].y, 1) << i;
+    }
+
+    moveMouse(graph, shown[2].x + 2, shown[2].y - 1);
+    EXPECT_EQ(readout(graph), "root  x = 3.16227766016838  y = 0");
+    moveMouse(graph, shown[1].x, shown[1].y);
+    EXPECT_EQ(readout(graph), "minimum  x = 0  y = -10");
+
+    click(graph, shown[2]);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "3.1622776601683795, 0") << "full precision";
+    EXPECT_EQ(marks(graph).size(), 3u) << "a copy keeps the selection";
+}
+
+TEST_F(GraphSelectionTest, MarksFollowAZoomAndEndWithEscapeOrAnEmptyClick) {
+    setField(SettingField::ComparisonText, "c=2*x");
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    click(graph, at(graph, -5, -10));  // on the comparison line 2x
+    ASSERT_TRUE(graphViewOf(graph)->selection.active);
+    EXPECT_EQ(graphViewOf(graph)->selection.name, "CE's 2*x");
+    // Its root at 0 and where it meets the parabola, at 1 - sqrt(11) and 1 + sqrt(11).
+    ASSERT_EQ(marks(graph).size(), 3u);
+    POINT meet = marks(graph)[0];
+    moveMouse(graph, meet.x, meet.y);
+    EXPECT_EQ(readout(graph), "intersection with x^2-10  x = -2.3166247903554  y = -4.6332495807108");
+
+    // Zoom in about the root: the marks move with the drawing, and the far ones leave the frame.
+    POINT centre = at(graph, 0, 0);
+    turnWheelAt(graph, centre.x, centre.y, 3);
+    std::vector<POINT> after = marks(graph);
+    ASSERT_FALSE(after.empty());
+    POINT root = at(graph, 0, 0);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](POINT p) { return std::abs(p.x - root.x) <= 1; }));
+
+    pressKey(graph, VK_ESCAPE);
+    EXPECT_TRUE(marks(graph).empty());
+    EXPECT_FALSE(graphViewOf(graph)->selection.active);
+
+    click(graph, at(graph, 0, 0));
+    ASSERT_TRUE(graphViewOf(graph)->selection.active);
+    const PlotLayout& l = drawn(graph).layout;
+    click(graph, POINT{l.margin + 5, l.margin + 5});  // empty space near the top left corner
+    EXPECT_FALSE(graphViewOf(graph)->selection.active);
+    EXPECT_TRUE(marks(graph).empty());
+}
+
+}  // namespace
+}  // namespace shelltest

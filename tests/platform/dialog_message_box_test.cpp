@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -67,6 +69,34 @@ TEST(MessageBoxShown, TextIsPlainEvenWhenItLooksLikeMarkup) {
     EXPECT_EQ(MessageBoxA(nullptr, text, "Title", MB_OK), IDOK);
     EXPECT_EQ(shownText, QString::fromLatin1(text));
     EXPECT_EQ(shownFormat, Qt::PlainText);
+}
+
+// The exit question has no cancel: Escape and closing the box leave it open, and only its
+// buttons answer it. An OK box still closes on Escape.
+TEST(MessageBoxShown, YesNoIgnoresEscapeAndCloseUntilAButtonIsPressed) {
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        box->close();
+        QApplication::processEvents();
+        stillOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, "Do you want to save present graph?", "Quorvant-SaveFile?", MB_YESNO), IDYES);
+    EXPECT_TRUE(stillOpen);
+
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    });
+    EXPECT_EQ(MessageBoxA(nullptr, "The argument must be positive.", "Square Root Error", MB_OK), IDOK);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // MessageBoxA as a modal QMessageBox, with a recording hook for tests.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <deque>
 
@@ -13,6 +15,25 @@ bool hookEnabled = false;
 MessageBoxRoute route = nullptr;
 std::deque<int> scriptedAnswers;
 std::vector<testing_hooks::RecordedMessageBox> recorded;
+
+// A Yes/No box has no way out but its two buttons: Escape, the close button and the window
+// manager's close do nothing, so a stray key cannot answer "No" for the user.
+class YesNoOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 int answerFromHook(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     recorded.push_back({owner, caption ? caption : "", text ? text : "", type});
@@ -59,6 +80,11 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         default: buttons = QMessageBox::Ok; break;
     }
     box.setStandardButtons(buttons);
+    YesNoOnly yesNoOnly;
+    if ((type & 0x0f) == MB_YESNO) {
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+        box.installEventFilter(&yesNoOnly);
+    }
     switch (type & 0xf0) {
         case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
         case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

@@ -7,6 +7,18 @@ void drawText(HDC hdc, long long x, long long y, const std::string& text) {
     if (text.empty()) return;
     TextOutA(hdc, clampToInt(x), clampToInt(y), text.c_str(), clampToInt(static_cast<long long>(text.size())));
 }
+// The width a title is centred by. An ASCII title counts characters of the fixed-pitch font, as
+// it always has; one with multi-byte characters is measured as drawn, since a byte count would
+// make "€" three characters wide and a wide character one.
+long long titleWidth(HDC hdc, const std::string& text, long long charWidth) {
+    bool ascii = true;
+    for (unsigned char c : text) ascii = ascii && c < 0x80;
+    long long counted = static_cast<long long>(text.size()) * charWidth;
+    if (ascii) return counted;
+    SIZE size{};
+    if (!GetTextExtentPoint32A(hdc, text.c_str(), clampToInt(static_cast<long long>(text.size())), &size)) return counted;
+    return size.cx;
+}
 }  // namespace
 
 void drawFrame(HDC hdc, const PlotLayout& layout, bool printing) {
@@ -49,13 +61,13 @@ void drawTitles(HDC hdc, GdiResources& resources, PlotLayout& layout, const Grap
     long long m = layout.margin;
 
     // Reading upward, centred on the middle row.
-    drawText(hdc, hT / 2, height / 2 + (static_cast<long long>(titles.yAxisTitle.size()) * wT) / 2, titles.yAxisTitle);
+    drawText(hdc, hT / 2, height / 2 + titleWidth(hdc, titles.yAxisTitle, wT) / 2, titles.yAxisTitle);
 
     LOGFONTA upright = plotFontRecord(characterHeight, false);
     resources.selectFont(CreateFontIndirectA(&upright));
-    drawText(hdc, width / 2 - (static_cast<long long>(titles.xAxisTitle.size()) * wT) / 2, (height - m) + (15 * hT) / 10,
+    drawText(hdc, width / 2 - titleWidth(hdc, titles.xAxisTitle, wT) / 2, (height - m) + (15 * hT) / 10,
              titles.xAxisTitle);
-    drawText(hdc, width / 2 - (static_cast<long long>(titles.mainTitle.size()) * wT) / 2, hT / 2, titles.mainTitle);
+    drawText(hdc, width / 2 - titleWidth(hdc, titles.mainTitle, wT) / 2, hT / 2, titles.mainTitle);
     drawText(hdc, width - 7 * wT, height - hT, angleUnit == 1 ? "Degrees" : "Radians");
 }
 

@@ -2,9 +2,11 @@
 // typed, and a real device draws the characters they mean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/file_names.h"
@@ -86,6 +88,46 @@ TEST(UnicodeTitles, RealDevicesMeasureAndDrawCharactersNotBytes) {
     int dark = 0;
     for (COLORREF pixel : utf8.pixels) dark += pixel != RGB(255, 255, 255);
     EXPECT_GT(dark, 0);
+}
+
+// The columns that hold dark pixels in the rows above the function text line: the main title.
+std::pair<int, int> mainTitleColumns(const char* title) {
+    HWND window = createSettingsWindow();
+    SetWindowTextA(settingControl(SettingField::MainTitle), title);
+    HDC dc = testing_hooks::createImageDC(1024, 768);
+    drawGraph(dc, 1024, 768, false);
+    const testing_hooks::ImagePixels image = testing_hooks::imagePixels(dc);
+    testing_hooks::deleteImageDC(dc);
+    DestroyWindow(window);
+    int first = image.width, last = -1;
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y) != RGB(255, 255, 255)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// A title with multi-byte characters is centred by the width it is drawn with, not by its byte
+// count (which put "Ratio 1:2" with a euro sign and two CJK characters far left of the middle);
+// an ASCII title keeps the position its character count gives, and asks for no measurement.
+TEST(UnicodeTitles, AreCentredByTheirDrawnWidth) {
+    testing_hooks::enableMessageBoxHook(true);
+    for (const char* title : {"Ratio 1:2 \xe2\x82\xac \xe6\xb8\xa9\xe5\xba\xa6", euroTitle, "Ratio 1:2 plain"}) {
+        const auto [first, last] = mainTitleColumns(title);
+        ASSERT_LE(first, last) << title;
+        EXPECT_NEAR((first + last) / 2.0, 512.0, 3.0) << title;
+    }
+
+    HWND window = createSettingsWindow();
+    SetWindowTextA(settingControl(SettingField::MainTitle), "Plain title");
+    HDC dc = testing_hooks::createRecorderDC({});
+    drawGraph(dc, 1280, 960, false);
+    EXPECT_TRUE(testing_hooks::recordedGdiCallsNamed(dc, "GetTextExtentPoint32A").empty());
+    testing_hooks::deleteRecorderDC(dc);
+    DestroyWindow(window);
+    testing_hooks::enableMessageBoxHook(false);
 }
 
 }  // namespace

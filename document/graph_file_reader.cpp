@@ -71,16 +71,6 @@ GraphType graphTypeNamed(const std::string& name) {
     return GraphType::LogLog;
 }
 
-int graphTypeCommand(GraphType type) {
-    switch (type) {
-    case GraphType::Linear: return ID_GRAPH_LINEAR;
-    case GraphType::LogY: return ID_GRAPH_LOG_Y;
-    case GraphType::LogX: return ID_GRAPH_LOG_X;
-    case GraphType::LogLog: return ID_GRAPH_LOG_LOG;
-    }
-    return ID_GRAPH_LOG_LOG;
-}
-
 void applyValues(HWND mainWindow, const std::string values[valueCount]) {
     for (int field = 0; field <= static_cast<int>(SettingField::ComparisonText); ++field)
         SetWindowTextA(settingControl(static_cast<SettingField>(field)), values[field + 1].c_str());

@@ -1,5 +1,7 @@
 #include "document/graph_settings.h"
 
+#include "document/command_ids.h"
+
 #include <vector>
 
 #include "document/number_fields.h"
@@ -136,4 +138,14 @@ void resetDefault(HWND mainWindow) {
     SetWindowTextA(mainWindow, mainWindowCaption);
     setYAutoScale(0);
     currentFilePath[0] = '\0';
+}
+
+int graphTypeCommand(GraphType type) {
+    switch (type) {
+    case GraphType::Linear: return ID_GRAPH_LINEAR;
+    case GraphType::LogY: return ID_GRAPH_LOG_Y;
+    case GraphType::LogX: return ID_GRAPH_LOG_X;
+    case GraphType::LogLog: return ID_GRAPH_LOG_LOG;
+    }
+    return ID_GRAPH_LOG_LOG;
 }

@@ -70,6 +70,7 @@ void setAngleUnit(int degrees);     // variable and caption "Radians"/"Degrees"
 void setGridLines(int on);          // "Grid Lines Off"/"Grid Lines On"
 void setYAutoScale(int on);         // caption, and yMin/yMax disabled while on
 void setGraphType(GraphType type);  // the three labels; the log types set their steps to "5"
+int graphTypeCommand(GraphType type);  // the Graph Type menu item that chooses the type
 
 // Degrees, the default texts (k2..k4 kept), the main window caption, auto scale off and
 // currentFilePath emptied. The grid lines and the graph type stay as they are.

@@ -41,6 +41,7 @@ typedef intptr_t LONG_PTR;
 #define WM_MOUSELEAVE 0x02A3
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
+#define WM_INITMENUPOPUP 0x0117
 #define WM_CUT 0x0300
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
@@ -426,12 +427,17 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check);
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 // Puts the menu bar above the client area; the client area shrinks by its height (WM_SIZE).
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
+HMENU WINAPI GetMenu(HWND window);  // the menu bar SetMenu put there, or null
 BOOL WINAPI DrawMenuBar(HWND window);
 // Shows a popup menu (CreatePopupMenu) at a screen position and waits, in a nested loop, until
 // an item is chosen or the menu is dismissed. With TPM_RETURNCMD the chosen command ID is
 // returned (0 when none) and nothing is sent; without it the choice is posted to the window as
 // WM_COMMAND and the result is nonzero when an item was chosen.
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND window, const RECT* ignored);
+// Just before a popup menu opens (from the menu bar, or by TrackPopupMenu) its window receives
+// WM_INITMENUPOPUP (wParam: the HMENU), the moment to set its check marks. Text after a tab in
+// an item ("&Open\tCtrl+O") is shown as the item's key, and that key chooses the item while its
+// window is active, wherever the focus is.
 
 // ---- Icons and cursors ---------------------------------------------------------------------
 // Makes an image (row-major 0xAARRGGBB pixels, copied) the icon resource resourceId of the program.

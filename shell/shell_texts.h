@@ -11,11 +11,11 @@ inline constexpr char printGraphButtonText[] = "Print Graph";
 inline constexpr char printInstructionsButtonText[] = "Print Instructions";
 inline constexpr char printFunctionsButtonText[] = "Print Functions";
 
-// The graph window's context menu.
-inline constexpr char zoomBackMenuText[] = "Zoom Back";
+// The graph window's context menu, with the keys that do the same in the window.
+inline constexpr char zoomBackMenuText[] = "Zoom Back\tBackspace";
 inline constexpr char zoomResetMenuText[] = "Zoom Reset";
-inline constexpr char saveImageMenuText[] = "Save Image As...";
-inline constexpr char copyImageMenuText[] = "Copy Image";
+inline constexpr char saveImageMenuText[] = "Save Image As...\tCtrl+S";
+inline constexpr char copyImageMenuText[] = "Copy Image\tCtrl+C";
 inline constexpr char viewMenuText[] = "View";
 inline constexpr char curveColoursMenuText[] = "Curve Colours";
 inline constexpr char smoothLinesMenuText[] = "Smooth Lines";

@@ -1,5 +1,6 @@
 // Menu bar of the main window. The key names after the dots of the first three Edit items are
-// only text: there is no accelerator table, the edit controls handle those keys themselves.
+// only text: the edit controls handle those keys themselves. A key after a tab (Ctrl+O, ...)
+// chooses its item from anywhere in the window, as desktop programs do.
 #include "shell/main/main_menu.h"
 
 #include <cstddef>
@@ -14,15 +15,15 @@ struct MenuItem {
 };
 
 const MenuItem fileItems[] = {
-    {"&Open", ID_FILE_OPEN},
+    {"&Open\tCtrl+O", ID_FILE_OPEN},
     {"&Open CSV File", ID_FILE_OPEN_CSV},
     {"&Revert", ID_FILE_REVERT},
     {"Reset &Default", ID_RESET_DEFAULT},
-    {"&Save", ID_FILE_SAVE},
-    {"Save &As", ID_FILE_SAVE_AS},
-    {"&Print", ID_FILE_PRINT},
+    {"&Save\tCtrl+S", ID_FILE_SAVE},
+    {"Save &As\tCtrl+Shift+S", ID_FILE_SAVE_AS},
+    {"&Print\tCtrl+P", ID_FILE_PRINT},
     {nullptr, 0},
-    {"E&xit", ID_FILE_EXIT},
+    {"E&xit\tCtrl+Q", ID_FILE_EXIT},
 };
 
 const MenuItem editItems[] = {

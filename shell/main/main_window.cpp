@@ -73,6 +73,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
         mainWindowCommand(window, wParam);
         return 0;
+    case WM_INITMENUPOPUP:
+        // The Graph Type menu shows the present type with a check mark.
+        CheckMenuRadioItem(reinterpret_cast<HMENU>(wParam), ID_GRAPH_LINEAR, ID_GRAPH_LOG_X,
+                           static_cast<UINT>(graphTypeCommand(graphType)), MF_BYCOMMAND);
+        return 0;
     case WM_DESTROY:
         // The graph and help windows, owned by this one, are gone already; the controls are
         // still there, so Yes can save what they hold. The program ends whatever the answer.

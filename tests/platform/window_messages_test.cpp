@@ -74,7 +74,8 @@ TEST_F(Messages, PostedMessagesAreDispatchedInsideAModalMessageBox) {
         if (m == kOpenBox) {
             PostMessageA(w, kPing, 1, 0);
             boxOpen = true;
-            MessageBoxA(nullptr, "Do you want to save present graph?", "Quorvant-SaveFile?", MB_YESNO);
+            // An OK box, which its close box closes (a Yes/No box takes only its buttons).
+            MessageBoxA(nullptr, "The argument must be positive.", "Square Root Error", MB_OK);
             boxOpen = false;
             PostQuitMessage(5);
         } else if (m == kPing) {

@@ -558,12 +558,37 @@ TEST(ProgramWithoutDisplay, BothProgramsPrintTheirVersion) {
     }
 }
 
-TEST(ProgramWithoutDisplay, AnXServerThatCannotBeReachedIsNoDisplay) {
+TEST(ProgramWithoutDisplay, AnXServerThatCannotBeReachedIsNoDisplayAndIsNamed) {
     ToolEnvironment deadServer = noDisplay;
     deadServer.set = {"DISPLAY=:31999"};
     const ToolRun run = runProgram(QUORVANTIGRAPH_PATH, {}, "", deadServer);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("desktop session"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot open the display \":31999\""), std::string::npos) << run.err;
+}
+
+// A mistyped option is reported as such, with the usage and status 2, before the display is
+// looked for; Qt's own options and one graph file after "--" are no error.
+TEST(ProgramWithoutDisplay, CommandLineErrorsAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* said;  // in standard error
+    };
+    const Case cases[] = {
+        {{"--bogus"}, 2, "quorvantigraph: unknown option '--bogus'\nUsage: quorvantigraph [FILE.qvt]\n"},
+        {{"-x", "graph.qvt"}, 2, "unknown option '-x'"},
+        {{"a.qvt", "b.qvt"}, 2, "more than one graph file: 'b.qvt'"},
+        {{"-style"}, 2, "option '-style' needs a value"},
+        {{"-style", "Fusion", "--", "-odd.qvt"}, 1, "desktop session"},
+        {{"--reverse", "graph.qvt"}, 1, "desktop session"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runProgram(QUORVANTIGRAPH_PATH, c.args, "", noDisplay);
+        EXPECT_EQ(run.status, c.status) << c.args[0];
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 }  // namespace

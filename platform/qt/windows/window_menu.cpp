@@ -4,6 +4,7 @@
 // A check mark is a checked QAction; a radio group is an exclusive QActionGroup.
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -42,13 +43,31 @@ HMENU newMenu(bool popup) {
     menus().push_back(std::make_unique<HMENU__>());
     HMENU menu = menus().back().get();
     menu->popup = popup;
-    if (popup) menu->qmenu = new QMenu;
+    if (popup) {
+        menu->qmenu = new QMenu;
+        // A popup of a window's menu bar tells the window it is about to open.
+        QObject::connect(menu->qmenu, &QMenu::aboutToShow, menu->qmenu, [menu] {
+            if (HWND window = findMenu(menu) ? menu->window : nullptr)
+                SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        });
+    }
     return menu;
 }
 
 QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
-    auto* action = new QAction(qtplatform::fromProgramText(item.text.c_str()), parent);
+    const QString text = qtplatform::fromProgramText(item.text.c_str());
+    auto* action = new QAction(text, parent);
     action->setData(QVariant::fromValue<qulonglong>(item.item));
+    // The key named after a tab works as on the platform's accelerators: in the whole window,
+    // whichever control has the focus. QMenu shows the text after the tab as the key column.
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) {
+        const QKeySequence key(text.mid(tab + 1), QKeySequence::PortableText);
+        if (!key.isEmpty()) {
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+    }
     const WPARAM id = static_cast<WPARAM>(item.item);
     QObject::connect(action, &QAction::triggered, action, [owner, id] {
         if (HWND window = findMenu(owner) ? owner->window : nullptr)
@@ -242,6 +261,11 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
     return TRUE;
 }
 
+HMENU WINAPI GetMenu(HWND window) {
+    WindowRecord* record = recordOf(window);
+    return record ? record->menu : nullptr;
+}
+
 BOOL WINAPI DrawMenuBar(HWND window) {
     WindowRecord* record = recordOf(window);
     if (!record || !record->menuBar) return FALSE;
@@ -256,6 +280,7 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND windo
     // The actions send nothing while the menu is open: the choice is handed over below, after
     // the menu has closed, as the flags ask.
     menu->window = nullptr;
+    SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     QAction* chosen = nullptr;
     {
         ModalLoopScope modal;
@@ -268,3 +293,4 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND windo
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     return TRUE;
 }
+

@@ -19,6 +19,12 @@
 
 using namespace qtplatform;
 
+// Qt's own entry for a key that the window system delivers: it offers the key to the shortcut
+// map (true when a shortcut took it). Exported by Qt Gui for its test library.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
 int qtKeyOf(int virtualKey) {
     if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return virtualKey;
@@ -337,6 +343,13 @@ void pressKeyWith(HWND window, int virtualKey, int keys) {
     if (!widget) return;
     QWidget* target = widget->window()->focusWidget();
     if (!target) target = clientWidgetOf(window);
+    // A key from the keyboard goes to the active window, and meets its shortcuts (menu keys
+    // such as Ctrl+O) first.
+    if (QApplication::activeWindow() != widget->window()) {
+        widget->window()->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    if (qt_sendShortcutOverrideEvent(target, 0, qtKeyOf(virtualKey), qtModifiersOf(keys))) return;
     sendKey(target, qtKeyOf(virtualKey), QString(), qtModifiersOf(keys));
 }
 

@@ -306,7 +306,7 @@ TEST_F(GraphZoom, ZoomBackStepsThroughTheHistoryAndZoomResetGoesToTheStart) {
 
     choosePopupMenuItemWhenShown(ID_ZOOM_BACK);
     clickMouse(graph, a.x, a.y, MK_RBUTTON);
-    EXPECT_EQ(lastPopupMenuOutline().rfind("Zoom Back\nZoom Reset\n-\nSave Image As...\nCopy Image\n", 0), 0u)
+    EXPECT_EQ(lastPopupMenuOutline().rfind("Zoom Back\tBackspace\nZoom Reset\n-\nSave Image As...\tCtrl+S\nCopy Image\tCtrl+C\n", 0), 0u)
         << lastPopupMenuOutline();
     EXPECT_EQ(readSettingText(SettingField::XMin), "-10") << "Zoom Back undoes the band";
     EXPECT_EQ(readSettingText(SettingField::YMax), "10");

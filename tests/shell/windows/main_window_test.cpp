@@ -10,15 +10,15 @@ using MainWindow = MainWindowTest;
 TEST_F(MainWindow, MenuBarHoldsTheFourMenusInOrder) {
     EXPECT_EQ(testing_hooks::menuBarOutline(mainWindow),
               "&File\n"
-              "  &Open\n"
+              "  &Open\tCtrl+O\n"
               "  &Open CSV File\n"
               "  &Revert\n"
               "  Reset &Default\n"
-              "  &Save\n"
-              "  Save &As\n"
-              "  &Print\n"
+              "  &Save\tCtrl+S\n"
+              "  Save &As\tCtrl+Shift+S\n"
+              "  &Print\tCtrl+P\n"
               "  -\n"
-              "  E&xit\n"
+              "  E&xit\tCtrl+Q\n"
               "&Edit\n"
               "  &Copy...Ctrl+C\n"
               "  C&ut...Ctrl+X\n"
@@ -46,6 +46,39 @@ TEST_F(MainWindow, MenuItemsCarryTheirCommands) {
     ASSERT_TRUE(testing_hooks::chooseMenuItem(mainWindow, ID_CLEAR_FUNCTION));
     EXPECT_EQ(textOf(settingControl(SettingField::FunctionText)), "");
     EXPECT_FALSE(testing_hooks::chooseMenuItem(mainWindow, ID_PLOT)) << "Plot is a button, not a menu item";
+}
+
+// The keys shown after the tabs choose their items with the focus in an edit control, as in
+// other desktop programs: Ctrl+O opens the file dialog, Ctrl+Shift+S the one of Save As.
+TEST_F(MainWindow, MenuKeysWorkFromAnEditControl) {
+    SetFocus(settingControl(SettingField::FunctionText));
+    testing_hooks::clearRecordedFileDialogs();
+    testing_hooks::pressKeyWith(mainWindow, 'O', MK_CONTROL);
+    testing_hooks::pressKeyWith(mainWindow, 'S', MK_CONTROL | MK_SHIFT);
+    testing_hooks::processPendingEvents();
+    const auto& dialogs = testing_hooks::recordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_FALSE(dialogs[0].save);
+    EXPECT_TRUE(dialogs[1].save);
+    EXPECT_TRUE(IsWindow(mainWindow));
+}
+
+// Opening the Graph Type menu puts the check mark at the present type, and only there.
+TEST_F(MainWindow, GraphTypeMenuChecksThePresentType) {
+    for (int command : {ID_GRAPH_LOG_X, ID_GRAPH_LINEAR, ID_GRAPH_LOG_LOG}) {
+        ASSERT_TRUE(testing_hooks::chooseMenuItem(mainWindow, command));
+        ASSERT_TRUE(testing_hooks::chooseMenuItem(mainWindow, command));  // the menu opens again
+        HMENU bar = GetMenu(mainWindow);
+        int checked = 0;
+        for (int id : {ID_GRAPH_LINEAR, ID_GRAPH_LOG_Y, ID_GRAPH_LOG_X, ID_GRAPH_LOG_LOG}) {
+            // CheckMenuItem answers the state it found and puts it back.
+            const DWORD state = CheckMenuItem(bar, static_cast<UINT>(id), MF_UNCHECKED);
+            CheckMenuItem(bar, static_cast<UINT>(id), state);
+            if (state == MF_CHECKED) checked = id;
+            EXPECT_TRUE(state == MF_CHECKED || state == MF_UNCHECKED) << id;
+        }
+        EXPECT_EQ(checked, command);
+    }
 }
 
 TEST_F(MainWindow, ResizeMovesTheBoxesTheirLabelAndPlot) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "expr/evaluator.h"
+#include "plot/drawing_watch.h"
 #include "plot/number_format.h"
 
 namespace {
@@ -32,9 +33,6 @@ double roundOneDigit(double v, Rounding roundToward) {
     return roundToOneDigit(v);
 }
 
-// A scan of an X range: 21 samples, or fewer when the accumulated x passes xMax first.
-constexpr int samplesPerCurve = 21;
-
 }  // namespace
 
 double roundUpOneDigit(double v) {
@@ -45,7 +43,7 @@ double roundDownOneDigit(double v) {
     return roundOneDigit(v, [](double a) { return std::floor(a); });
 }
 
-void autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
+bool autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
                 double xMin, double xMax, double& yMin, double& yMax) {
     yMin = 0;
     yMax = 0;
@@ -55,10 +53,12 @@ void autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const 
     for (int p = 0; p < sweep.steps; ++p) {
         double k = sweepValue(sweep, p);
         for (std::string_view item : items.items) {
-            // The sample count is bounded: with an empty range, or one so far from 0 that the
+            // A scan of the X range: 21 samples, or fewer when the accumulated x passes xMax
+            // first. The count is bounded: with an empty range, or one so far from 0 that the
             // step is lost in rounding, x would never pass xMax.
             double x = xMin;
-            for (int sample = 0; sample < samplesPerCurve && x <= xMax; ++sample) {
+            int sample = 0;
+            for (; sample < autoScaleSamplesPerCurve && x <= xMax; ++sample) {
                 double y = evaluateExpression(context, item.data(), angleUnit, x, k, fixed.k2, fixed.k3, fixed.k4);
                 x += step;
                 if (!std::isnan(y)) {
@@ -70,8 +70,13 @@ void autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const 
                     if (y > yMax) yMax = roundUpOneDigit(y);
                     if (y < yMin) yMin = roundDownOneDigit(y);
                 }
-                if (step == 0) break;  // an empty X range: one sample per curve
+                if (step == 0) {  // an empty X range: one sample per curve
+                    ++sample;
+                    break;
+                }
             }
+            if (drawingCheckpoint(sample)) return false;
         }
     }
+    return true;
 }

@@ -12,5 +12,8 @@ double roundDownOneDigit(double v);
 // Samples every item at 21 points across the X range for every sweep step and gives the Y range
 // that covers them: the first sample unrounded, every widening rounded outward to one digit.
 // Samples that are not a number take no part; an empty X range gives one sample per curve.
-void autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
+// Passes a checkpoint of the open drawing watch after each curve; false when it asked to stop
+// (the range is then the one found so far).
+constexpr int autoScaleSamplesPerCurve = 21;
+bool autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
                 double xMin, double xMax, double& yMin, double& yMax);

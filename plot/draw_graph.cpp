@@ -8,6 +8,7 @@
 #include "plot/axes.h"
 #include "plot/curve_pens.h"
 #include "plot/data_curves.h"
+#include "plot/drawing_watch.h"
 #include "plot/frame_decorations.h"
 #include "plot/function_curves.h"
 #include "plot/gdi_resources.h"
@@ -54,6 +55,18 @@ bool drawAxesAndZeroLines(HDC hdc, const PlotLayout& layout, AxisScale& xScale, 
     return drawAxes(hdc, layout, yScale, Axis::Y, ySteps, gridLines);
 }
 
+// The samples the function curves of a drawing take (data sets count none), for the progress
+// of a watched one.
+long long expectedSamples(size_t mainFunctions, size_t comparisonFunctions, const PlotSettings& settings) {
+    long long curves = static_cast<long long>(mainFunctions + comparisonFunctions) * settings.sweep.steps;
+    long long scans = settings.yAutoScale ? static_cast<long long>(mainFunctions) * settings.sweep.steps : 0;
+    return curves * samplesPerFunctionCurve + scans * autoScaleSamplesPerCurve;
+}
+
+int resultOf(CurvesOutcome outcome) {
+    return outcome == CurvesOutcome::Stopped ? drawingStopped : drawingEvaluationError;
+}
+
 void keepFunctions(const ItemList& items, std::vector<std::string>& out) {
     out.clear();
     for (std::string_view item : items.items) out.emplace_back(item);
@@ -92,14 +105,24 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     ItemList items;
     splitItems(text, !dataMode, items);
 
+    // The comparison text is taken apart with the rest, so the progress counts its curves.
+    std::string& comparison = settings.comparisonText;
+    const bool hasComparison = !comparison.empty();
+    bool comparisonIsData = hasComparison && extractFunctionText(comparison);
+    ItemList comparisonItems;
+    if (hasComparison) splitItems(comparison, false, comparisonItems);
+    expectDrawingSamples(expectedSamples(dataMode ? 0 : items.items.size(),
+                                         comparisonIsData ? 0 : comparisonItems.items.size(), settings));
+
     AxisScale xScale{settings.xMin, settings.xMax, xAxisIsLogarithmic(settings.graphType), 0};
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};
     FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed};
     if (settings.yAutoScale) {
         // The X range message belongs to the graph window the DC paints (none on paper).
         if (dataMode) autoScaleY(items, xScale.minimum, xScale.maximum, WindowFromDC(hdc), yScale.minimum, yScale.maximum);
-        else autoScaleY(items, settings.angleUnit, settings.sweep, settings.fixed, xScale.minimum, xScale.maximum,
-                        yScale.minimum, yScale.maximum);
+        else if (!autoScaleY(items, settings.angleUnit, settings.sweep, settings.fixed, xScale.minimum, xScale.maximum,
+                             yScale.minimum, yScale.maximum))
+            return drawingStopped;
     }
     int xSteps = boundedLinearSteps(settings.xSteps, xScale.logarithmic, width);
     int ySteps = boundedLinearSteps(settings.ySteps, yScale.logarithmic, height);
@@ -136,28 +159,25 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     if (!pens.coloured()) pens.selectOne(blue);
     LegendLine legend;
     if (!dataMode) {
-        if (!drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
-                                settings.sweepLegend ? &legend : nullptr, &pens))
-            return 1;
+        CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
+                                                   settings.sweepLegend ? &legend : nullptr, &pens);
+        if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
         if (drawn != nullptr) keepFunctions(items, drawn->mainFunctions);
     } else {
         drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens);
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
 
-    std::string& comparison = settings.comparisonText;
-    if (comparison.empty()) return 0;
-    bool comparisonIsData = extractFunctionText(comparison);
+    if (!hasComparison) return 0;
     if (!comparisonIsData) {
         TextColour colour(hdc, red, pens.coloured());
         comparisonCaption(hdc, layout, comparison);
     }
-    ItemList comparisonItems;
-    splitItems(comparison, false, comparisonItems);
     pens.selectOne(red);
     if (!comparisonIsData) {
         curves.items = &comparisonItems;
-        if (!drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr)) return 1;
+        CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr);
+        if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
         if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
     } else {
         drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points);

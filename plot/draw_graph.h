@@ -5,9 +5,14 @@
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
 
+// What drawGraph returns.
+constexpr int drawingComplete = 0;         // drawn, or ended after a message of its own
+constexpr int drawingEvaluationError = 1;  // a sample left errorReported set; the drawing ended there
+constexpr int drawingStopped = 2;          // the open drawing watch asked it to stop (drawing_watch.h)
+
 // Reads every setting afresh and draws the whole graph over width x height device units; with
-// printing the frame and curves are two units wide. Returns 1 when a sample left errorReported
-// set (the drawing stopped there), else 0. The device context gets back the pen and font it
+// printing the frame and curves are two units wide. Returns one of the results above; a drawing
+// that ended early keeps what it drew before. The device context gets back the pen and font it
 // had on entry, and every pen and font created is released, on every return.
 int drawGraph(HDC hdc, int width, int height, bool printing);
 

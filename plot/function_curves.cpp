@@ -1,8 +1,10 @@
 #include "plot/function_curves.h"
 
-bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend,
-                        CurvePens* pens) {
+#include "plot/drawing_watch.h"
+
+CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                                 const FunctionCurveInput& input, EvalContext& context, POINT* points,
+                                 LegendLine* legend, CurvePens* pens) {
     // Sampling multiplies by the X range, so an empty linear X range still gives curves (all
     // samples at one x); a logarithmic X axis needs its decade span, the Y axis a usable range.
     bool mappable = layout.plotWidth > 0 && layout.plotHeight > 0 && scaleIsUsable(yScale) &&
@@ -28,12 +30,16 @@ bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xSca
                 const char* text = input.items->items[static_cast<size_t>(n)].data();
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
-                    if (errorReported) return false;
+                    if (errorReported) return CurvesOutcome::EvaluationError;
                     if (y == errorMarker) y = yScale.maximum;
                     points[i].y = mapY(layout, yScale, y);
+                    if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))
+                        return CurvesOutcome::Stopped;
                 }
                 if (coloured) pens->selectForCurve(p * itemCount + n);
                 Polyline(hdc, points, samplesPerFunctionCurve);
+                // The samples after the last checkpoint of the loop.
+                if (drawingCheckpoint(samplesPerFunctionCurve % samplesPerCheckpoint)) return CurvesOutcome::Stopped;
             }
         }
         if (legend != nullptr) {
@@ -42,5 +48,5 @@ bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xSca
             drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
         }
     }
-    return true;
+    return CurvesOutcome::Drawn;
 }

@@ -18,14 +18,16 @@ struct FunctionCurveInput {
     FixedParameters fixed;
 };
 
+enum class CurvesOutcome { Drawn, EvaluationError, Stopped };
+
 // Draws one Polyline of 1000 samples per item and sweep step with the selected pen, and, when
 // legend is given, the sweep legend after each step. Undefined samples (the error marker) are
-// drawn on the top edge. Returns false as soon as errorReported is found set after a sample;
-// the curve being filled is then not drawn. When the frame has no inside, the Y axis cannot
-// map values or a logarithmic X axis has no decades, no sample is taken and only the legend
-// is written. With pens that colour curves, curve p * items + n (sweep step p, item n) gets
-// its palette pen, and with one item the legend entry of step p its colour; else the
-// selected pen draws them all.
-bool drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                        const FunctionCurveInput& input, EvalContext& context, POINT* points, LegendLine* legend,
-                        CurvePens* pens = nullptr);
+// drawn on the top edge. Ends as soon as errorReported is found set after a sample, or a
+// checkpoint of the open drawing watch asks it to stop; the curve being filled is then not
+// drawn. When the frame has no inside, the Y axis cannot map values or a logarithmic X axis
+// has no decades, no sample is taken and only the legend is written. With pens that colour
+// curves, curve p * items + n (sweep step p, item n) gets its palette pen, and with one item
+// the legend entry of step p its colour; else the selected pen draws them all.
+CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                                 const FunctionCurveInput& input, EvalContext& context, POINT* points,
+                                 LegendLine* legend, CurvePens* pens = nullptr);

@@ -7,12 +7,14 @@
 
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/long_drawing.h"
 #include "tests/tools/tool_run.h"
 #include "tests/tools/usage_error.h"
 
@@ -300,6 +302,12 @@ TEST_F(RenderTest, BadUsageGetsOneLineAndStatus2) {
         {graph, "-o", png, "--line-width", "4"},
         {graph, "-o", png, "--line-width", "02"},
         {graph, "-o", png, "--line-width", "2", "--line-width", "2"},
+        {graph, "-o", png, "--time-limit"},
+        {graph, "-o", png, "--time-limit", "0"},
+        {graph, "-o", png, "--time-limit", "-1"},
+        {graph, "-o", png, "--time-limit", "2s"},
+        {graph, "-o", png, "--time-limit", "1000001"},
+        {graph, "-o", png, "--time-limit", "1", "--time-limit", "1"},
     };
     for (const auto& args : usages) {
         const std::string shown = quotedArguments(args);
@@ -339,6 +347,43 @@ TEST_F(RenderTest, ViewOptionsShowAsTheirPensAndThePreferencesFileIsNotRead) {
     EXPECT_EQ(pens(viewed.out), (std::vector<std::string>{"CreatePen(PS_SOLID,1,RGB(0,0,255))",
                                                          "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(0,114,178))",
                                                          "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(230,159,0))"}));
+}
+
+// A drawing of minutes is stopped at the limit: status 5, one line saying so, nothing written
+// (an earlier file of the name is kept), whatever the output.
+TEST_F(RenderTest, TimeLimitStopsALongDrawingAndWritesNothing) {
+    GraphFields hostile;
+    hostile.function = longFunctionText();
+    hostile.parmMax = "1";
+    hostile.parmSteps = std::to_string(longDrawingSweepSteps);
+    const std::string graph = graphFile(hostile);
+    const std::string stopped = "qvtplot: stopped: the time limit of 0.5 s passed; nothing written\n";
+    for (const char* name : {"out.png", "out.svg", "out.pdf", ""}) {
+        const bool calls = name[0] == '\0';
+        const std::string out = path(calls ? "unused" : name);
+        std::ofstream(out, std::ios::binary) << "earlier";
+        std::vector<std::string> args = {graph, "--time-limit", "0.5"};
+        if (calls) args.push_back("--calls");
+        else args.insert(args.end(), {"-o", out});
+        const auto begin = std::chrono::steady_clock::now();
+        const ToolRun run = render(args);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        EXPECT_EQ(run.status, 5) << name;
+        EXPECT_EQ(run.err, stopped) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_EQ(readWholeFile(out), "earlier") << name;
+        // The whole drawing takes minutes; stopped, the run ends within moments of the limit.
+        EXPECT_LT(seconds, 30) << name;
+    }
+}
+
+TEST_F(RenderTest, DrawingWithinTheTimeLimitIsWrittenAsWithout) {
+    const std::string graph = graphFile(GraphFields{});
+    const ToolRun limited = render({graph, "--calls", "--time-limit", "600"});
+    const ToolRun unlimited = render({graph, "--calls"});
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(limited.err, "");
+    EXPECT_EQ(limited.out, unlimited.out);
 }
 
 TEST_F(RenderTest, TimingsNameEachPhase) {

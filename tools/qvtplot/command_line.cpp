@@ -7,6 +7,7 @@
 #include "expr/decimal_reading.h"
 #include "tools/qvtplot/render_names.h"
 #include "tools/qvtplot/view_arguments.h"
+#include "tools/qvtplot/time_limit.h"
 
 namespace {
 
@@ -41,6 +42,19 @@ bool readSize(const std::string& text, int& width, int& height) {
     return readPart(text.substr(0, cross), width) && readPart(text.substr(cross + 1), height);
 }
 
+// --time-limit SECONDS, shared by the commands that draw: more than 0 and at most a million.
+// Empty on success, else the problem.
+std::string readTimeLimit(int argc, char** argv, int& i, CommandLine& line) {
+    if (line.timeLimitSeconds > 0) return "--time-limit given twice";
+    if (i + 1 >= argc) return "--time-limit needs a number of seconds";
+    const char* value = argv[++i];
+    double seconds = 0;
+    if (!readNumber(value, seconds) || !(seconds > 0) || seconds > maximumTimeLimitSeconds)
+        return "--time-limit needs a number of seconds above 0 and at most 1000000, not '" + std::string(value) + "'";
+    line.timeLimitSeconds = seconds;
+    return {};
+}
+
 // The first "--" ends the options: every argument after it is a file or a text, "--" included.
 bool endsOptions(const std::string& arg, bool& optionsEnded) {
     if (optionsEnded || arg != "--") return false;
@@ -67,8 +81,8 @@ bool readFormat(const std::string& name, RenderOutput& format) {
     return true;
 }
 
-// render FILE (-o OUT [--size WxH] | --calls [--size WxH]) [--timings] [view options]
-// render FILE... --out-dir DIR [--format png|svg|pdf] [--size WxH] [--timings] [view options]
+// render FILE (-o OUT [--size WxH] | --calls [--size WxH]) [--timings] [--time-limit S] [view options]
+// render FILE... --out-dir DIR [--format png|svg|pdf] [--size WxH] [--timings] [--time-limit S] [view options]
 // FILE "-" is standard input; OUT "-" is standard output, in the format --format names.
 CommandLine parseRender(int argc, char** argv) {
     CommandLine line;
@@ -109,6 +123,11 @@ CommandLine parseRender(int argc, char** argv) {
             }
             if (arg == "--timings") {
                 line.timings = true;
+                continue;
+            }
+            if (arg == "--time-limit") {
+                std::string problem = readTimeLimit(argc, argv, i, line);
+                if (!problem.empty()) return invalid(problem);
                 continue;
             }
             std::string problem;
@@ -235,6 +254,7 @@ const char* helpText() {
            "  qvtplot render FILE.qvt... --out-dir DIR [--format png|svg|pdf] [--size WIDTHxHEIGHT]\n"
            "    [VIEW]\n"
            "    VIEW: [--colours] [--smooth] [--line-width N] [--light-grid]\n"
+           "    every render form also takes [--timings] [--time-limit S]\n"
            "  qvtplot analyze FILE.qvt... [--from X1] [--to X2] [--at X]... [--area X1:X2]...\n"
            "                  [--json]\n"
            "  qvtplot --help | --version\n"
@@ -256,6 +276,9 @@ const char* helpText() {
            "      line, with fixed font metrics, so the trace is the same on every machine.\n"
            "      Messages go to standard error as 'TITLE: TEXT'. --timings adds the time of\n"
            "      each phase (start, reading, drawing, writing) on standard error.\n"
+           "      --time-limit S stops the work once S seconds have passed (S above 0, a\n"
+           "      decimal number): the picture under way is not written, standard error says\n"
+           "      so, and the exit status is 5 (with --out-dir, the files already written stay).\n"
            "      FILE '-' reads the graph file from standard input; OUT '-' writes the\n"
            "      picture to standard output, as PNG or as --format says. --out-dir draws\n"
            "      every FILE in one run, each to DIR/NAME.png (or .svg, .pdf), NAME being the\n"
@@ -284,6 +307,7 @@ const char* helpText() {
            "could not be written (said on standard error), 2 bad usage, 3 a built-in function\n"
            "reported a domain error (render: nothing written). render also: 1 the graph file\n"
            "could not be read or was refused, or OUT could not be written; 4 another message\n"
-           "was shown while drawing (what was drawn is written). analyze also: 1 a graph\n"
-           "file could not be read or was refused (the others are analysed).\n";
+           "was shown while drawing (what was drawn is written); 5 the --time-limit passed.\n"
+           "analyze also: 1 a graph file could not be read or was refused (the others are\n"
+           "analysed).\n";
 }

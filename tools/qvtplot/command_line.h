@@ -33,6 +33,7 @@ struct CommandLine {
     bool timings = false;  // --timings: the time of each phase on standard error
     AnalyzeOptions analyze;
     ViewOptions view;      // --colours, --smooth, --line-width N, --light-grid
+    double timeLimitSeconds = 0;  // --time-limit; 0: none
 };
 
 CommandLine parseCommandLine(int argc, char** argv);
@@ -47,3 +48,4 @@ inline constexpr int exitErrorReported = 3;
 inline constexpr int exitNotRead = 1;          // the graph file or standard input was not read
 inline constexpr int exitNotWritten = 1;       // OUT or standard output was not written
 inline constexpr int exitMessageShown = 4;     // render: drawn, but a message was shown
+inline constexpr int exitTimeLimit = 5;        // the --time-limit passed: nothing written

@@ -21,6 +21,7 @@
 #include "tools/qvtplot/message_lines.h"
 #include "tools/qvtplot/render_names.h"
 #include "tools/qvtplot/render_output.h"
+#include "tools/qvtplot/time_limit.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct Timings {
 
 // One graph file read, drawn and written: the exit status a render of it alone ends with.
 int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& graphFile,
-                const std::string& outputFile, Timings& timings) {
+                const std::string& outputFile, Timings& timings, TimeLimit& limit) {
     if (!readGraph(mainWindow, graphFile)) return exitNotRead;
     timings.read = Clock::now();
 
@@ -59,8 +60,17 @@ int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& gra
     const bool messageShown = messageBoxesPrinted() != messagesBefore;
     timings.drawn = Clock::now();
 
+    // Past the limit nothing is written, however far the drawing came.
+    if (!limit.beginWriting()) {
+        discardRenderTarget(target);
+        return exitTimeLimit;
+    }
+    struct WritingScope {
+        TimeLimit& limit;
+        ~WritingScope() { limit.endWriting(); }
+    } writing{limit};
     // A domain error closes the graph window: nothing of the drawing is kept.
-    if (stopped == 1) {
+    if (stopped == drawingEvaluationError) {
         discardRenderTarget(target);
         timings.written = timings.drawn;
         if (line.timings) timings.print();
@@ -95,11 +105,12 @@ bool outputFolderIsThere(const std::string& directory) {
 // Every graph file to DIR/NAME.FORMAT, each read, drawn and written on its own in the one
 // main window, which a successful read sets whole; a file that is refused (or not drawn, or
 // not written) is named and the others still go on.
-int renderBatch(HWND mainWindow, const CommandLine& line, Timings& timings) {
+int renderBatch(HWND mainWindow, const CommandLine& line, Timings& timings, TimeLimit& limit) {
     bool allWritten = true;
     for (const std::string& graphFile : line.graphFiles) {
         const std::string outputFile = outputPathIn(line.outputDirectory, graphFile, extensionOf(line.output));
-        const int status = renderGraph(mainWindow, line, graphFile, outputFile, timings);
+        const int status = renderGraph(mainWindow, line, graphFile, outputFile, timings, limit);
+        if (status == exitTimeLimit) return exitTimeLimit;  // the files before it stay written
         if (status != exitOk && status != exitMessageShown) {
             allWritten = false;
             std::fprintf(stderr, "qvtplot: '%s' was not drawn into '%s'\n", graphFile.c_str(), outputFile.c_str());
@@ -119,6 +130,8 @@ int runRender(const CommandLine& line) {
     // be faulted in afresh for each graph of a batch.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    TimeLimit limit(line.timeLimitSeconds);
+    DrawingWatchScope watched(limit.watch());
     if (!line.outputDirectory.empty() && !outputFolderIsThere(line.outputDirectory)) return exitNotWritten;
     printMessageBoxesToStandardError();
     HINSTANCE instance = startPlatform();
@@ -128,8 +141,12 @@ int runRender(const CommandLine& line) {
         return exitNotRead;
     }
     timings.started = Clock::now();
-    if (!line.outputDirectory.empty()) return renderBatch(mainWindow, line, timings);
-    return renderGraph(mainWindow, line, line.graphFile, line.outputFile, timings);
+    const int status = line.outputDirectory.empty()
+                           ? renderGraph(mainWindow, line, line.graphFile, line.outputFile, timings, limit)
+                           : renderBatch(mainWindow, line, timings, limit);
+    limit.finish();
+    if (status == exitTimeLimit) limit.printStopped();
+    return status;
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -72,6 +72,9 @@ int WINAPI StartPage(HDC dc);
 int WINAPI EndPage(HDC dc);
 // Finishes the document: the job goes to the printer or the file is written.
 int WINAPI EndDoc(HDC dc);
+// Cancels the document instead of finishing it: nothing is sent to the printer, and a PDF file
+// being printed into is removed. > 0 on success, SP_ERROR when no document was started.
+int WINAPI AbortDoc(HDC dc);
 // Frees a printer DC with its printer, or any other DC of the layer.
 BOOL WINAPI DeleteDC(HDC dc);
 

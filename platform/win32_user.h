@@ -389,6 +389,9 @@ SHORT WINAPI GetKeyState(int virtualKey);
 #define OVERLAY_TEXT_BOX 1       // text in a framed box; rect.right, rect.top: its top-right corner
 #define OVERLAY_DOTTED_FRAME 2   // a dotted rectangle outline along rect
 #define OVERLAY_DOT 3            // a filled round dot inside rect: outline color, inside fill
+// Text in a framed box centred on (rect.left, rect.top) and, when progress is 0 to 1000, a bar
+// under the text filled to progress thousandths of its width.
+#define OVERLAY_PROGRESS_BOX 4
 #define OVERLAY_TEXT_LIMIT 256
 struct OVERLAYITEM {
     UINT kind;
@@ -396,6 +399,7 @@ struct OVERLAYITEM {
     COLORREF color;      // text or line
     COLORREF fill;       // inside of a text box
     char text[OVERLAY_TEXT_LIMIT];
+    int progress;        // OVERLAY_PROGRESS_BOX: thousandths of the bar filled, or -1 for none
 };
 BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
 
@@ -403,6 +407,16 @@ BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
 // Our shorthand for opening the clipboard, emptying it and setting CF_TEXT: puts the text
 // (program text, UTF-8) on the clipboard. FALSE when there is no clipboard.
 BOOL WINAPI CopyTextToClipboard(const char* text);
+
+// ---- Long work on the GUI thread -------------------------------------------------------------
+// Handles the events that wait now (painting, posted messages, input) and returns, so a long
+// paint or job keeps the program answering. While it runs, input reaches only the top-level
+// window of `window` (its client area, controls and close box); input for any other window is
+// dropped, as a modal window blocks it, and the close boxes of others do nothing. Paints still
+// open show on the screen what they have drawn so far, and such a window is not painted again
+// inside the pump: an area it invalidates meanwhile is painted after its paint ends. A call from
+// inside the pump (a window procedure it runs) does nothing. Not a Win32 call.
+void WINAPI PumpWaitingMessages(HWND window);
 
 // ---- Keyboard focus --------------------------------------------------------------------------
 // The window of ours that has (or last had) the keyboard focus; opening a menu does not change it.

@@ -40,3 +40,9 @@ inline constexpr char printJobName[] = "Bitmap Printing Test";
 // Page header of a printed help text: program name, two blanks, "Printed: " and the time stamp,
 // then the page number.
 inline constexpr char helpPageHeaderFormat[] = "Quorvantigraph 2.25  Printed: %s Page %d";
+
+// A long drawing in the graph window: its progress over the graph, and the note a stopped one
+// leaves (both on the screen only). %d is the share drawn, in per cent.
+inline constexpr char drawingProgressFormat[] = "Drawing the graph: %d%%    Esc to stop";
+inline constexpr char printingProgressFormat[] = "Printing the graph: %d%%    Esc to stop";
+inline constexpr char drawingStoppedFormat[] = "Drawing stopped at %d%%: the graph is incomplete";

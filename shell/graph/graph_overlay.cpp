@@ -1,6 +1,8 @@
 // The graph window's overlay: the readout box at the top right while the pointer is over the
-// frame, the grey marks of a selected curve's points, and the dotted rubber band of a zoom. Both are shown over the drawing, never drawn
-// into it, so moving the pointer draws nothing and no print or image holds them.
+// frame, the grey marks of a selected curve's points, the dotted rubber band of a zoom, and the
+// note of a drawing that was stopped. All are shown over the drawing, never drawn into it, so
+// moving the pointer draws nothing and no print or image holds them.
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 namespace {
 constexpr int readoutInset = 4;  // from the client area's top right corner
+constexpr int stoppedNoteTop = 40;  // the centre of the note, from the client area's top
 
 OVERLAYITEM readoutBox(HWND window, const std::string& text) {
     RECT client = {};
@@ -53,10 +56,25 @@ void addMarks(const GraphView& view, std::vector<OVERLAYITEM>& items) {
         items.push_back(item);
     }
 }
+
+// The note of a stopped drawing, at the top of the window, over the main title.
+OVERLAYITEM stoppedNote(HWND window, int percent) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    OVERLAYITEM item = {};
+    item.kind = OVERLAY_PROGRESS_BOX;
+    item.rect = RECT{client.right / 2, stoppedNoteTop, client.right / 2, stoppedNoteTop};
+    item.color = RGB(0, 0, 0);
+    item.fill = RGB(255, 255, 225);
+    item.progress = -1;
+    std::snprintf(item.text, sizeof item.text, drawingStoppedFormat, percent);
+    return item;
+}
 }  // namespace
 
 void refreshGraphOverlay(HWND window, GraphView& view) {
     std::vector<OVERLAYITEM> items;
+    if (view.stoppedAtPercent >= 0) items.push_back(stoppedNote(window, view.stoppedAtPercent));
     std::string text;
     if (view.pointerInside && view.selection.active) {
         int mark = markNear(view.drawn, view.selection, view.pointer);

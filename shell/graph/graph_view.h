@@ -27,6 +27,7 @@ struct GraphView {
     bool leaveTracked = false;
     int wheelRemainder = 0;  // wheel turns of less than a notch, kept until they add up
     bool zoomStopped = false;  // the last zoom in was not taken: the readout says why
+    int stoppedAtPercent = -1;  // the latest drawing was stopped this far (-1: it was not)
 
     GraphSelection selection;  // the curve clicked on, and its marks
 };

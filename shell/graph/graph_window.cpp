@@ -10,6 +10,7 @@
 #include "shell/main/main_window.h"
 #include "shell/graph/print_graph.h"
 #include "shell/graph/view_choice.h"
+#include "shell/graph/watched_drawing.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -19,26 +20,42 @@ int drawingWidth = 0;   // client size from the latest WM_SIZE
 int drawingHeight = 0;
 
 void onPaint(HWND window) {
+    // A print over this window shows its progress: the window is drawn again after it.
+    if (drawingUnderway(window)) {
+        putOffPaint(window);
+        return;
+    }
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     int stopped = 0;
+    int percentDone = 0;
     DrawnGraph drawn;
+    // A new drawing takes the place of a stopped one, and of its note.
+    if (GraphView* view = graphViewOf(window)) view->stoppedAtPercent = -1;
     // After an evaluation error nothing is drawn until Plot or a text change clears the flag.
     if (errorReported == 0) {
-        stopped = drawGraph(dc, drawingWidth, drawingHeight, false, currentViewOptions(), &drawn);
+        stopped = drawGraphWatched(window, dc, drawingWidth, drawingHeight, false, currentViewOptions(), &drawn,
+                                   &percentDone);
     }
     EndPaint(window, &paint);
+    // Its close box was clicked while it drew: the window closes now that the drawing is over.
+    if (closeAskedWhileDrawing(window)) {
+        if (IsWindow(window)) DestroyWindow(window);
+        return;
+    }
     // The error message has been shown; the window closes itself, which enables Plot again.
     // A message box open during the drawing runs its own loop, which may already have replaced
     // this window.
-    if (stopped == 1 && IsWindow(window)) {
+    if (stopped == drawingEvaluationError && IsWindow(window)) {
         DestroyWindow(window);
         return;
     }
     // The readout reads values off the drawing just made, where the pointer still is.
+    // A stopped drawing stays as far as it came, with a note saying so.
     if (GraphView* view = graphViewOf(window)) {
         view->drawn = std::move(drawn);
         followSelection(view->drawn, view->selection);
+        if (stopped == drawingStopped) view->stoppedAtPercent = percentDone;
         refreshGraphOverlay(window, *view);
     }
 }
@@ -61,7 +78,40 @@ HWND graphWindowHandle() {
     return graphWindow;
 }
 
+namespace {
+
+// While a drawing shows its progress, the window takes only what stops it (Escape, its close
+// box) and what keeps it whole (its size, its end); the rest is left alone, as the drawing uses
+// the window, its view and the settings. True when the message was taken here.
+bool whileDrawing(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (!drawingUnderway(window)) return false;
+    result = 0;
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) stopDrawing(window, false);
+        return true;
+    case WM_CLOSE:
+        stopDrawing(window, true);
+        return true;
+    case WM_SIZE:
+    case WM_PAINT:
+    case WM_DESTROY:
+    case WM_CAPTURECHANGED:
+        return false;
+    default:
+        if (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) return true;
+        if (message == WM_KEYUP || message == WM_COMMAND || message == WM_CONTEXTMENU || message == WM_MOUSELEAVE)
+            return true;
+        result = DefWindowProcA(window, message, wParam, lParam);
+        return true;
+    }
+}
+
+}  // namespace
+
 LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT taken = 0;
+    if (whileDrawing(window, message, wParam, lParam, taken)) return taken;
     if (graphMouseMessage(window, message, wParam, lParam)) {
         return 0;
     }

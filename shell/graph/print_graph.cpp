@@ -5,6 +5,8 @@
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
 #include "shell/graph/view_choice.h"
+#include "shell/graph/graph_window.h"
+#include "shell/graph/watched_drawing.h"
 #include "shell/main/main_window.h"
 #include "shell/print_setup.h"
 
@@ -18,9 +20,21 @@ void printGraph() {
         const WORD width = static_cast<WORD>(GetDeviceCaps(printer, HORZRES));
         const WORD height = static_cast<WORD>(GetDeviceCaps(printer, VERTRES));
         // An evaluation error stops the drawing after its message; the page still ends normally.
-        drawGraph(printer, width, height, true, currentViewOptions(), nullptr);
-        EndPage(printer);
-        EndDoc(printer);
+        // A long drawing shows its progress over the graph window, where Escape stops it: the
+        // job is then cancelled, and no part of the page is printed.
+        HWND progressWindow = graphWindowHandle();
+        const ViewOptions view = currentViewOptions();
+        int result = progressWindow != nullptr
+                         ? drawGraphWatched(progressWindow, printer, width, height, true, view, nullptr)
+                         : drawGraph(printer, width, height, true, view, nullptr);
+        if (result == drawingStopped) {
+            AbortDoc(printer);
+        } else {
+            EndPage(printer);
+            EndDoc(printer);
+        }
+        if (progressWindow != nullptr && closeAskedWhileDrawing(progressWindow) && IsWindow(progressWindow))
+            DestroyWindow(progressWindow);
     }
     DeleteDC(printer);
 }

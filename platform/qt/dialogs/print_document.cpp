@@ -1,6 +1,13 @@
 // Print jobs on printer DCs: StartDocA begins painting on the QPrinter, StartPage/EndPage step
 // through the sheets, EndDoc sends the job (or writes the PDF), DeleteDC frees DC and printer.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "platform/qt/gdi/device_context.h"
 #include "platform/qt/dialogs/print_job.h"
@@ -25,6 +32,34 @@ HDC makePrinterDeviceContext(std::unique_ptr<QPrinter> printer) {
     return dc;
 }
 
+namespace {
+// The descriptors open in the process, by number.
+std::set<int> openDescriptors() {
+    std::set<int> open;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(folder)) {
+            if (entry->d_name[0] != '.') open.insert(std::atoi(entry->d_name));
+        }
+        closedir(folder);
+    }
+    return open;
+}
+
+// The regular file a descriptor opened since `before` names: where the job is spooled.
+std::string newRegularFile(const std::set<int>& before) {
+    for (int fd : openDescriptors()) {
+        if (before.count(fd) != 0) continue;
+        struct stat status {};
+        if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        char path[4096];
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        ssize_t length = readlink(link.c_str(), path, sizeof path - 1);
+        if (length > 0) return std::string(path, static_cast<size_t>(length));
+    }
+    return {};
+}
+}  // namespace
+
 PrintJob* printJobOf(HDC dc) {
     auto found = jobs().find(dc);
     return found == jobs().end() ? nullptr : found->second.get();
@@ -43,7 +78,11 @@ int WINAPI StartDocA(HDC dc, const DOCINFOA* document) {
         job->printer->setOutputFormat(QPrinter::PdfFormat);
         job->printer->setOutputFileName(fromProgramText(document->lpszOutput));
     }
+    // A job for a printer is spooled into a file of Qt's until it ends; AbortDoc needs its name.
+    const bool toPrinter = job->printer->outputFormat() == QPrinter::NativeFormat;
+    const std::set<int> before = toPrinter ? openDescriptors() : std::set<int>{};
     if (!beginPainting(dc)) return SP_ERROR;
+    if (toPrinter) job->spoolFile = newRegularFile(before);
     job->started = true;
     job->recordIndex = recordPrintJobStart(name, job->printer->outputFileName());
     return 1;
@@ -69,6 +108,22 @@ int WINAPI EndDoc(HDC dc) {
     endPainting(dc);
     job->started = false;
     recordPrintJobPages(job->recordIndex, job->pages, true);
+    return 1;
+}
+
+int WINAPI AbortDoc(HDC dc) {
+    PrintJob* job = printJobOf(dc);
+    if (!job || !job->started) return SP_ERROR;
+    const bool toFile = job->printer->outputFormat() == QPrinter::PdfFormat;
+    const QString outputFile = job->printer->outputFileName();
+    // Qt cannot take back a page once painting ends: the spooled job loses its file first, so
+    // nothing reaches the printer, and a PDF that was being written goes with its half page.
+    if (!toFile && !job->spoolFile.empty()) ::unlink(job->spoolFile.c_str());
+    endPainting(dc);
+    if (toFile && !outputFile.isEmpty()) QFile::remove(outputFile);
+    job->started = false;
+    job->spoolFile.clear();
+    recordPrintJobPages(job->recordIndex, job->pages, false);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <memory>
+#include <string>
 
 #include "platform/win32.h"
 
@@ -16,6 +17,7 @@ struct PrintJob {
     int pages = 0;
     bool started = false;
     int recordIndex = -1;  // its entry in the test hook's record of print jobs
+    std::string spoolFile;  // a job for a printer: the file Qt spools it into until EndDoc
 };
 
 // A sheet of paper with the quarter-inch margins of a printed page to PDF.

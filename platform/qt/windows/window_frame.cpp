@@ -144,6 +144,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     QRect area = event->rect();
     painter.fillRect(area, backgroundColour(*record));
     painter.drawImage(area.topLeft(), record->image, area);
+    paintOpenLayers(painter, *record);
     paintOverlay(painter, *record);
     if (!record->invalid.isEmpty()) queuePaint(window_);
 }

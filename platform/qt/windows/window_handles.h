@@ -104,6 +104,11 @@ void resizeBackingImage(HWND window, QSize size);
 QImage newClientImage(QSize size);
 QColor backgroundColour(const WindowRecord& record);
 void paintNow(HWND window);  // sends WM_PAINT while invalid
+// What the paints of a window still open have drawn so far, over its image (for the screen).
+void paintOpenLayers(QPainter& painter, const WindowRecord& record);
+// A window whose paint is open is not painted again while PumpWaitingMessages runs
+// (window_pump.cpp).
+bool paintWaitsForPump(const WindowRecord& record);
 
 // Turns the requests of a window's own scroll bar into WM_VSCROLL (window_scroll.cpp).
 void connectScrollBar(HWND window, QScrollBar* bar);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/qt/text_encoding.h"
@@ -13,6 +14,10 @@
 namespace qtplatform {
 namespace {
 constexpr int kPadding = 4;  // between a text box's frame and its text
+constexpr int kBarHeight = 10;   // the bar of a progress box
+constexpr int kBarMinimumWidth = 240;
+
+bool hasBar(const OVERLAYITEM& item) { return item.progress >= 0 && item.progress <= 1000; }
 
 QFont overlayFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -40,6 +45,16 @@ QRect overlayItemArea(const OVERLAYITEM& item) {
         return QRect(item.rect.right - width, item.rect.top, width, height);
     }
     if (item.kind == OVERLAY_DOTTED_FRAME || item.kind == OVERLAY_DOT) return frameRect(item.rect).adjusted(-1, -1, 1, 1);
+    if (item.kind == OVERLAY_PROGRESS_BOX) {
+        QFontMetrics metrics(overlayFont());
+        int width = metrics.horizontalAdvance(textOf(item)) + 4 * kPadding + 2;
+        int height = metrics.height() + 2 * kPadding + 2;
+        if (hasBar(item)) {
+            width = std::max(width, kBarMinimumWidth);
+            height += kBarHeight + kPadding;
+        }
+        return QRect(item.rect.left - width / 2, item.rect.top - height / 2, width, height);
+    }
     return QRect();
 }
 
@@ -53,6 +68,24 @@ void paintOverlay(QPainter& painter, const WindowRecord& record) {
             painter.setFont(overlayFont());
             painter.drawText(box.adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::AlignLeft | Qt::AlignVCenter,
                              textOf(item));
+            painter.setBrush(Qt::NoBrush);
+        } else if (item.kind == OVERLAY_PROGRESS_BOX) {
+            QRect box = overlayItemArea(item).adjusted(0, 0, -1, -1);
+            painter.setPen(QPen(colourOf(item.color), 1));
+            painter.setBrush(colourOf(item.fill));
+            painter.drawRect(box);
+            QRect inside = box.adjusted(2 * kPadding, kPadding, -2 * kPadding, -kPadding);
+            QRect textArea = inside;
+            if (hasBar(item)) {
+                textArea.setBottom(inside.bottom() - kBarHeight - kPadding);
+                QRect bar(inside.left(), inside.bottom() - kBarHeight + 1, inside.width(), kBarHeight);
+                painter.setBrush(Qt::white);
+                painter.drawRect(bar.adjusted(0, 0, -1, -1));
+                int filled = static_cast<int>(static_cast<long long>(bar.width() - 2) * item.progress / 1000);
+                if (filled > 0) painter.fillRect(QRect(bar.left() + 1, bar.top() + 1, filled, bar.height() - 2), QColor(0, 120, 215));
+            }
+            painter.setFont(overlayFont());
+            painter.drawText(textArea, Qt::AlignCenter, textOf(item));
             painter.setBrush(Qt::NoBrush);
         } else if (item.kind == OVERLAY_DOTTED_FRAME) {
             QPen pen(colourOf(item.color), 1, Qt::DotLine);

@@ -4,7 +4,9 @@
 // another one (from a message box's loop) needs no second painter on the same image.
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/qt/gdi/device_context.h"
 #include "platform/qt/gdi/gdi_objects.h"
@@ -16,7 +18,14 @@ struct PaintLayer {
     HWND window;
     QImage image;
     QRegion area;  // where the layer goes back onto the window's image
+    bool paint;    // from BeginPaint (else GetDC)
 };
+
+// The layers of BeginPaint not yet ended, innermost last.
+std::vector<PaintLayer*>& openPaintLayers() {
+    static std::vector<PaintLayer*> open;
+    return open;
+}
 
 std::unordered_set<HDC>& windowDeviceContexts() {
     static std::unordered_set<HDC> open;
@@ -26,7 +35,7 @@ std::unordered_set<HDC>& windowDeviceContexts() {
 QRect clientRect(const WindowRecord& record) { return QRect(QPoint(0, 0), record.image.size()); }
 
 HDC openLayer(WindowRecord& record, const QRegion& area, bool erase) {
-    auto* layer = new PaintLayer{record.handle, record.image.copy(), area};
+    auto* layer = new PaintLayer{record.handle, record.image.copy(), area, erase};
     if (erase) {
         QPainter painter(&layer->image);
         painter.setClipRegion(area);
@@ -39,6 +48,10 @@ HDC openLayer(WindowRecord& record, const QRegion& area, bool erase) {
     }
     dc->owner = layer;
     windowDeviceContexts().insert(dc);
+    if (layer->paint) {
+        openPaintLayers().push_back(layer);
+        ++record.openPaints;
+    }
     return dc;
 }
 
@@ -48,7 +61,10 @@ void closeLayer(HDC dc) {
     windowDeviceContexts().erase(dc);
     releaseDeviceContext(dc);
     if (!layer) return;
+    auto& open = openPaintLayers();
+    open.erase(std::remove(open.begin(), open.end(), layer), open.end());
     if (WindowRecord* record = recordOf(layer->window)) {
+        if (layer->paint) --record->openPaints;
         if (record->image.size() == layer->image.size()) {
             QPainter painter(&record->image);
             painter.setClipRegion(layer->area);
@@ -62,6 +78,16 @@ void closeLayer(HDC dc) {
 // Only DCs made here carry a PaintLayer; printer and image DCs have other owners.
 bool isWindowLayer(HDC dc) { return dc && windowDeviceContexts().count(dc) != 0; }
 }  // namespace
+
+void paintOpenLayers(QPainter& painter, const WindowRecord& record) {
+    for (const PaintLayer* layer : openPaintLayers()) {
+        if (layer->window != record.handle || layer->image.size() != record.image.size()) continue;
+        painter.save();
+        painter.setClipRegion(layer->area, Qt::IntersectClip);
+        painter.drawImage(0, 0, layer->image);
+        painter.restore();
+    }
+}
 
 QColor backgroundColour(const WindowRecord& record) {
     HBRUSH brush = record.windowClass.background;
@@ -96,7 +122,7 @@ void resizeBackingImage(HWND window, QSize size) {
 void paintNow(HWND window) {
     WindowRecord* record = recordOf(window);
     if (!record || !record->client || record->destroying || !record->client->isVisible()) return;
-    if (record->invalid.isEmpty()) return;
+    if (record->invalid.isEmpty() || paintWaitsForPump(*record)) return;
     SendMessageA(window, WM_PAINT, 0, 0);
 }
 

@@ -1,0 +1,153 @@
+// A drawing of minutes in the graph window, driven through Qt events while it runs: past a
+// quarter of a second it shows its progress, the program keeps answering (timers run, the main
+// window repaints), input for other windows is dropped, Escape stops the drawing where it is
+// and the close box closes the window; a print of it is cancelled with nothing written. The
+// settings are never touched.
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "shell_fixture.h"
+#include "tests/support/long_drawing.h"
+
+namespace shelltest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr SettingField allFields[] = {
+    SettingField::MainTitle, SettingField::YAxisTitle, SettingField::YMin, SettingField::YMax,
+    SettingField::YSteps, SettingField::XAxisTitle, SettingField::XMin, SettingField::XMax,
+    SettingField::XSteps, SettingField::ParmMin, SettingField::ParmMax, SettingField::ParmSteps,
+    SettingField::K2, SettingField::K3, SettingField::K4, SettingField::FunctionText,
+    SettingField::ComparisonText};
+
+std::vector<std::string> settingTexts() {
+    std::vector<std::string> texts;
+    for (SettingField field : allFields) texts.push_back(readSettingText(field));
+    return texts;
+}
+
+bool showsItem(HWND window, UINT kind, const std::string& part) {
+    for (const OVERLAYITEM& item : testing_hooks::overlayItems(window)) {
+        if (item.kind == kind && std::string(item.text).find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class LongDrawing : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        setField(SettingField::FunctionText, longFunctionText().c_str());
+        setField(SettingField::ParmMax, "1");
+        setField(SettingField::ParmSteps, std::to_string(longDrawingSweepSteps).c_str());
+        before = settingTexts();
+    }
+
+    // Runs `step` once the drawing under way has shown its progress (polled on a timer, so
+    // only while the drawing lets the program answer).
+    void whenProgressShows(std::function<void(HWND)> step) {
+        poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [this, step] {
+            HWND graph = graphWindowHandle();
+            if (graph == nullptr || !showsItem(graph, OVERLAY_PROGRESS_BOX, "Esc to stop")) return;
+            poll->stop();
+            progressSeen = Clock::now();
+            step(graph);
+            stopAsked = Clock::now();
+        });
+        poll->start(20);
+    }
+
+    void TearDown() override {
+        delete poll;
+        MainWindowTest::TearDown();
+    }
+
+    double secondsFromStopToEnd() const { return std::chrono::duration<double>(Clock::now() - stopAsked).count(); }
+
+    std::vector<std::string> before;
+    QTimer* poll = nullptr;
+    Clock::time_point progressSeen{}, stopAsked{};
+};
+
+TEST_F(LongDrawing, EscapeStopsItAndTheWindowKeepsWhatWasDrawnWithANote) {
+    const Clock::time_point start = Clock::now();
+    bool mainRepainted = false;
+    whenProgressShows([&](HWND graph) {
+        // The main window paints while the drawing runs; its input goes nowhere.
+        InvalidateRect(mainWindow, nullptr, TRUE);
+        testing_hooks::processPendingEvents();
+        mainRepainted = qtplatform::recordOf(mainWindow)->invalid.isEmpty();
+        testing_hooks::typeIntoControl(settingControl(SettingField::MainTitle), "zz");
+        testing_hooks::clickCloseBox(mainWindow);
+        testing_hooks::pressKey(graph, VK_ESCAPE);
+    });
+    HWND graph = plot();
+    const double stopSeconds = secondsFromStopToEnd();
+
+    ASSERT_NE(progressSeen, Clock::time_point{}) << "the progress was never shown";
+    EXPECT_GE(progressSeen - start, std::chrono::milliseconds(250));
+    EXPECT_TRUE(mainRepainted);
+    EXPECT_LT(stopSeconds, 2.0) << "the drawing takes minutes; stopped, it ends at its next checkpoint";
+    ASSERT_TRUE(IsWindow(graph));
+    EXPECT_TRUE(IsWindow(mainWindow)) << "its close box did nothing while the graph was drawn";
+    EXPECT_TRUE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Drawing stopped at "));
+    EXPECT_FALSE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Esc to stop"));
+    EXPECT_EQ(settingTexts(), before);
+    EXPECT_EQ(errorReported, 0);
+    EXPECT_FALSE(plotEnabled()) << "the graph window is still open";
+    // What was drawn stays: the frame and axes in blue and black.
+    EXPECT_GT(countPixels(clientImage(graph), qRgb(0, 0, 255)), 100);
+
+    // Plot draws it afresh, without the note; stopped again.
+    whenProgressShows([](HWND window) { testing_hooks::pressKey(window, VK_ESCAPE); });
+    DestroyWindow(graph);
+    graph = plot();
+    EXPECT_LT(secondsFromStopToEnd(), 2.0);
+    EXPECT_TRUE(IsWindow(graph));
+}
+
+TEST_F(LongDrawing, TheCloseBoxStopsItAndClosesTheWindow) {
+    whenProgressShows([](HWND graph) { testing_hooks::clickCloseBox(graph); });
+    HWND graph = plot();
+    EXPECT_LT(secondsFromStopToEnd(), 2.0);
+    EXPECT_FALSE(IsWindow(graph));
+    EXPECT_EQ(graphWindowHandle(), nullptr);
+    EXPECT_TRUE(plotEnabled()) << "closing the graph window enables Plot again";
+    EXPECT_TRUE(IsWindow(mainWindow));
+    EXPECT_EQ(settingTexts(), before);
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+}
+
+// Printed, the drawing shows its progress over the graph window; Escape there cancels the job:
+// no page, and no PDF file at all.
+TEST_F(LongDrawing, EscapeWhilePrintingCancelsTheJobAndWritesNothing) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString pdf = directory.filePath("long.pdf");
+    testing_hooks::enablePrintDialogHook(true);
+    testing_hooks::clearRecordedPrintDialogs();
+    testing_hooks::PrintDialogAnswer answer;
+    answer.pdfPath = pdf.toStdString();
+    testing_hooks::scriptPrintDialog({answer});
+    whenProgressShows([](HWND graph) { testing_hooks::pressKey(graph, VK_ESCAPE); });
+    command(mainWindow, ID_FILE_PRINT);
+    const double stopSeconds = secondsFromStopToEnd();
+    testing_hooks::enablePrintDialogHook(false);
+
+    ASSERT_NE(progressSeen, Clock::time_point{});
+    EXPECT_LT(stopSeconds, 2.0);
+    ASSERT_FALSE(testing_hooks::recordedPrintJobs().empty());
+    EXPECT_FALSE(testing_hooks::recordedPrintJobs().back().finished);
+    EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled print leaves no half page";
+    EXPECT_TRUE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_NE(graphWindowHandle(), nullptr);
+    EXPECT_EQ(settingTexts(), before);
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -115,10 +115,14 @@ bool panRanges(const DrawnGraph& drawn, int dx, int dy, RangeValues& out) {
 }
 
 bool rangeTextsOf(const DrawnGraph& drawn, const RangeValues& values, RangeTexts& out) {
+    return rangeTextsWithin(drawn, values, 1, out);
+}
+
+bool rangeTextsWithin(const DrawnGraph& drawn, const RangeValues& values, double deviceUnits, RangeTexts& out) {
     if (!drawn.mapped) return false;
     const PlotLayout& layout = drawn.layout;
-    double xPixel = std::fabs(axisUnitsPerDeviceUnit(layout, drawn.xScale, false));
-    double yPixel = std::fabs(axisUnitsPerDeviceUnit(layout, drawn.yScale, true));
+    double xPixel = deviceUnits * std::fabs(axisUnitsPerDeviceUnit(layout, drawn.xScale, false));
+    double yPixel = deviceUnits * std::fabs(axisUnitsPerDeviceUnit(layout, drawn.yScale, true));
     RangeTexts texts;
     texts.hasY = !drawn.yAutoScale;
     if (!writeLimit(drawn.xScale, values.xMin, xPixel, texts.xMin) ||

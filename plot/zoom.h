@@ -41,6 +41,8 @@ bool panRanges(const DrawnGraph& drawn, int dx, int dy, RangeValues& out);
 // logarithmic axis, the two limits of an axis reading as the same number, or a linear span
 // between them that is not a finite double.
 bool rangeTextsOf(const DrawnGraph& drawn, const RangeValues& values, RangeTexts& out);
+// The same, each limit within the given number of device units.
+bool rangeTextsWithin(const DrawnGraph& drawn, const RangeValues& values, double deviceUnits, RangeTexts& out);
 
 // Whether the labels of the ranges, with the drawing's steps, still tell their values apart:
 // false when two adjacent labels of an axis would print the same text. A zoom in stops there.

@@ -26,6 +26,13 @@ struct GraphView {
     POINT pointer{0, 0};
     bool leaveTracked = false;
     int wheelRemainder = 0;  // wheel turns of less than a notch, kept until they add up
+    // The point of the graph that wheel steps at one pointer position hold under it: measured
+    // afresh at each step, their misses of up to half a pixel would add up.
+    struct WheelAnchor {
+        POINT at{0, 0};
+        double x = 0, y = 0;
+        RangeTexts ranges;  // the ranges the last of those steps wrote
+    } wheelAnchor;
     bool zoomStopped = false;  // the last zoom in was not taken: the readout says why
     int stoppedAtPercent = -1;  // the latest drawing was stopped this far (-1: it was not)
 

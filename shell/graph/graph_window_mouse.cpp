@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/zoom_frame.h"
 #include "shell/graph/graph_ranges.h"
 #include "shell/graph/graph_view.h"
 
@@ -47,7 +48,11 @@ void panTo(HWND window, GraphView& view, POINT at) {
     RangeValues values;
     RangeTexts texts;
     if (!panRanges(view.dragDrawn, at.x - view.dragStart.x, at.y - view.dragStart.y, values)) return;
-    if (!rangeTextsOf(view.dragDrawn, values, texts)) return;
+    // The value the drag started on stays under the pointer, whatever the new labels do to the frame.
+    const DrawnGraph& d = view.dragDrawn;
+    if (!rangeTextsHolding(d, values, xAtColumn(d.layout, d.xScale, view.dragStart.x),
+                           yAtRow(d.layout, d.yScale, view.dragStart.y), at.x, at.y, texts))
+        return;
     // One pan is one step of the history, however many moves it takes.
     view.zoomStopped = false;
     if (writeRanges(window, texts) && !view.panMoved) {
@@ -85,6 +90,22 @@ void onMove(HWND window, GraphView& view, POINT at) {
     refreshGraphOverlay(window, view);
 }
 
+bool sameRanges(const RangeTexts& a, const RangeTexts& b) {
+    return a.xMin == b.xMin && a.xMax == b.xMax && a.yMin == b.yMin && a.yMax == b.yMax;
+}
+
+// The point a wheel step holds: the one the steps before it held, while the pointer stays where
+// they were taken and the ranges are theirs; else the point under the pointer now.
+GraphView::WheelAnchor& wheelAnchor(GraphView& view, POINT at) {
+    GraphView::WheelAnchor& anchor = view.wheelAnchor;
+    if (anchor.at.x != at.x || anchor.at.y != at.y || !sameRanges(anchor.ranges, currentRangeTexts())) {
+        anchor.at = at;
+        anchor.x = xAtColumn(view.drawn.layout, view.drawn.xScale, at.x);
+        anchor.y = yAtRow(view.drawn.layout, view.drawn.yScale, at.y);
+    }
+    return anchor;
+}
+
 void onWheel(HWND window, GraphView& view, WPARAM wParam, LPARAM lParam) {
     POINT at = positionOf(lParam);
     ScreenToClient(window, &at);
@@ -95,11 +116,13 @@ void onWheel(HWND window, GraphView& view, WPARAM wParam, LPARAM lParam) {
     view.wheelRemainder -= notches * WHEEL_DELTA;
     RangeValues values;
     RangeTexts texts;
+    GraphView::WheelAnchor& anchor = wheelAnchor(view, at);
     if (!zoomRanges(view.drawn, at.x, at.y, std::pow(wheelZoomFactor, -notches), values) ||
-        !rangeTextsOf(view.drawn, values, texts))
+        !rangeTextsHolding(view.drawn, values, anchor.x, anchor.y, at.x, at.y, texts))
         return;
     if (notches > 0) zoomIn(window, view, texts);
     else applyRanges(window, view, texts);
+    anchor.ranges = currentRangeTexts();
     refreshGraphOverlay(window, view);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 // rubber band, the wheel, panning, Zoom Back and Zoom Reset, and what each writes into the
 // range fields of the main window.
 #include <cmath>
+#include <set>
 
 #include "document/number_fields.h"
 #include "plot/plot_layout.h"
@@ -62,6 +63,9 @@ protected:
         const DrawnGraph& d = drawn(graph);
         return yAtRow(d.layout, d.yScale, row);
     }
+    // Values in axis units (decades on a logarithmic axis), where a pixel has one size.
+    static double unitsX(HWND graph, double x) { return toAxisUnits(drawn(graph).xScale, x); }
+    static double unitsY(HWND graph, double y) { return toAxisUnits(drawn(graph).yScale, y); }
     static double pixelX(HWND graph) {
         const DrawnGraph& d = drawn(graph);
         return std::fabs(axisUnitsPerDeviceUnit(d.layout, d.xScale, false));
@@ -218,6 +222,64 @@ TEST_F(GraphZoom, TheWheelZoomsAboutThePointer) {
     EXPECT_NEAR(field(SettingField::XMin), -10, 0.05) << "the wheel outside the frame does nothing";
 }
 
+// The new limits' labels change the margin, and with it the frame: the value under the pointer
+// must stay under it all the same, after every step and every move of a drag.
+TEST_F(GraphZoom, WheelStepsAndDragsHoldTheValueUnderThePointer) {
+    struct Case {
+        const char* shows;
+        const char* yMin;
+        const char* yMax;
+        bool logLog;
+        double across, down;
+        int notches;
+    } cases[] = {
+        {"in, where the Y labels grow from 10 to 5.904", "-10", "10", false, 0.828, 0.2145, 1},
+        {"out, where they shrink back", "-0.1234", "0.9876", false, 0.3, 0.6, -1},
+        {"log-log: the frame ends at the last label", "1", "100", true, 0.7, 0.3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        setField(SettingField::XMin, c.logLog ? "1" : "-10");
+        setField(SettingField::XMax, c.logLog ? "100" : "10");
+        setField(SettingField::YMin, c.yMin);
+        setField(SettingField::YMax, c.yMax);
+        if (c.logLog) {
+            setField(SettingField::FunctionText, "=x");
+            command(mainWindow, ID_GRAPH_LOG_LOG);
+        }
+        HWND graph = plotGraph();
+        POINT p = inFrame(graph, c.across, c.down);
+        const double x = xAt(graph, p.x), y = yAt(graph, p.y);
+        std::set<int> margins{drawn(graph).layout.margin};
+        for (int step = 1; step <= 6; ++step) {
+            turnWheelAt(graph, p.x, p.y, c.notches);
+            UpdateWindow(graph);
+            margins.insert(drawn(graph).layout.margin);
+            EXPECT_NEAR(unitsX(graph, xAt(graph, p.x)), unitsX(graph, x), pixelX(graph)) << "after step " << step;
+            EXPECT_NEAR(unitsY(graph, yAt(graph, p.y)), unitsY(graph, y), pixelY(graph)) << "after step " << step;
+        }
+        if (!c.logLog) {
+            EXPECT_GT(margins.size(), 1u) << "the labels did change the frame";
+        }
+
+        // A drag in small moves: the value it started on follows the pointer at every move.
+        POINT at = inFrame(graph, 0.5, 0.5);
+        const double xStart = xAt(graph, at.x), yStart = yAt(graph, at.y);
+        pressMouse(graph, at.x, at.y, MK_LBUTTON, MK_SHIFT);
+        for (int move = 1; move <= 8; ++move) {
+            at.x += 17;
+            at.y -= 23;
+            moveMouse(graph, at.x, at.y, MK_LBUTTON, MK_SHIFT);
+            UpdateWindow(graph);
+            margins.insert(drawn(graph).layout.margin);
+            EXPECT_NEAR(unitsX(graph, xAt(graph, at.x)), unitsX(graph, xStart), pixelX(graph)) << "after move " << move;
+            EXPECT_NEAR(unitsY(graph, yAt(graph, at.y)), unitsY(graph, yStart), pixelY(graph)) << "after move " << move;
+        }
+        releaseMouse(graph, at.x, at.y, MK_LBUTTON, MK_SHIFT);
+        if (c.logLog) command(mainWindow, ID_GRAPH_LINEAR);
+    }
+}
+
 TEST_F(GraphZoom, ZoomingInStopsWhereTheLabelsWouldRepeatAndTheReadoutSaysWhy) {
     HWND graph = plotGraph();
     POINT p = inFrame(graph, 0.3, 0.3);
@@ -261,11 +323,13 @@ TEST_F(GraphZoom, ShiftDragAndMiddleDragMoveTheGraph) {
     EXPECT_EQ(readSettingText(SettingField::YMin), "-10");
 
     UpdateWindow(graph);
-    double xMin = field(SettingField::XMin);
+    double xMin = field(SettingField::XMin), y = yAt(graph, a.y);
     dragMouse(graph, MK_MBUTTON, 0, a.x, a.y, a.x, a.y - 60);
     EXPECT_NEAR(field(SettingField::XMin), xMin, px);
-    EXPECT_NEAR(field(SettingField::YMin), -10 - 60 * py, py) << "dragged up: the limits move down";
-    EXPECT_NEAR(field(SettingField::YMax), 10 - 60 * py, py);
+    EXPECT_LT(field(SettingField::YMin), -10 - 50 * py) << "dragged up: the limits move down";
+    EXPECT_NEAR(field(SettingField::YMax) - field(SettingField::YMin), 20, py) << "by the same amount";
+    UpdateWindow(graph);
+    EXPECT_NEAR(yAt(graph, a.y - 60), y, pixelY(graph)) << "as far as the new labels' frame needs";
 }
 
 TEST_F(GraphZoom, EscapeEndsADragWithoutItsZoom) {

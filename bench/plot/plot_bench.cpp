@@ -1,6 +1,7 @@
 // drawGraph onto a 1280 x 960 image. Each graph has a twin that runs the same evaluations with
 // no drawing (same items, sweep steps and sample x values), so the evaluator's share of a
-// drawing is the ratio of the two. "allocs" counts heap allocations per drawing.
+// drawing is the ratio of the two. "allocs" counts heap allocations per drawing. The
+// 34-function graph is also drawn with Smooth Lines at width 2, and with every view option.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -98,14 +99,14 @@ void logLog() {
     set(SettingField::FunctionText, "f=x^2=sqrt(x)");
 }
 
-void drawOnImage(benchmark::State& state, void (*prepare)()) {
+void drawOnImage(benchmark::State& state, void (*prepare)(), ViewOptions view = ViewOptions{}) {
     defaults();
     prepare();
     HDC image = testing_hooks::createImageDC(width, height);
     long long before = allocations.load();
     long long drawings = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(drawGraph(image, width, height, false));
+        benchmark::DoNotOptimize(drawGraph(image, width, height, false, view, nullptr));
         ++drawings;
     }
     state.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(drawings);
@@ -149,12 +150,37 @@ void evaluateOnly(benchmark::State& state, void (*prepare)()) {
 
 void defaultGraph() {}
 
+// The view options of a repaint beside the classic look's (target: at most twice its time).
+ViewOptions smoothWidth2() {
+    ViewOptions view;
+    view.smoothLines = true;
+    view.curveWidth = 2;
+    return view;
+}
+ViewOptions smoothWidth1() {
+    ViewOptions view;
+    view.smoothLines = true;
+    return view;
+}
+ViewOptions everyOption() {
+    ViewOptions view = smoothWidth2();
+    view.curveColours = true;
+    view.lightGrid = true;
+    return view;
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(drawOnImage, default_graph, defaultGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluateOnly, default_graph, defaultGraph)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawOnImage, functions_34, thirtyFourFunctions)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluateOnly, functions_34, thirtyFourFunctions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawOnImage, functions_34_smooth_width_2, thirtyFourFunctions, smoothWidth2())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawOnImage, functions_34_smooth_width_1, thirtyFourFunctions, smoothWidth1())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawOnImage, functions_34_every_view_option, thirtyFourFunctions, everyOption())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawOnImage, sweep_100_steps, sweptFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluateOnly, sweep_100_steps, sweptFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawOnImage, data_34x480_auto_scale_and_34x1000_comparison, dataSets)->Unit(benchmark::kMillisecond);

@@ -355,13 +355,9 @@ TEST_F(ImageDC, SmoothPensShadeSlantedLinesAndKeepStraightOnesOnTheirPixels) {
     HGDIOBJ old = SelectObject(dc, smooth);
     MoveToEx(dc, 10, 20, nullptr);
     LineTo(dc, 30, 20);
-    // The row of the sharp line in full colour, half a pixel longer at both ends.
-    const PixelSet drawn = inked();
-    PixelSet full;
-    for (const Pixel& p : drawn)
-        if (at(p.first, p.second) == RGB(0, 0, 0)) full.insert(p);
-    EXPECT_EQ(full, row(20, 11, 29));
-    EXPECT_EQ(drawn, row(20, 10, 30)) << "nothing off the row";
+    // The very pixels of the sharp line, in full colour.
+    EXPECT_EQ(inked(), row(20, 10, 29));
+    EXPECT_EQ(shades(), std::set<COLORREF>{RGB(0, 0, 0)});
 
     freshImage();
     SelectObject(dc, smooth);
@@ -376,6 +372,42 @@ TEST_F(ImageDC, SmoothPensShadeSlantedLinesAndKeepStraightOnesOnTheirPixels) {
     EXPECT_EQ(shades(), std::set<COLORREF>{RGB(0, 0, 0)}) << "the sharp pen only in black";
     SelectObject(dc, old);
     DeleteObject(sharp);
+    DeleteObject(smooth);
+}
+
+TEST_F(ImageDC, WideSmoothLinesShadeTheirEdgesAndStayWithinTheirWidth) {
+    HPEN smooth = CreatePen(PS_SOLID | PS_SMOOTH, 3, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, smooth);
+    MoveToEx(dc, 10, 20, nullptr);
+    LineTo(dc, 40, 20);
+    EXPECT_EQ(inked(), [] {
+        PixelSet band = row(19, 10, 39);
+        for (const Pixel& p : row(20, 10, 39)) band.insert(p);
+        for (const Pixel& p : row(21, 10, 39)) band.insert(p);
+        return band;
+    }()) << "three rows about the line's own";
+
+    freshImage();
+    SelectObject(dc, smooth);
+    const POINT steep[] = {{30, 2}, {36, 44}};
+    Polyline(dc, steep, 2);
+    int grey = 0, widest = 0;
+    for (int y = 4; y < 42; ++y) {
+        int inkedInRow = 0;
+        for (int x = 0; x < 64; ++x) {
+            COLORREF c = at(x, y);
+            inkedInRow += c != kWhite;
+            grey += c != kWhite && c != RGB(0, 0, 0);
+        }
+        widest = std::max(widest, inkedInRow);
+    }
+    EXPECT_GT(grey, 20) << "shaded edges";
+    EXPECT_LE(widest, 5) << "about three pixels across";
+    // A segment from far outside the image is cut to it and drawn quickly.
+    const POINT far[] = {{-2000000000, 24}, {2000000000, 24}};
+    Polyline(dc, far, 2);
+    EXPECT_EQ(at(0, 24), RGB(0, 0, 0));
+    SelectObject(dc, old);
     DeleteObject(smooth);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/gdi/gdi_painter.h"
 #include "platform/qt/gdi/gdi_pixel_runs.h"
 #include "platform/qt/gdi/gdi_recorder.h"
+#include "platform/qt/gdi/gdi_smooth_lines.h"
 
 using namespace qtplatform;
 
@@ -54,10 +55,13 @@ void drawSegments(HDC dc, const POINT* points, int count) {
         flushRuns(dc, runs);
         return;
     }
+    if (dc->pen->smooth && dc->paint->raster &&
+        paintSmoothSegments(*dc->paint, points, count, dc->pen->width, dc->pen->qpen.color()))
+        return;
     SmoothPenScope smooth(dc, painter);
+    const QRectF bounds = vectorBounds(dc);
     std::vector<QPoint>& buffer = dc->pointBuffer;
     buffer.clear();
-    const QRectF bounds = vectorBounds(dc);
     bool allInside = true;
     for (int i = 0; i < count; ++i) {
         if (!bounds.contains(points[i].x, points[i].y)) {

@@ -5,10 +5,7 @@
 #include <algorithm>
 
 namespace qtplatform {
-namespace {
 
-// The image to write into and the part of it that may be written (the image, or a
-// rectangular clip of the painter); nullptr when the painter must do the work.
 QImage* directTarget(SharedPainter& shared, QRect* bounds) {
     auto* image = dynamic_cast<QImage*>(shared.device);
     if (!image) return nullptr;
@@ -29,8 +26,6 @@ QImage* directTarget(SharedPainter& shared, QRect* bounds) {
     }
     return image;
 }
-
-}  // namespace
 
 void paintRuns(SharedPainter& shared, const std::vector<QLine>& runs, QColor colour) {
     if (runs.empty()) return;

@@ -7,7 +7,14 @@
 
 #include "platform/qt/gdi/gdi_painter.h"
 
+class QImage;
+
 namespace qtplatform {
+
+// The image to write into and the part of it that may be written (the image, or a
+// rectangular clip of the painter): a plain 32-bit image with no transformation, opacity or
+// composition of the painter's own. nullptr when the painter must do the work.
+QImage* directTarget(SharedPainter& shared, QRect* bounds);
 
 // Paints the runs, already clipped to the device, in the pen's colour. On a plain 32-bit
 // image with no transformation and at most a rectangular clip set on the painter, the pixels

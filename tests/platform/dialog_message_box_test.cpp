@@ -71,16 +71,23 @@ TEST(MessageBoxShown, TextIsPlainEvenWhenItLooksLikeMarkup) {
     EXPECT_EQ(shownFormat, Qt::PlainText);
 }
 
+// Escape pressed in the open message box, as the keyboard delivers it to its focused button.
+QMessageBox* pressEscapeInOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return nullptr;
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    return box;
+}
+
 // The exit question has no cancel: Escape and closing the box leave it open, and only its
 // buttons answer it. An OK box still closes on Escape.
 TEST(MessageBoxShown, YesNoIgnoresEscapeAndCloseUntilAButtonIsPressed) {
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QMessageBox* box = pressEscapeInOpenBox();
         ASSERT_NE(box, nullptr);
-        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
         box->close();
         QApplication::processEvents();
         stillOpen = box->isVisible() && QApplication::activeModalWidget() == box;
@@ -89,13 +96,7 @@ TEST(MessageBoxShown, YesNoIgnoresEscapeAndCloseUntilAButtonIsPressed) {
     EXPECT_EQ(MessageBoxA(nullptr, "Do you want to save present graph?", "Quorvant-SaveFile?", MB_YESNO), IDYES);
     EXPECT_TRUE(stillOpen);
 
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-    });
+    QTimer::singleShot(0, [&] { EXPECT_NE(pressEscapeInOpenBox(), nullptr); });
     EXPECT_EQ(MessageBoxA(nullptr, "The argument must be positive.", "Square Root Error", MB_OK), IDOK);
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/long_drawing.h"
 #include "tests/tools/tool_run.h"
 #include "tests/tools/usage_error.h"
 
@@ -236,6 +238,29 @@ TEST_F(AnalyzeTest, ALostOutputIsAFailure) {
                                    ToolStreams{"", "/dev/full"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot write to standard output"), std::string::npos) << run.err;
+}
+
+// The hostile graph (minutes of work) is stopped at the limit with nothing written; within
+// the limit the output is the one without it.
+TEST_F(AnalyzeTest, TimeLimitStopsALongAnalysisAndWritesNothing) {
+    Graph hostile;
+    hostile.function = longFunctionText();
+    hostile.parmMax = "1";
+    hostile.parmSteps = std::to_string(longDrawingSweepSteps);
+    const auto begin = std::chrono::steady_clock::now();
+    const ToolRun run = analyze({file(hostile), "--json", "--time-limit", "0.5"});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_EQ(run.status, 5);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "qvtplot: stopped: the time limit of 0.5 s passed; nothing written\n");
+    EXPECT_LT(seconds, 30);
+
+    const std::string plain = file(Graph{}, "plain.qvt");
+    const ToolRun limited = analyze({plain, "--json", "--time-limit", "600"});
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(limited.out, analyze({plain, "--json"}).out);
+    expectUsageError(analyze({plain, "--time-limit", "0"}), "--time-limit 0");
+    expectUsageError(analyze({plain, "--time-limit"}), "--time-limit");
 }
 
 }  // namespace

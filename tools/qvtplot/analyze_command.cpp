@@ -14,6 +14,7 @@
 #include "tools/qvtplot/hidden_main_window.h"
 #include "tools/qvtplot/message_lines.h"
 #include "tools/qvtplot/standard_output.h"
+#include "tools/qvtplot/time_limit.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
 
 int runAnalyze(const CommandLine& line) {
     const AnalyzeOptions& options = line.analyze;
+    // The analysis passes no checkpoint of its own yet: past the limit it is ended by the
+    // limit's thread (a second later), or here between two files, with nothing written.
+    TimeLimit limit(options.timeLimitSeconds);
+    DrawingWatchScope watched(limit.watch());
     printMessageBoxesToStandardError();
     HWND mainWindow = createHiddenMainWindow(startPlatform());
     if (mainWindow == nullptr) {
@@ -86,6 +91,7 @@ int runAnalyze(const CommandLine& line) {
         }
         findGraphPoints(report.graph, report.range, report.points);
         valuesAndAreas(options, report);
+        if (limit.passed()) break;
         if (options.json) {
             output += reportJson(report);
         } else {
@@ -93,6 +99,13 @@ int runAnalyze(const CommandLine& line) {
             output += reportTable(report);
         }
     }
-    if (!writeStandardOutput(output)) return exitNotWritten;
+    if (!limit.beginWriting()) {
+        limit.finish();
+        limit.printStopped();
+        return exitTimeLimit;
+    }
+    const bool written = writeStandardOutput(output);
+    limit.endWriting();
+    if (!written) return exitNotWritten;
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include "document/number_fields.h"
 #include "expr/decimal_reading.h"
+#include "tools/qvtplot/time_limit.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ bool parseAnalyzeArguments(int argc, char** argv, AnalyzeOptions& options, std::
         }
         if (arg == "--json") {
             options.json = true;
+            continue;
+        }
+        if (arg == "--time-limit") {
+            if (options.timeLimitSeconds > 0) problem = "--time-limit given twice";
+            else if (i + 1 >= argc) problem = "--time-limit needs a number of seconds";
+            else problem = readTimeLimitValue(argv[++i], options.timeLimitSeconds);
+            if (!problem.empty()) return false;
             continue;
         }
         const bool from = arg == "--from", to = arg == "--to", at = arg == "--at", area = arg == "--area";

@@ -47,12 +47,7 @@ bool readSize(const std::string& text, int& width, int& height) {
 std::string readTimeLimit(int argc, char** argv, int& i, CommandLine& line) {
     if (line.timeLimitSeconds > 0) return "--time-limit given twice";
     if (i + 1 >= argc) return "--time-limit needs a number of seconds";
-    const char* value = argv[++i];
-    double seconds = 0;
-    if (!readNumber(value, seconds) || !(seconds > 0) || seconds > maximumTimeLimitSeconds)
-        return "--time-limit needs a number of seconds above 0 and at most 1000000, not '" + std::string(value) + "'";
-    line.timeLimitSeconds = seconds;
-    return {};
+    return readTimeLimitValue(argv[++i], line.timeLimitSeconds);
 }
 
 // The first "--" ends the options: every argument after it is a file or a text, "--" included.
@@ -256,7 +251,7 @@ const char* helpText() {
            "    VIEW: [--colours] [--smooth] [--line-width N] [--light-grid]\n"
            "    every render form also takes [--timings] [--time-limit S]\n"
            "  qvtplot analyze FILE.qvt... [--from X1] [--to X2] [--at X]... [--area X1:X2]...\n"
-           "                  [--json]\n"
+           "                  [--json] [--time-limit S]\n"
            "  qvtplot --help | --version\n"
            "\n"
            "eval  evaluates TEXT as one function text (no comments or macros) and prints one\n"
@@ -300,6 +295,7 @@ const char* helpText() {
            "      \"minima\", \"maxima\", \"values\", \"areas\"}], \"intersections\": [...]},\n"
            "      numbers as the shortest text that reads back exactly, null where undefined.\n"
            "      Domain errors inside the range are no failure: those points are undefined.\n"
+           "      --time-limit S as for render: past it nothing is written, exit status 5.\n"
            "\n"
            "TEXT '-' reads the text from standard input (for eval without its trailing line\n"
            "breaks). Put '--' before a TEXT that begins with '--'. Numbers use the decimal point.\n"
@@ -309,5 +305,5 @@ const char* helpText() {
            "could not be read or was refused, or OUT could not be written; 4 another message\n"
            "was shown while drawing (what was drawn is written); 5 the --time-limit passed.\n"
            "analyze also: 1 a graph file could not be read or was refused (the others are\n"
-           "analysed).\n";
+           "analysed); 5 the --time-limit passed (nothing written).\n";
 }

@@ -2,7 +2,9 @@
 # Monkey test of the real program under Xvfb, in the sanitized build: the monkey (qvt_monkey)
 # sends random user events from a seeded generator while it pings the main window. It passes
 # when the program never ends on its own or with a sanitizer report, never leaves a ping
-# unanswered for more than 5 s, and uses at most twice its starting memory after the run; then
+# unanswered for more than 5 s, and uses at most twice its starting memory after the run (both
+# taken at rest with only the main window open, the start after a look at every window and the
+# first tenth of the events); then
 # File, Exit, No must end it with status 0 and nothing on its log from a sanitizer (leaks
 # included). The program gets a fresh home folder of its own, and runs as the user nobody when
 # the test runs as root; the monkey cancels every file and print dialog, so the program writes

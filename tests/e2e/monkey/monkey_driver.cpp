@@ -6,7 +6,8 @@
 // Usage: qvt_monkey --pid PID --window MAIN_WINDOW --events N [--seed S] [--pause-ms MS]
 //                   [--answer-limit-ms MS] [--results FILE]
 // Exit status: 0 every event sent, the program answered within the limit, and its memory at the
-// end is within twice its memory at the start; 1 a failure (it says which); 2 bad usage;
+// end is within twice its memory at the start of the measure (at rest, after a look at every
+// window and the first tenth of the events); 1 a failure (it says which); 2 bad usage;
 // 3 the program was ended by its own File, Exit (the monkey answered the question): the results
 // file says how many events were sent, and the caller may start it again for the rest.
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <set>
@@ -151,13 +153,24 @@ public:
 
     int run() {
         const long long started = nowMs();
+        startUpKb = residentKb(options.pid);
         warmUp();
         startKb = residentKb(options.pid);
-        std::printf("monkey: seed %u, %d events, program %d at %ld kB\n", options.seed, options.events,
-                    static_cast<int>(options.pid), startKb);
+        std::printf("monkey: seed %u, %d events, program %d at %ld kB after its start, %ld kB after a look at every window\n",
+                    options.seed, options.events, static_cast<int>(options.pid), startUpKb, startKb);
         int status = 0;
+        const int warmUpEvents = options.events / 10;
         for (sent = 0; sent < options.events && status == 0;) {
             status = step();
+            if (status == 0 && warmUpEvents > 0 && sent == warmUpEvents && !measuredAfterWarmUp) {
+                // The allocator of the sanitized build spreads over size classes for a while
+                // before it reuses what was freed; the measure starts once the first tenth of
+                // the events has been through, at rest as at the end.
+                measuredAfterWarmUp = true;
+                status = atRest();
+                startKb = residentKb(options.pid);
+                std::printf("monkey: %ld kB at rest after the first %d events: the start of the measure\n", startKb, sent);
+            }
             if (sent > 0 && sent % 500 == 0 && status == 0 && lastReported != sent) {
                 lastReported = sent;
                 std::printf("monkey: %d events, %lld s, %ld kB, longest unanswered %d ms\n", sent,
@@ -205,7 +218,10 @@ private:
             return 0;
         }
         missingMain = 0;
-        if (now.scene.graphCount > 1) ++sightings["two graph windows"];
+        if (now.scene.graphCount > 1 && ++sightings["two graph windows"] == 1) {
+            std::printf("monkey: two graph windows on the screen after these events:\n");
+            for (const std::string& line : recent) std::printf("monkey:   %s\n", line.c_str());
+        }
         if (!now.fileDialogs.empty()) {
             if (++stepsWithoutEvent > 200) return failure("a file or print dialog could not be cancelled: \"" + now.fileDialogs.back().name + "\"");
             // A message box may have come up over the dialog (a repaint behind it): that one first.
@@ -219,13 +235,16 @@ private:
         }
         stepsWithoutEvent = 0;
         Event event = generator.next(now.scene);
-        if (verbose) {
-            std::printf("monkey: event %d: %s", sent, event.kind.c_str());
-            for (const TopWindow& box : now.scene.boxes) std::printf(" [box \"%s\" %dx%d]", box.name.c_str(), box.rect.width, box.rect.height);
-            for (const Step& step : event.steps)
-                for (const std::string& argument : step.xdotool) std::printf(" %s", argument.c_str());
-            std::printf("\n");
+        std::string line = std::to_string(sent) + ": " + event.kind;
+        for (const TopWindow& box : now.scene.boxes) line += " [box \"" + box.name + "\"]";
+        for (const TopWindow& dialog : now.fileDialogs) line += " [dialog \"" + dialog.name + "\"]";
+        for (const Step& step : event.steps) {
+            if (step.kind == Step::Kind::Close) line += " close " + std::to_string(step.window);
+            for (const std::string& argument : step.xdotool) line += " " + argument;
         }
+        if (verbose) std::printf("monkey: event %s\n", line.c_str());
+        recent.push_back(line);
+        if (recent.size() > 20) recent.pop_front();
         carryOut(event);
         ++tally[event.kind];
         lastEvent = event.kind;
@@ -320,12 +339,28 @@ private:
         sleepMs(tries < 3 ? 150 : 400);
     }
 
-    // After the last event: every menu, box and dialog closed, then a moment for the program to
-    // finish what is pending, so the memory is measured at rest.
     int settle() {
-        if (int status = checkProgram()) return status;
         if (look(display, options.window).exitQuestion) return step();
-        if (!closeDialogsAndBoxes()) {
+        return atRest();
+    }
+
+    // Every menu, box and dialog closed, and the graph and help windows too (each Help command
+    // opens one more window, which holds its own memory), then a moment for the program to
+    // finish what is pending: the memory is measured at rest, with only the main window on the
+    // screen, at the start of the measure and at its end alike.
+    int atRest() {
+        if (int status = checkProgram()) return status;
+        bool closed = closeDialogsAndBoxes();
+        for (int round = 0; closed && round < 10; ++round) {
+            Look now = look(display, options.window);
+            if (!now.scene.graph && now.scene.helps.empty()) break;
+            if (now.scene.graph) display.askToClose(now.scene.graph->id);
+            for (const TopWindow& help : now.scene.helps) display.askToClose(help.id);
+            windowsClosedAtRest += static_cast<int>(now.scene.helps.size()) + now.scene.graphCount;
+            sleepMs(500);
+            closed = closeDialogsAndBoxes();
+        }
+        if (!closed) {
             std::string open;
             for (const TopWindow& window : look(display, options.window).scene.boxes) open += " \"" + window.name + "\"";
             return failure("a menu or box stayed open after 60 times Escape:" + open);
@@ -338,14 +373,15 @@ private:
         std::ostringstream kinds;
         for (const auto& [kind, count] : tally) kinds << " " << kind << "=" << count;
         for (const auto& [what, count] : sightings) kinds << "; seen " << count << " times: " << what;
-        std::printf("monkey: %s: %d events in %.0f s; memory %ld kB at the start, %ld kB at the end (%.2fx); "
-                    "longest unanswered %d ms over %d pings; %d file or print dialogs cancelled;%s\n",
-                    status == 0 ? "PASS" : status == 3 ? "ENDED" : "FAIL", sent, seconds, startKb, endKb,
+        std::printf("monkey: %s: %d events in %.0f s; memory %ld kB after start-up, %ld kB at the start of the measure, "
+                    "%ld kB at the end (%.2fx); longest unanswered %d ms over %d pings; %d file or print dialogs cancelled; "
+                    "%d graph and help windows closed to measure at rest;%s\n",
+                    status == 0 ? "PASS" : status == 3 ? "ENDED" : "FAIL", sent, seconds, startUpKb, startKb, endKb,
                     startKb > 0 ? static_cast<double>(endKb) / startKb : 0.0, ping.longestUnansweredMs(), ping.answered(),
-                    dialogsCancelled, kinds.str().c_str());
+                    dialogsCancelled, windowsClosedAtRest, kinds.str().c_str());
         if (!options.results.empty()) {
             std::ofstream out(options.results);
-            out << "sent=" << sent << "\nseconds=" << seconds << "\nstart_kb=" << startKb << "\nend_kb=" << endKb
+            out << "sent=" << sent << "\nseconds=" << seconds << "\nstart_up_kb=" << startUpKb << "\nstart_kb=" << startKb << "\nend_kb=" << endKb
                 << "\nlongest_unanswered_ms=" << ping.longestUnansweredMs() << "\n";
         }
     }
@@ -359,9 +395,11 @@ private:
     std::string lastEvent = "none";
     const bool verbose = std::getenv("QVT_MONKEY_VERBOSE") != nullptr;
     std::map<std::string, int> sightings;
-    int stepsWithoutEvent = 0;
+    std::deque<std::string> recent;  // the last events, for a report
+    int stepsWithoutEvent = 0, windowsClosedAtRest = 0;
+    bool measuredAfterWarmUp = false;
     int sent = 0, lastReported = 0, missingMain = 0, dialogsCancelled = 0;
-    long startKb = 0, endKb = 0;
+    long startUpKb = 0, startKb = 0, endKb = 0;
     double seconds = 0;
 };
 

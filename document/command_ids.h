@@ -38,6 +38,7 @@ constexpr int ID_ZOOM_BACK = 311;
 constexpr int ID_ZOOM_RESET = 312;
 constexpr int ID_SAVE_IMAGE = 313;
 constexpr int ID_COPY_IMAGE = 314;
+constexpr int ID_ZOOM_NICE = 315;
 
 // The View submenu of the graph window's context menu; the three widths are one radio group.
 constexpr int ID_VIEW_CURVE_COLOURS = 321;

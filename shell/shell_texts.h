@@ -14,6 +14,7 @@ inline constexpr char printFunctionsButtonText[] = "Print Functions";
 // The graph window's context menu, with the keys that do the same in the window.
 inline constexpr char zoomBackMenuText[] = "Zoom Back\tBackspace";
 inline constexpr char zoomResetMenuText[] = "Zoom Reset";
+inline constexpr char zoomNiceMenuText[] = "Zoom to Nice Limits";
 inline constexpr char saveImageMenuText[] = "Save Image As...\tCtrl+S";
 inline constexpr char copyImageMenuText[] = "Copy Image\tCtrl+C";
 inline constexpr char viewMenuText[] = "View";

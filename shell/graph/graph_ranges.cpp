@@ -1,6 +1,7 @@
 #include "shell/graph/graph_ranges.h"
 
 #include "document/graph_settings.h"
+#include "plot/nice_limits.h"
 
 namespace {
 bool writeField(SettingField field, const std::string& text) {
@@ -46,3 +47,8 @@ void zoomBack(HWND graphWindow, GraphView& view) {
 }
 
 void zoomReset(HWND graphWindow, GraphView& view) { applyRanges(graphWindow, view, view.startRanges); }
+
+void zoomToNiceLimits(HWND graphWindow, GraphView& view) {
+    RangeTexts nice;
+    if (niceRangeTexts(view.drawn, nice)) applyRanges(graphWindow, view, nice);
+}

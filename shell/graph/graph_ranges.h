@@ -22,3 +22,5 @@ bool writeRanges(HWND graphWindow, const RangeTexts& ranges);
 // with (itself a zoom that Zoom Back undoes).
 void zoomBack(HWND graphWindow, GraphView& view);
 void zoomReset(HWND graphWindow, GraphView& view);
+// Zoom to Nice Limits: the drawn ranges rounded outward to round label steps (a zoom step).
+void zoomToNiceLimits(HWND graphWindow, GraphView& view);

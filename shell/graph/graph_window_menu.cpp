@@ -1,4 +1,5 @@
-// The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Save Image
+// The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Zoom to Nice
+// Limits, Save Image
 // As... (also Ctrl+S), Copy Image (also Ctrl+C) and the View submenu; Escape ends a drag
 // without its zoom.
 #include "document/command_ids.h"
@@ -15,6 +16,7 @@ HMENU contextMenu() {
         HMENU popup = CreatePopupMenu();
         AppendMenuA(popup, MF_STRING, ID_ZOOM_BACK, zoomBackMenuText);
         AppendMenuA(popup, MF_STRING, ID_ZOOM_RESET, zoomResetMenuText);
+        AppendMenuA(popup, MF_STRING, ID_ZOOM_NICE, zoomNiceMenuText);
         AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(popup, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
         AppendMenuA(popup, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
@@ -59,6 +61,9 @@ bool graphWindowCommand(HWND window, int id) {
         return true;
     case ID_ZOOM_RESET:
         if (view != nullptr) zoomReset(window, *view);
+        return true;
+    case ID_ZOOM_NICE:
+        if (view != nullptr) zoomToNiceLimits(window, *view);
         return true;
     case ID_SAVE_IMAGE:
         saveGraphImageAs(window);

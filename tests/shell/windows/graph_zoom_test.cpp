@@ -370,7 +370,7 @@ TEST_F(GraphZoom, ZoomBackStepsThroughTheHistoryAndZoomResetGoesToTheStart) {
 
     choosePopupMenuItemWhenShown(ID_ZOOM_BACK);
     clickMouse(graph, a.x, a.y, MK_RBUTTON);
-    EXPECT_EQ(lastPopupMenuOutline().rfind("Zoom Back\tBackspace\nZoom Reset\n-\nSave Image As...\tCtrl+S\nCopy Image\tCtrl+C\n", 0), 0u)
+    EXPECT_EQ(lastPopupMenuOutline().rfind("Zoom Back\tBackspace\nZoom Reset\nZoom to Nice Limits\n-\nSave Image As...\tCtrl+S\nCopy Image\tCtrl+C\n", 0), 0u)
         << lastPopupMenuOutline();
     EXPECT_EQ(readSettingText(SettingField::XMin), "-10") << "Zoom Back undoes the band";
     EXPECT_EQ(readSettingText(SettingField::YMax), "10");
@@ -388,6 +388,27 @@ TEST_F(GraphZoom, ZoomBackStepsThroughTheHistoryAndZoomResetGoesToTheStart) {
     pressKey(graph, VK_BACK);
     EXPECT_NE(readSettingText(SettingField::XMin), "-10") << "Zoom Reset is itself a step back";
     EXPECT_TRUE(IsWindow(graph));
+}
+
+TEST_F(GraphZoom, ZoomToNiceLimitsRoundsTheRangesOutwardAsAZoomStep) {
+    setField(SettingField::XMin, "-13.8");
+    setField(SettingField::XMax, "11.2");
+    setField(SettingField::YMin, "0.3");
+    setField(SettingField::YMax, "9.6");
+    HWND graph = plotGraph();
+    POINT p = inFrame(graph, 0.5, 0.5);
+    choosePopupMenuItemWhenShown(ID_ZOOM_NICE);
+    clickMouse(graph, p.x, p.y, MK_RBUTTON);
+    EXPECT_EQ(readSettingText(SettingField::XMin), "-20");
+    EXPECT_EQ(readSettingText(SettingField::XMax), "20");
+    EXPECT_EQ(readSettingText(SettingField::YMin), "0") << "labels 0, 2.5, 5, 7.5, 10";
+    EXPECT_EQ(readSettingText(SettingField::YMax), "10");
+    EXPECT_TRUE(plotEnabled()) << "an ordinary settings change";
+    UpdateWindow(graph);
+    command(graph, ID_ZOOM_NICE);
+    pressKey(graph, VK_BACK);
+    EXPECT_EQ(readSettingText(SettingField::XMin), "-13.8") << "nice again changed nothing; Zoom Back undoes it";
+    EXPECT_EQ(readSettingText(SettingField::YMax), "9.6");
 }
 
 TEST_F(GraphZoom, TheHistoryEndsWithTheWindow) {

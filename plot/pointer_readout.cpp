@@ -1,9 +1,11 @@
 #include "plot/pointer_readout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "expr/evaluator.h"
 #include "platform/win32.h"
+#include "plot/function_curves.h"
 #include "plot/number_format.h"
 #include "plot/quiet_evaluation.h"
 
@@ -19,31 +21,105 @@ std::string general(double value, long double spacing = 0) {
 
 struct Nearest {
     bool found = false;
-    double distance = curveSnapDistance + 0.5;  // rows; a curve must come closer
-    double y = 0;
+    double distance = curveSnapDistance + 0.5;  // device units; a curve must come closer
+    double x = 0, y = 0;
     std::string name;
 };
 
-void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& items, bool comparison, double x,
-                    double row, Nearest& nearest) {
+// A curve's value at x, or false where it has none there (an error, not a number) or where it
+// lies off the Y range and its drawing runs along the frame's edge.
+bool valueAt(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double x, double k, double& y) {
+    errorReported = 0;
+    y = evaluateExpression(context, item.c_str(), drawn.angleUnit, x, k, drawn.fixed.k2, drawn.fixed.k3, drawn.fixed.k4);
+    return !errorReported && y != errorMarker && std::isfinite(y) && y <= drawn.yScale.maximum &&
+           y >= drawn.yScale.minimum;
+}
+
+// One sample of the drawn polyline: where it was drawn, and whether it is the curve there (a
+// sample without a value, or off the range, is drawn on the frame's edge).
+struct Sample {
+    double column, row;
+    bool onCurve;
+};
+
+Sample sampleOf(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double k, int i) {
+    const PlotLayout& layout = drawn.layout;
+    int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
+    errorReported = 0;
+    double y = evaluateExpression(context, item.c_str(), drawn.angleUnit, columnToX(layout, drawn.xScale, column), k,
+                                  drawn.fixed.k2, drawn.fixed.k3, drawn.fixed.k4);
+    bool onCurve = !errorReported && y != errorMarker && std::isfinite(y) && y <= drawn.yScale.maximum &&
+                   y >= drawn.yScale.minimum;
+    if (y == errorMarker) y = drawn.yScale.maximum;  // drawn on the top edge
+    return {static_cast<double>(column), static_cast<double>(mapY(layout, drawn.yScale, y)), onCurve};
+}
+
+// The distance from the point to the segment from a to b, and how far along it the nearest
+// point lies (0 at a, 1 at b).
+double distanceToSegment(const Sample& a, const Sample& b, double column, double row, double& along) {
+    double dx = b.column - a.column, dy = b.row - a.row;
+    double length2 = dx * dx + dy * dy;
+    along = length2 > 0 ? std::clamp(((column - a.column) * dx + (row - a.row) * dy) / length2, 0.0, 1.0) : 0;
+    return std::hypot(a.column + along * dx - column, a.row + along * dy - row);
+}
+
+// The point of one drawn curve nearest to the device point, measured to the segments of its
+// polyline near the pointer (those that reach within the snap distance of its column). Segments
+// between two samples that are not on the curve (a run along the edge, a jump across a pole) do
+// not count. False when no segment comes within `limit`.
+bool nearestOnPolyline(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double k, int column,
+                       int row, double limit, double& distance, double& nearestColumn) {
+    const PlotLayout& layout = drawn.layout;
+    const long long reach = curveSnapDistance + 1;
+    const long long width = layout.plotWidth;
+    int first = static_cast<int>(std::clamp<long long>((column - reach - layout.margin) * samplesPerFunctionCurve / width - 1, 0,
+                                                       samplesPerFunctionCurve - 1));
+    int last = static_cast<int>(std::clamp<long long>((column + reach - layout.margin) * samplesPerFunctionCurve / width + 2, 0,
+                                                      samplesPerFunctionCurve - 1));
+    bool found = false;
+    Sample previous = sampleOf(drawn, context, item, k, first);
+    for (int i = first + 1; i <= last; ++i) {
+        Sample next = sampleOf(drawn, context, item, k, i);
+        if (previous.onCurve || next.onCurve) {
+            double along;
+            double d = distanceToSegment(previous, next, column, row, along);
+            if (d <= limit) {
+                found = true;
+                limit = d;
+                distance = d;
+                nearestColumn = previous.column + along * (next.column - previous.column);
+            }
+        }
+        previous = next;
+    }
+    return found;
+}
+
+void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& items, bool comparison, int column,
+                    int row, Nearest& nearest) {
     EvalContext context;
     const PlotLayout& layout = drawn.layout;
+    const double pointerX = xAtColumn(layout, drawn.xScale, column);
     for (int p = 0; p < drawn.sweep.steps; ++p) {
         double k = sweepValue(drawn.sweep, p);
         for (const std::string& item : items) {
-            errorReported = 0;
-            double y = evaluateExpression(context, item.c_str(), drawn.angleUnit, x, k, drawn.fixed.k2, drawn.fixed.k3,
-                                          drawn.fixed.k4);
-            if (errorReported || y == errorMarker || !std::isfinite(y)) continue;
-            // Values outside the range run along the frame's edge, not at their own row.
-            if (y > drawn.yScale.maximum || y < drawn.yScale.minimum) continue;
-            double distance = std::fabs(rowOfY(layout, drawn.yScale, y) - row);
-            if (distance <= nearest.distance) {  // on a tie the curve drawn later, which lies on top
-                nearest.found = true;
-                nearest.distance = distance;
-                nearest.y = y;
-                nearest.name = curveReadoutName(item, comparison, drawn.sweepLegend, k, sweepSpacing(drawn.sweep));
+            double distance = 0, nearestColumn = 0;
+            // Up to a tie: on a tie the curve drawn later wins, as it lies on top.
+            if (!nearestOnPolyline(drawn, context, item, k, column, row, nearest.distance, distance, nearestColumn))
+                continue;
+            // Where the curve passes within the snap distance of the pointer's own column, its
+            // value there is shown; on a steep part, the value at the nearest point of it.
+            double x = pointerX, y = 0;
+            if (!valueAt(drawn, context, item, x, k, y) ||
+                std::fabs(rowOfY(layout, drawn.yScale, y) - row) > curveSnapDistance + 0.5) {
+                x = xAtColumn(layout, drawn.xScale, nearestColumn);
+                if (!valueAt(drawn, context, item, x, k, y)) continue;
             }
+            nearest.found = true;
+            nearest.distance = distance;
+            nearest.x = x;
+            nearest.y = y;
+            nearest.name = curveReadoutName(item, comparison, drawn.sweepLegend, k, sweepSpacing(drawn.sweep));
         }
     }
 }
@@ -65,11 +141,12 @@ bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out) {
     Nearest nearest;
     {
         QuietEvaluation quiet;
-        considerCurves(drawn, drawn.mainFunctions, false, out.x, y, nearest);
-        considerCurves(drawn, drawn.comparisonFunctions, true, out.x, y, nearest);
+        considerCurves(drawn, drawn.mainFunctions, false, x, y, nearest);
+        considerCurves(drawn, drawn.comparisonFunctions, true, x, y, nearest);
     }
     if (nearest.found) {
         out.snapped = true;
+        out.x = nearest.x;
         out.y = nearest.y;
         out.curveName = nearest.name;
     }

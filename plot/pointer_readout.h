@@ -6,7 +6,8 @@
 
 #include "plot/drawn_graph.h"
 
-// A function curve this close (in device rows) to the pointer takes over the readout.
+// A function curve drawn this close (in device units, to the segments of its polyline) to the
+// pointer takes over the readout, on steep parts as on flat ones.
 constexpr int curveSnapDistance = 6;
 
 struct Readout {
@@ -18,7 +19,8 @@ struct Readout {
 
 // The readout at a device position, or false when the position lies outside the frame (or
 // the drawing cannot map values). Near a function curve y is the curve's value at the
-// pointer's x, and the curve is named as the graph names it: its text as in the function text
+// pointer's x where that lies within the snap distance of the pointer, else (a steep part) x and
+// y are those of the curve at the point of its drawing nearest to the pointer; the curve is named as the graph names it: its text as in the function text
 // line, "CE's " before a comparison function, ", k=..." for a swept one. An evaluation never
 // shows a message here: a sample with a domain error is no curve to snap to.
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out);

@@ -42,7 +42,7 @@ TEST(PointerReadout, NothingOutsideTheFrameOrOnAnUnmappedDrawing) {
     EXPECT_FALSE(readoutAt(d, 500, 400, readout));
 }
 
-TEST(PointerReadout, SnapsToTheNearestCurveWithinSixRows) {
+TEST(PointerReadout, SnapsToTheNearestCurveWithinSixPixels) {
     DrawnGraph d = drawing(linear, linear);
     d.mainFunctions = {"x^2-10", "x"};
     // At x = 2 (column 580) the parabola is at -6 (row 580), the line at 2 (row 340).
@@ -54,14 +54,43 @@ TEST(PointerReadout, SnapsToTheNearestCurveWithinSixRows) {
     } cases[] = {
         {"on the parabola", 580, true, "x = 2   y = -6   x^2-10"},
         {"six rows above it", 574, true, "x = 2   y = -6   x^2-10"},
-        {"seven rows away: the pointer's own y", 587, false, "x = 2   y = -6.23333"},
         {"near the line", 343, true, "x = 2   y = 2   x"},
+        {"ten rows from the line is eight from its slope: the pointer's own y", 350, false, "x = 2   y = 1.66667"},
+        {"seven rows below the parabola, whose slope is three rows a column, is 2.2 pixels from its "
+         "drawing: the value at the nearest point of it",
+         587, true, "x = 1.94   y = -6.2364   x^2-10"},
     };
     for (const Case& c : cases) {
         Readout readout;
         ASSERT_TRUE(readoutAt(d, 580, c.row, readout)) << c.shows;
         EXPECT_EQ(readout.snapped, c.snapped) << c.shows;
         EXPECT_EQ(readoutText(readout), c.text) << c.shows;
+    }
+}
+
+TEST(PointerReadout, SnapsToASteepCurveAsToAFlatOne) {
+    // 100x rises 75 rows a column: 0.1 across X is 4 columns and 10 in Y. Beside it, its value at
+    // the pointer's own column is far off the range; the drawn line is a few pixels away.
+    DrawnGraph d = drawing(linear, linear);
+    d.mainFunctions = {"100*x"};
+    struct Case {
+        const char* shows;
+        int column, row;
+        bool snapped;
+    } cases[] = {
+        {"three columns right of it at y = 5", 505, 250, true},
+        {"five columns left of it at y = -5", 493, 550, true},
+        {"where it crosses the zero line", 500, 400, true},
+        {"eight columns away", 510, 250, false},
+    };
+    for (const Case& c : cases) {
+        Readout readout;
+        ASSERT_TRUE(readoutAt(d, c.column, c.row, readout)) << c.shows;
+        EXPECT_EQ(readout.snapped, c.snapped) << c.shows;
+        if (!c.snapped) continue;
+        EXPECT_EQ(readout.curveName, "100*x") << c.shows;
+        EXPECT_DOUBLE_EQ(readout.y, 100 * readout.x) << c.shows << ": a point of the curve";
+        EXPECT_NEAR(rowOfY(d.layout, d.yScale, readout.y), c.row, 1) << c.shows << ": beside the pointer";
     }
 }
 
@@ -96,7 +125,8 @@ TEST(PointerReadout, CurvesOffTheRangeOrUndefinedAreNotSnappedTo) {
     // message must not show while the pointer moves.
     ASSERT_TRUE(readoutAt(d, 580, 160, readout));
     EXPECT_EQ(readoutText(readout), "x = 2   y = 8   x^3");
-    ASSERT_TRUE(readoutAt(d, 580, 100, readout));
+    // x = 1.5: x^3 leaves the range 26 columns to the right.
+    ASSERT_TRUE(readoutAt(d, 560, 100, readout));
     EXPECT_FALSE(readout.snapped) << "1/0 runs along the top edge but has no value there";
     EXPECT_EQ(errorReported, 0) << "the domain error is not reported";
     // x = 4 (column 660): x^3 = 64 lies above the range and runs along the top edge.

@@ -15,7 +15,8 @@
 //            Y steps | parameter min | parameter max | parameter steps | k2 | k3 | k4 |
 //            main title | X title | Y title | time stamp
 // Every field is fed whole, the parameter steps too: a drawing of a thousand sweep steps over a
-// long text, which costs minutes by design, is stopped by the harness's drawing budget.
+// long text, which costs minutes by design, is stopped by the harness's drawing budget through
+// the drawing watch, which also puts the stopped drawing's return path under test.
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>

@@ -4,14 +4,10 @@
 #pragma once
 
 #include <QApplication>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -21,6 +17,7 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "plot/drawing_watch.h"
 #include "tests/support/settings_window.h"
 
 namespace fuzz_harness {
@@ -42,61 +39,28 @@ inline void checkRecorder(HDC dc) {
 }
 
 // A drawing costs items x sweep steps x 1000 evaluations, so a long text with a thousand sweep
-// steps draws for minutes by design. While a DrawingBudget lives, a watchdog thread stops the
-// drawing once the budget has passed, the way a domain error stops it: it sets errorReported,
-// which the driver looks at after every sample. The fuzzer thus sees the largest inputs start
-// and stop, through the same return path as an evaluation error, instead of calling them hangs.
-// (The store races with the driver's plain reads of the flag; each read follows a call into the
-// evaluator, so the driver sees it at its next sample.)
+// steps draws for minutes by design. While a DrawingBudget lives, the drawing runs under a
+// drawing watch whose report asks it to stop once the budget has passed, as Escape in the graph
+// window and render's --time-limit do: the fuzzer sees the largest inputs start and stop
+// through the program's own stop path instead of calling them hangs.
 class DrawingBudget {
 public:
     static constexpr std::chrono::milliseconds perDrawing{4000};
 
-    DrawingBudget() {
-        Watchdog& dog = watchdog();
-        std::lock_guard<std::mutex> lock(dog.mutex);
-        dog.deadline = std::chrono::steady_clock::now() + perDrawing;
-        dog.armed = true;
-        dog.wake.notify_one();
-    }
-    ~DrawingBudget() {
-        Watchdog& dog = watchdog();
-        std::lock_guard<std::mutex> lock(dog.mutex);
-        dog.armed = false;
-        dog.wake.notify_one();
+    DrawingBudget() : deadline(std::chrono::steady_clock::now() + perDrawing), scope(watch) {
+        watch.context = this;
+        watch.report = [](DrawingWatch& open) {
+            auto* budget = static_cast<DrawingBudget*>(open.context);
+            if (std::chrono::steady_clock::now() >= budget->deadline) open.stopRequested = true;
+        };
     }
     DrawingBudget(const DrawingBudget&) = delete;
     DrawingBudget& operator=(const DrawingBudget&) = delete;
 
 private:
-    struct Watchdog {
-        std::mutex mutex;
-        std::condition_variable wake;
-        bool armed = false;
-        std::chrono::steady_clock::time_point deadline;
-
-        void run() {
-            std::unique_lock<std::mutex> lock(mutex);
-            for (;;) {
-                if (!armed) {
-                    wake.wait(lock);
-                } else if (wake.wait_until(lock, deadline) == std::cv_status::timeout && armed &&
-                           std::chrono::steady_clock::now() >= deadline) {
-                    std::atomic_ref<int>(errorReported).store(1, std::memory_order_relaxed);
-                    armed = false;
-                }
-            }
-        }
-    };
-    // Made once and never destroyed: its thread waits to the end of the process.
-    static Watchdog& watchdog() {
-        static Watchdog* dog = [] {
-            auto* made = new Watchdog;
-            std::thread([made] { made->run(); }).detach();
-            return made;
-        }();
-        return *dog;
-    }
+    std::chrono::steady_clock::time_point deadline;
+    DrawingWatch watch;
+    DrawingWatchScope scope;
 };
 
 // The settings drawn onto a fresh recorder of the given size, as a paint draws them, within the

@@ -47,3 +47,9 @@ constexpr int ID_VIEW_LINE_WIDTH_1 = 323;
 constexpr int ID_VIEW_LINE_WIDTH_2 = 324;
 constexpr int ID_VIEW_LINE_WIDTH_3 = 325;
 constexpr int ID_VIEW_LIGHT_GRID = 326;
+
+// The graph window's Analysis submenu (Points of Interest also Ctrl+I), and the buttons of the
+// Points of Interest window.
+constexpr int ID_POINTS_OF_INTEREST = 331;
+constexpr int ID_POINTS_COPY = 341;
+constexpr int ID_POINTS_SAVE = 342;

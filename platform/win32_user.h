@@ -18,6 +18,7 @@ typedef intptr_t LONG_PTR;
 #define WM_ENABLE 0x000A
 #define WM_SETTEXT 0x000C
 #define WM_GETTEXT 0x000D
+#define WM_SETFONT 0x0030  // wParam: the HFONT a control draws its text in (ANSI_FIXED_FONT: fixed pitch)
 #define WM_GETTEXTLENGTH 0x000E
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010

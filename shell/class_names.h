@@ -7,6 +7,7 @@ inline constexpr char graphWindowClass[] = "PlotWin";
 inline constexpr char instructionsWindowClass[] = "insWin";
 inline constexpr char functionsWindowClass[] = "funcWin";
 inline constexpr char functionsWindowCreateClass[] = "FuncWin";
+inline constexpr char pointsWindowClass[] = "QvtPoints";
 
 // The built-in control class of the print buttons.
 inline constexpr char buttonControlClass[] = "BUTTON";

@@ -24,6 +24,15 @@ inline constexpr char lineWidth1MenuText[] = "Line Width 1";
 inline constexpr char lineWidth2MenuText[] = "Line Width 2";
 inline constexpr char lineWidth3MenuText[] = "Line Width 3";
 inline constexpr char lightGridMenuText[] = "Light Grid";
+// The Analysis submenu and the Points of Interest window.
+inline constexpr char analysisMenuText[] = "Analysis";
+inline constexpr char pointsOfInterestMenuText[] = "Points of Interest...\tCtrl+I";
+inline constexpr char pointsWindowCaption[] = "Points of Interest-Quorvantigraph";
+inline constexpr char pointsCopyButtonText[] = "Copy";
+inline constexpr char pointsSaveButtonText[] = "Save As...";
+inline constexpr char savePointsDialogTitle[] = "Save Points As";
+inline constexpr char savePointsErrorTitle[] = "Error-Save Points";
+inline constexpr char noPointsText[] = "No function curve in view.";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 

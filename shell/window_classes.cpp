@@ -3,6 +3,7 @@
 #include "shell/icon/app_icon.h"
 #include "shell/class_names.h"
 #include "shell/graph/graph_window.h"
+#include "shell/graph/points_window.h"
 #include "shell/help/help_windows.h"
 #include "shell/main/main_window.h"
 
@@ -28,6 +29,7 @@ bool registerWindowClasses(HINSTANCE instance) {
         {graphWindowClass, GraphWindowProc, white},
         {instructionsWindowClass, InstructionsWindowProc, white},
         {functionsWindowClass, FunctionsWindowProc, white},
+        {pointsWindowClass, PointsWindowProc, white},
     };
     bool registered = true;
     for (const ClassEntry& entry : classes) {

@@ -1,8 +1,9 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Zoom to Nice
-// Limits, Save Image
-// As... (also Ctrl+S), Copy Image (also Ctrl+C) and the View submenu; Escape ends a drag
+// Limits, Save Image As... (also Ctrl+S), Copy Image (also Ctrl+C), the View and Analysis
+// submenus (Points of Interest also Ctrl+I); Escape ends a drag
 // without its zoom.
 #include "document/command_ids.h"
+#include "shell/graph/graph_analysis_menu.h"
 #include "shell/graph/graph_export.h"
 #include "shell/graph/graph_ranges.h"
 #include "shell/graph/graph_view_menu.h"
@@ -22,6 +23,7 @@ HMENU contextMenu() {
         AppendMenuA(popup, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
         AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(graphViewMenu()), viewMenuText);
+        AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(graphAnalysisMenu()), analysisMenuText);
         return popup;
     }();
     return menu;
@@ -51,6 +53,7 @@ void graphWindowKey(HWND window, WPARAM key) {
     else if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);
     else if (key == 'S' && controlHeld()) graphWindowCommand(window, ID_SAVE_IMAGE);
     else if (key == 'C' && controlHeld()) graphWindowCommand(window, ID_COPY_IMAGE);
+    else if (key == 'I' && controlHeld()) graphWindowCommand(window, ID_POINTS_OF_INTEREST);
 }
 
 bool graphWindowCommand(HWND window, int id) {
@@ -72,6 +75,6 @@ bool graphWindowCommand(HWND window, int id) {
         copyGraphImage(window);
         return true;
     default:
-        return graphViewCommand(window, id);
+        return graphViewCommand(window, id) || graphAnalysisCommand(window, id);
     }
 }

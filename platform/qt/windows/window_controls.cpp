@@ -17,6 +17,7 @@
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/qt/text_encoding.h"
+#include "platform/qt/gdi/gdi_objects.h"
 
 namespace qtplatform {
 namespace {
@@ -274,6 +275,9 @@ LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             return TRUE;
         case WM_GETTEXT: return copyTextOut(controlText(widget), wParam, lParam);
         case WM_GETTEXTLENGTH: return controlText(widget).size();
+        case WM_SETFONT:
+            if (HFONT font = asFont(findGdiObject(reinterpret_cast<HGDIOBJ>(wParam)))) widget->setFont(qfontOf(font));
+            return 0;
         case EM_SETSEL:
             setSelection(widget, static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<int>(lParam));
             return 0;

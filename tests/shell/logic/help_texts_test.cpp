@@ -22,7 +22,8 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 TEST(InstructionsText, FitsTheLineLimits) {
-    EXPECT_LE(instructionsLineCount, 124);
+    // The 124 lines of the first wording, and the five on selecting curves and their points.
+    EXPECT_LE(instructionsLineCount, 129);
     for (int i = 0; i < instructionsLineCount; ++i) {
         EXPECT_LE(std::strlen(instructionsText[i]), 96u) << "line " << i;
         EXPECT_EQ(std::strchr(instructionsText[i], '\t'), nullptr) << "line " << i << " is drawn without tabs";

@@ -6,8 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "document/command_ids.h"
 #include "plot/plot_layout.h"
 #include "shell/graph/graph_view.h"
+#include "shell/graph/points_table.h"
+#include "shell/graph/points_window.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -98,6 +105,42 @@ TEST_F(GraphSelectionTest, MarksFollowAZoomAndEndWithEscapeOrAnEmptyClick) {
     click(graph, POINT{l.margin + 5, l.margin + 5});  // empty space near the top left corner
     EXPECT_FALSE(graphViewOf(graph)->selection.active);
     EXPECT_TRUE(marks(graph).empty());
+}
+
+TEST_F(GraphSelectionTest, PointsOfInterestListsEveryCurveAndCopiesAndSavesCsv) {
+    setField(SettingField::ComparisonText, "c=2*x");
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    pressKeyWith(graph, 'I', MK_CONTROL);
+    HWND points = pointsWindowHandle();
+    ASSERT_NE(points, nullptr);
+    const std::string csv =
+        "curve,kind,x,y\r\n"
+        "x^2-10,root,-3.1622776601683795,0\r\n"
+        "x^2-10,minimum,0,-10\r\n"
+        "x^2-10,root,3.1622776601683795,0\r\n"
+        "CE's 2*x,root,0,0\r\n"
+        "x^2-10,intersection with CE's 2*x,-2.3166247903554,-4.6332495807108\r\n"
+        "x^2-10,intersection with CE's 2*x,4.3166247903554,8.6332495807108\r\n";
+    SendMessageA(points, WM_COMMAND, ID_POINTS_COPY, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), csv);
+
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("points.csv").toStdString();
+    enableFileDialogHook(true);
+    scriptFileDialog({{false, path}});
+    SendMessageA(points, WM_COMMAND, ID_POINTS_SAVE, 0);
+    enableFileDialogHook(false);
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), csv);
+
+    // The table in the window: aligned columns, the numbers in %.15G form.
+    const std::string table = pointsTableText(pointRowsOfDrawing(drawn(graph)));
+    EXPECT_EQ(table.substr(0, table.find("\r\n", table.find("\r\n") + 2) + 2),
+              "curve     kind                        x                  y\r\n"
+              "x^2-10    root                        -3.16227766016838  0\r\n");
+    DestroyWindow(points);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "analysis/extremum_refinement.h"
 #include "analysis/root_refinement.h"
+#include "plot/drawing_watch.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Scan {
     }
 
     void rootsFromSamples() {
-        for (int i = 0; i <= scanSteps; ++i) {
+        for (int i = 0; i <= scanSteps && !drawingStopRequested(); ++i) {
             const double y = s.y[static_cast<size_t>(i)];
             if (y == 0) {
                 bool isolated = (i == 0 || s.y[static_cast<size_t>(i - 1)] != 0) &&
@@ -76,7 +77,7 @@ struct Scan {
 
     void turnsFromSamples(ScanExtrema extrema) {
         int i = 1;
-        while (i < scanSteps) {
+        while (i < scanSteps && !drawingStopRequested()) {
             const double mid = s.y[static_cast<size_t>(i)];
             int last = i;
             while (last + 1 <= scanSteps && s.y[static_cast<size_t>(last + 1)] == mid) ++last;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/boost_policy.h"
+#include "plot/drawing_watch.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ DefiniteIntegral integrate(const AnalysedFunction& f, double a, double b) {
     pieces.push_back(applyRule(integrand, a, b));
     double value = pieces[0].value, error = pieces[0].error;
     bool converged = false;
-    while (!integrand.undefined) {
+    while (!integrand.undefined && !drawingStopRequested()) {
         if (error <= wantedRelativeError * std::fabs(value)) {
             converged = true;
             break;

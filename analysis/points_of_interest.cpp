@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "plot/drawing_watch.h"
 #include "plot/quiet_evaluation.h"
 
 namespace {
@@ -59,12 +60,14 @@ void findGraphPoints(const AnalysisGraph& graph, const AnalysisRange& range, Gra
     QuietEvaluation quiet;
     SampledGraph sampled(graph, range);
     const int count = static_cast<int>(graph.curves.size());
-    for (int c = 0; c < count; ++c) sampled.features(c, points.curves[static_cast<size_t>(c)]);
+    // A stop asked for (a time limit, Escape) ends the search with what it found so far.
+    for (int c = 0; c < count && !drawingStopRequested(); ++c) sampled.features(c, points.curves[static_cast<size_t>(c)]);
     const int intersecting = count < maximumIntersectingCurves ? count : maximumIntersectingCurves;
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
-    for (int a = 0; a < intersecting; ++a)
-        for (int b = a + 1; b < intersecting; ++b) sampled.meet(a, b, *difference, scratch, points.intersections);
+    for (int a = 0; a < intersecting && !drawingStopRequested(); ++a)
+        for (int b = a + 1; b < intersecting && !drawingStopRequested(); ++b)
+            sampled.meet(a, b, *difference, scratch, points.intersections);
 }
 
 void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange& range, CurveFeatures& features,
@@ -78,6 +81,6 @@ void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange&
     sampled.features(curve, features);
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
-    for (int other = 0; other < count; ++other)
+    for (int other = 0; other < count && !drawingStopRequested(); ++other)
         if (other != curve) sampled.meet(curve, other, *difference, scratch, intersections);
 }

@@ -61,8 +61,8 @@ void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
 
 int runAnalyze(const CommandLine& line) {
     const AnalyzeOptions& options = line.analyze;
-    // The analysis passes no checkpoint of its own yet: past the limit it is ended by the
-    // limit's thread (a second later), or here between two files, with nothing written.
+    // The analysis reads the watch's stop flag between its refinements: past the limit it ends
+    // with what it found, and nothing is written.
     TimeLimit limit(options.timeLimitSeconds);
     DrawingWatchScope watched(limit.watch());
     printMessageBoxesToStandardError();

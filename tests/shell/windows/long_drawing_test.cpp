@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "shell_fixture.h"
@@ -50,8 +51,8 @@ protected:
     // Runs `step` once the drawing under way has shown its progress (polled on a timer, so
     // only while the drawing lets the program answer).
     void whenProgressShows(std::function<void(HWND)> step) {
-        poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [this, step] {
+        poll = std::make_unique<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, [this, step] {
             HWND graph = graphWindowHandle();
             if (graph == nullptr || !showsItem(graph, OVERLAY_PROGRESS_BOX, "Esc to stop")) return;
             poll->stop();
@@ -63,14 +64,14 @@ protected:
     }
 
     void TearDown() override {
-        delete poll;
+        poll.reset();
         MainWindowTest::TearDown();
     }
 
     double secondsFromStopToEnd() const { return std::chrono::duration<double>(Clock::now() - stopAsked).count(); }
 
     std::vector<std::string> before;
-    QTimer* poll = nullptr;
+    std::unique_ptr<QTimer> poll;
     Clock::time_point progressSeen{}, stopAsked{};
 };
 

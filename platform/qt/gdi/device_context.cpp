@@ -122,7 +122,17 @@ QPainter* painterOf(HDC dc) {
 QSize deviceSize(HDC dc) {
     if (!dc) return QSize();
     if (dc->recorder) return QSize(dc->recorder->settings().width, dc->recorder->settings().height);
-    return dc->device ? QSize(dc->device->width(), dc->device->height()) : QSize();
+    if (!dc->device) return QSize();
+    // An image of a HiDPI window holds more pixels than the window has logical ones.
+    const qreal ratio = dc->device->devicePixelRatio();
+    if (ratio == 1 || !(ratio > 0)) return QSize(dc->device->width(), dc->device->height());
+    return QSize(qRound(dc->device->width() / ratio), qRound(dc->device->height() / ratio));
+}
+
+qreal devicePixelRatioOf(HDC dc) {
+    if (!dc || !dc->device) return 1;
+    const qreal ratio = dc->device->devicePixelRatio();
+    return ratio > 0 ? ratio : 1;
 }
 
 int deviceDpiX(HDC dc) {

@@ -99,8 +99,11 @@ void releaseDeviceContext(HDC dc);
 QPainter* painterOf(HDC dc);
 
 // The drawable size in device pixels (GetDeviceCaps HORZRES/VERTRES) and the device's
-// resolution in dots per inch (LOGPIXELSX/LOGPIXELSY).
+// resolution in dots per inch (LOGPIXELSX/LOGPIXELSY). On an image with a device pixel ratio
+// (a HiDPI window) the size is in logical pixels, the units everything is drawn in.
 QSize deviceSize(HDC dc);
+// The image pixels to one logical pixel: 2 on a HiDPI window's image, else 1.
+qreal devicePixelRatioOf(HDC dc);
 int deviceDpiX(HDC dc);
 int deviceDpiY(HDC dc);
 

@@ -2,6 +2,8 @@
 // (gdi_line_raster.h) and drawn as one batch of row and column runs; other pens and devices
 // use Qt's lines, anti-aliased for PS_SMOOTH pens.
 #include <QLineF>
+#include <algorithm>
+#include <cmath>
 #include <QPainter>
 
 #include "platform/qt/gdi/gdi_line_raster.h"
@@ -23,15 +25,15 @@ bool pixelExact(HDC dc) {
 }
 
 QRect deviceRect(HDC dc) {
-    return QRect(0, 0, dc->device->width(), dc->device->height());
+    return QRect(QPoint(0, 0), deviceSize(dc));
 }
 
 // Qt's own lines (wide pens, printers) get segments cut to a generous box around the device:
 // its engines do not cope with coordinates near 2^31.
 QRectF vectorBounds(HDC dc) {
     const double slack = 4096.0;
-    return QRectF(-slack, -slack, dc->device->width() + 2 * slack,
-                  dc->device->height() + 2 * slack);
+    const QSize size = deviceSize(dc);
+    return QRectF(-slack, -slack, size.width() + 2 * slack, size.height() + 2 * slack);
 }
 
 void flushRuns(HDC dc, std::vector<QLine>& runs) {
@@ -39,10 +41,53 @@ void flushRuns(HDC dc, std::vector<QLine>& runs) {
     runs.clear();
 }
 
+// Thick runs of image pixels: each pixel of the runs becomes a square of block x block pixels
+// from it rightward and downward.
+void thickenRuns(const std::vector<QLine>& runs, int block, std::vector<QLine>& out) {
+    out.clear();
+    for (const QLine& run : runs) {
+        for (int d = 0; d < block; ++d) {
+            if (run.y1() == run.y2()) out.emplace_back(run.x1(), run.y1() + d, run.x2() + block - 1, run.y1() + d);
+            else out.emplace_back(run.x1() + d, run.y1(), run.x1() + d, run.y2() + block - 1);
+        }
+    }
+}
+
+void flushDeviceRuns(HDC dc, std::vector<QLine>& runs, int block) {
+    thickenRuns(runs, block, dc->fillBuffer);
+    paintDeviceRuns(*dc->paint, dc->fillBuffer, dc->pen->qpen.color());
+    runs.clear();
+}
+
+// A one-pixel line on a HiDPI image, as a native application at that ratio draws it: placed
+// at the image's own resolution (so slopes step by image pixels, not by logical ones) and
+// `ratio` image pixels thick, so that it is as wide as a logical pixel.
+void drawDeviceSegments(HDC dc, const POINT* points, int count, qreal ratio) {
+    std::vector<QLine>& runs = dc->runBuffer;
+    runs.clear();
+    const int block = std::max(1, int(std::lround(ratio)));
+    const QRect clip(0, 0, dc->device->width(), dc->device->height());
+    // Far ends are cut first, so that their image coordinates stay in range.
+    const QRectF reach = vectorBounds(dc);
+    // The line's logical pixel [x, x + 1) is centred on image column x * ratio + block / 2.
+    auto devicePoint = [ratio](QPointF p) { return QPoint(int(std::lround(p.x() * ratio)), int(std::lround(p.y() * ratio))); };
+    for (int i = 0; i + 1 < count; ++i) {
+        QLineF segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        if (!clipSegment(segment, reach)) continue;
+        appendLineRuns(devicePoint(segment.p1()), devicePoint(segment.p2()), clip, runs);
+        if (runs.size() >= kRunBatch) flushDeviceRuns(dc, runs, block);
+    }
+    flushDeviceRuns(dc, runs, block);
+}
+
 // Draws the segments through points[0..count) with the DC's pen; the last point is left out.
 void drawSegments(HDC dc, const POINT* points, int count) {
     QPainter* painter = linePainter(dc);
     if (!painter || dc->pen->invisible) return;
+    if (pixelExact(dc) && devicePixelRatioOf(dc) != 1) {
+        drawDeviceSegments(dc, points, count, devicePixelRatioOf(dc));
+        return;
+    }
     if (pixelExact(dc)) {
         std::vector<QLine>& runs = dc->runBuffer;
         runs.clear();

@@ -20,6 +20,12 @@ QImage* directTarget(SharedPainter& shared, QRect* bounds);
 // image with no transformation and at most a rectangular clip set on the painter, the pixels
 // are written straight into the image, which is what the raster engine would do for these
 // runs, at a fraction of its cost per run; otherwise they go through the painter.
+// On an image with a device pixel ratio (a HiDPI window) each logical pixel of the runs fills
+// the block of image pixels it covers.
 void paintRuns(SharedPainter& shared, const std::vector<QLine>& runs, QColor colour);
+
+// The same for runs in the image's own pixels (with a device pixel ratio, finer than the
+// logical ones the GDI calls draw in).
+void paintDeviceRuns(SharedPainter& shared, const std::vector<QLine>& runs, QColor colour);
 
 }  // namespace qtplatform

@@ -31,7 +31,7 @@ Box normalised(int left, int top, int right, int bottom) {
 // Device area plus room for the widest pen; whatever lies beyond it cannot show.
 Box reach(HDC dc) {
     const int64_t slack = 64 + std::max(1, dc->pen->width);
-    return Box{-slack, -slack, dc->device->width() + slack, dc->device->height() + slack};
+    return Box{-slack, -slack, deviceSize(dc).width() + slack, deviceSize(dc).height() + slack};
 }
 
 bool disjoint(const Box& a, const Box& b) {
@@ -66,7 +66,7 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (pixelExact(dc)) {
         std::vector<QLine>& runs = dc->runBuffer;
         runs.clear();
-        const QRect clip(0, 0, dc->device->width(), dc->device->height());
+        const QRect clip(QPoint(0, 0), deviceSize(dc));
         appendLineRuns(QPoint(l, t), QPoint(r, t), clip, runs);
         appendLineRuns(QPoint(l, b - 1), QPoint(r, b - 1), clip, runs);
         appendLineRuns(QPoint(l, t), QPoint(l, b), clip, runs);
@@ -111,7 +111,7 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
         outline.clear();
         inside.clear();
         appendEllipseRuns(QRect(l, t, w + 1, h + 1),
-                          QRect(0, 0, dc->device->width(), dc->device->height()), outline, inside);
+                          QRect(QPoint(0, 0), deviceSize(dc)), outline, inside);
         if (!dc->brush->hollow) paintRuns(*dc->paint, inside, dc->brush->qbrush.color());
         paintRuns(*dc->paint, outline, dc->pen->qpen.color());
         return TRUE;

@@ -143,7 +143,11 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRect area = event->rect();
     painter.fillRect(area, backgroundColour(*record));
-    painter.drawImage(area.topLeft(), record->image, area);
+    const qreal ratio = record->image.devicePixelRatio();
+    if (ratio == 1) painter.drawImage(area.topLeft(), record->image, area);
+    else  // the source rectangle in the image's device pixels
+        painter.drawImage(QRectF(area), record->image,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
     paintOpenLayers(painter, *record);
     paintOverlay(painter, *record);
     if (!record->invalid.isEmpty()) queuePaint(window_);

@@ -100,8 +100,14 @@ QRect outerGeometryOf(HWND window);
 // Painting helpers (window_paint.cpp).
 void queuePaint(HWND window);
 void resizeBackingImage(HWND window, QSize size);
-// A client image at the screen resolution window DCs report (96 dpi, as LOGPIXELSX on a screen).
-QImage newClientImage(QSize size);
+// A client image of size logical pixels at the screen resolution window DCs report (96 dpi, as
+// LOGPIXELSX on a screen), with ratio device pixels to a logical one: on a HiDPI screen the
+// window draws at the device's resolution, its layout in logical pixels as on any other.
+QImage newClientImage(QSize size, qreal ratio);
+// A client image's size in logical pixels.
+QSize clientImageSize(const QImage& image);
+// The device pixel ratio of the window's client area (1 without one).
+qreal clientPixelRatio(const WindowRecord& record);
 QColor backgroundColour(const WindowRecord& record);
 void paintNow(HWND window);  // sends WM_PAINT while invalid
 // What the paints of a window still open have drawn so far, over its image (for the screen).

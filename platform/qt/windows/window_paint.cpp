@@ -32,7 +32,7 @@ std::unordered_set<HDC>& windowDeviceContexts() {
     return open;
 }
 
-QRect clientRect(const WindowRecord& record) { return QRect(QPoint(0, 0), record.image.size()); }
+QRect clientRect(const WindowRecord& record) { return QRect(QPoint(0, 0), clientImageSize(record.image)); }
 
 HDC openLayer(WindowRecord& record, const QRegion& area, bool erase) {
     auto* layer = new PaintLayer{record.handle, record.image.copy(), area, erase};
@@ -99,18 +99,31 @@ QColor backgroundColour(const WindowRecord& record) {
     return colour;
 }
 
-QImage newClientImage(QSize size) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int dotsPerMeter = 3780;  // 96 dpi
+QImage newClientImage(QSize size, qreal ratio) {
+    size = size.expandedTo(QSize(1, 1));
+    QImage image(ratio == 1 ? size : QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    const int dotsPerMeter = 3780;  // 96 dpi in logical pixels, whatever the ratio
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
 }
 
+QSize clientImageSize(const QImage& image) {
+    if (image.devicePixelRatio() == 1) return image.size();
+    return image.deviceIndependentSize().toSize();
+}
+
+qreal clientPixelRatio(const WindowRecord& record) {
+    qreal ratio = record.client ? record.client->devicePixelRatio() : 1;
+    return ratio > 0 ? ratio : 1;
+}
+
 void resizeBackingImage(HWND window, QSize size) {
     WindowRecord* record = recordOf(window);
     if (!record) return;
-    QImage image = newClientImage(size);
+    QImage image = newClientImage(size, clientPixelRatio(*record));
     image.fill(backgroundColour(*record));
     if (!record->image.isNull()) {
         QPainter painter(&image);

@@ -96,8 +96,8 @@ BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT*, const RECT*) 
     WindowRecord* record = recordOf(window);
     if (!record || !record->client) return FALSE;
     if (dx == 0 && dy == 0) return TRUE;
-    QSize size = record->image.size();
-    QImage moved = newClientImage(size);
+    QSize size = clientImageSize(record->image);
+    QImage moved = newClientImage(size, record->image.devicePixelRatio());
     moved.fill(backgroundColour(*record));
     {
         QPainter painter(&moved);

@@ -11,6 +11,9 @@ struct ViewOptions {
     bool smoothLines = false;   // curves and markers anti-aliased
     int curveWidth = 1;         // curve pens on the screen, minimumCurveWidth to maximumCurveWidth
     bool lightGrid = false;     // grid lines light grey
+    // Not one of the user's choices, and never in the preferences file: the exports to vector
+    // files set it, so that curves keep their places between the pixels.
+    bool finePoints = false;
 
     bool operator==(const ViewOptions&) const = default;
 };

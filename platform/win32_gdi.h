@@ -125,6 +125,12 @@ BOOL WINAPI DeleteObject(HGDIOBJ object);
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
+// Our own: Polyline with its points in sixteenths of a device unit, for curves that lie
+// between the pixels. Vector devices (SVG, PDF, printers) and PS_SMOOTH pens on raster devices
+// draw the points at that precision; other pens on raster devices draw them rounded down to
+// the pixel.
+#define FINE_UNITS_PER_PIXEL 16
+BOOL WINAPI PolylineFine(HDC dc, const POINT* points, int count);
 
 // Shapes in the box (left, top)-(right, bottom), right and bottom exclusive: outlined with
 // the selected pen, filled with the selected brush.

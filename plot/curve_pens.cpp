@@ -20,15 +20,17 @@ CurvePens::CurvePens(GdiResources& resources, const ViewOptions& view, bool prin
               : view.curveWidth > maximumCurveWidth ? maximumCurveWidth
                                                     : view.curveWidth) *
              (printing ? 2 : 1)),
-      coloured_(view.curveColours) {}
+      coloured_(view.curveColours),
+      finePoints_(view.smoothLines || view.finePoints) {}
 
 void CurvePens::selectOne(COLORREF colour) {
     resources_.selectPen(CreatePen(style_, width_, colour));
     selectedSlot_ = -1;
+    oneForAll_ = true;
 }
 
 void CurvePens::selectForCurve(int index) {
-    if (!coloured_) return;
+    if (!colouringCurves()) return;
     int slot = index % curvePaletteSize;
     if (slot == selectedSlot_) return;
     if (palettePens_[slot] == nullptr) palettePens_[slot] = CreatePen(style_, width_, curveColour(slot));

@@ -17,16 +17,24 @@ public:
     CurvePens(GdiResources& resources, const ViewOptions& view, bool printing);
 
     bool coloured() const { return coloured_; }
-    // One pen of this colour for every curve that follows (the classic blue, the comparison's red).
+    // Smooth Lines or a vector file: the curves' points go to the device between the pixels
+    // (PolylineFine).
+    bool finePoints() const { return finePoints_; }
+    // One pen of this colour for every curve that follows (the classic blue, the comparison's
+    // red): the palette is done with.
     void selectOne(COLORREF colour);
-    // With Curve Colours the palette pen of curve index; without, nothing changes.
+    // With Curve Colours and before selectOne, the palette pen of curve index; else nothing
+    // changes.
     void selectForCurve(int index);
+    bool colouringCurves() const { return coloured_ && !oneForAll_; }
 
 private:
     GdiResources& resources_;
     int style_;
     int width_;
     bool coloured_;
+    bool finePoints_;
+    bool oneForAll_ = false;
     HPEN palettePens_[curvePaletteSize] = {};
     int selectedSlot_ = -1;
 };

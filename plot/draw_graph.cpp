@@ -176,7 +176,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     pens.selectOne(red);
     if (!comparisonIsData) {
         curves.items = &comparisonItems;
-        CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr);
+        CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr, &pens);
         if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
         if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
     } else {

@@ -10,19 +10,23 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
     bool mappable = layout.plotWidth > 0 && layout.plotHeight > 0 && scaleIsUsable(yScale) &&
                     (!xScale.logarithmic || scaleIsUsable(xScale));
 
+    // Smooth curves, and those of vector files, go to the device in sixteenths of a pixel, so
+    // that they do not step.
+    static_assert(FINE_UNITS_PER_PIXEL == 16, "mapYFine's unit");
+    const bool fine = pens != nullptr && pens->finePoints();
     // Columns and their x values are the same for every curve of the drawing.
     double xValues[samplesPerFunctionCurve];
     if (mappable) {
         for (int i = 0; i < samplesPerFunctionCurve; ++i) {
             int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
-            points[i].x = column;
+            points[i].x = fine ? column * FINE_UNITS_PER_PIXEL : column;
             xValues[i] = columnToX(layout, xScale, column);
         }
     }
 
     const FixedParameters& fixed = input.fixed;
     const int itemCount = static_cast<int>(input.items->items.size());
-    const bool coloured = pens != nullptr && pens->coloured();
+    const bool coloured = pens != nullptr && pens->colouringCurves();
     for (int p = 0; p < input.sweep.steps; ++p) {
         double k = sweepValue(input.sweep, p);
         if (mappable) {
@@ -32,12 +36,13 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
                     if (errorReported) return CurvesOutcome::EvaluationError;
                     if (y == errorMarker) y = yScale.maximum;
-                    points[i].y = mapY(layout, yScale, y);
+                    points[i].y = fine ? mapYFine(layout, yScale, y) : mapY(layout, yScale, y);
                     if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))
                         return CurvesOutcome::Stopped;
                 }
                 if (coloured) pens->selectForCurve(p * itemCount + n);
-                Polyline(hdc, points, samplesPerFunctionCurve);
+                if (fine) PolylineFine(hdc, points, samplesPerFunctionCurve);
+                else Polyline(hdc, points, samplesPerFunctionCurve);
                 // The samples after the last checkpoint of the loop.
                 if (drawingCheckpoint(samplesPerFunctionCurve % samplesPerCheckpoint)) return CurvesOutcome::Stopped;
             }

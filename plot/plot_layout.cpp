@@ -106,6 +106,15 @@ int mapX(const PlotLayout& layout, const AxisScale& xScale, double x) {
     return toDeviceInt(columnOfX(layout, xScale, x));
 }
 
+int mapYFine(const PlotLayout& layout, const AxisScale& yScale, double y) {
+    constexpr int units = 16;
+    if (y > yScale.maximum || std::isnan(y)) return layout.margin * units;
+    if (y < yScale.minimum) return (layout.height - layout.margin) * units;
+    double row = rowOfY(layout, yScale, y);
+    if (!std::isfinite(row)) return layout.margin * units;
+    return clampToInt(std::llround(std::clamp(row * units, -9.0e18, 9.0e18)));
+}
+
 int mapY(const PlotLayout& layout, const AxisScale& yScale, double y) {
     if (y > yScale.maximum || std::isnan(y)) return layout.margin;
     if (y < yScale.minimum) return layout.height - layout.margin;

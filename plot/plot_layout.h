@@ -56,6 +56,10 @@ int mapX(const PlotLayout& layout, const AxisScale& xScale, double x);
 // it the bottom edge.
 int mapY(const PlotLayout& layout, const AxisScale& yScale, double y);
 
+// mapY in sixteenths of a device unit (FINE_UNITS_PER_PIXEL), rounded to the nearest, clamped
+// the same way, for curves drawn between the pixels.
+int mapYFine(const PlotLayout& layout, const AxisScale& yScale, double y);
+
 // The same mapping without rounding or clamping, in both directions, for reading values off a
 // drawing. A position is a device coordinate that may lie between pixels; on a logarithmic
 // axis the value is the real one, not its logarithm. Each requires scaleIsUsable for its axis

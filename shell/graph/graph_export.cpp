@@ -70,6 +70,13 @@ bool askForImageName(HWND owner, char (&path)[pathCapacity], const ImageKind** k
 
 enum class WriteResult { Written, Failed, DrawingStopped };
 
+// The window's view options, with the curves' points kept between the pixels.
+ViewOptions vectorView() {
+    ViewOptions view = currentViewOptions();
+    view.finePoints = true;
+    return view;
+}
+
 // The graph drawn afresh onto a vector device of the window's client size. An evaluation
 // error shows its message while drawing, as at a paint; then nothing is written.
 WriteResult writeVectorImage(HWND graphWindow, int format, const char* path) {
@@ -80,7 +87,7 @@ WriteResult writeVectorImage(HWND graphWindow, int format, const char* path) {
     HDC dc = CreateExportDCA(format, path, width, height);
     if (dc == nullptr) return WriteResult::Failed;
     // After an evaluation error the window shows no graph until Plot; neither does its image.
-    if (errorReported == 0 && drawGraph(dc, width, height, false, currentViewOptions(), nullptr) != 0) {
+    if (errorReported == 0 && drawGraph(dc, width, height, false, vectorView(), nullptr) != 0) {
         DeleteDC(dc);
         return WriteResult::DrawingStopped;
     }

@@ -207,6 +207,15 @@ TEST_F(ViewOptionsTest, SmoothLinesAndWidthChangeTheCurvePensOnly) {
         EXPECT_EQ(pens[2].numbers, (std::vector<int>{PS_SOLID | PS_SMOOTH, c.curveWidth, int(red)}));
         EXPECT_EQ(pens[1].text, "CreatePen(PS_SOLID|PS_SMOOTH," + std::to_string(c.curveWidth) + ",RGB(0,0,255))");
         for (const GdiCall& line : calls("LineTo")) EXPECT_EQ(line.pen, "BLACK_PEN") << "ticks and zero lines as they are";
+        // The curves go to the device between the pixels: x at the columns, in sixteenths.
+        EXPECT_TRUE(calls("Polyline").empty());
+        std::vector<GdiCall> fine = calls("PolylineFine");
+        ASSERT_EQ(fine.size(), 2u);
+        EXPECT_EQ(fine[0].points[1].x, 16 * (104 + 1072 / 1000));
+        EXPECT_EQ(fine[0].points[500].y, 16 * 856) << "x^2-10 at x = 0: the bottom edge";
+        EXPECT_EQ(fine[1].points[500].y, 16 * 480) << "the comparison's x at x = 0: the line y = 0";
+        // Column 641 is x = 20 * 537 / 1072 - 10 = 0.018657, 0.7015 pixels above: 11.22 sixteenths.
+        EXPECT_EQ(fine[1].points[501].y, 16 * 480 - 11);
     }
 }
 

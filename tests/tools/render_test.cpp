@@ -151,6 +151,15 @@ TEST_F(RenderTest, SvgIsADrawingOfTheSizeWithStrokesAndTexts) {
     EXPECT_NE(svg.find("viewBox=\"0 0 800 600\""), std::string::npos) << svg.substr(0, 400);
     EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos) << "the blue curve and frame";
     EXPECT_NE(svg.find("Vector Title"), std::string::npos) << "texts stay text";
+    EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"800\" height=\"600\""), std::string::npos)
+        << "on a white ground";
+    // The parabola's points keep their places between the pixels, in sixteenths.
+    const size_t curve = svg.find("points=\"", svg.find("stroke=\"#0000ff\"", svg.find("Vector Title")));
+    ASSERT_NE(curve, std::string::npos);
+    const std::string points = svg.substr(curve, svg.find('"', curve + 8) - curve);
+    EXPECT_TRUE(points.find(".0625") != std::string::npos || points.find(".125") != std::string::npos ||
+                points.find(".1875") != std::string::npos || points.find(".25") != std::string::npos)
+        << points.substr(0, 200);
 }
 
 TEST(RenderHelp, NamesEveryForm) {

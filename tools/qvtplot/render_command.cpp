@@ -25,6 +25,13 @@
 
 namespace {
 
+// The command line's view options; SVG and PDF keep the curves' points between the pixels.
+ViewOptions viewFor(const CommandLine& line, const RenderTarget& target) {
+    ViewOptions view = line.view;
+    view.finePoints = target.output == RenderOutput::Svg || target.output == RenderOutput::Pdf;
+    return view;
+}
+
 using Clock = std::chrono::steady_clock;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -56,7 +63,7 @@ int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& gra
     errorReported = 0;
     rangeWarningShown = 0;
     const int messagesBefore = messageBoxesPrinted();
-    const int stopped = drawGraph(target.dc, target.width, target.height, target.printing, line.view, nullptr);
+    const int stopped = drawGraph(target.dc, target.width, target.height, target.printing, viewFor(line, target), nullptr);
     const bool messageShown = messageBoxesPrinted() != messagesBefore;
     timings.drawn = Clock::now();
 

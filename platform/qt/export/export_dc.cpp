@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPainter>
 #include <QSvgGenerator>
 
 #include "platform/qt/dialogs/dialog_paths.h"
@@ -86,9 +87,13 @@ HDC WINAPI CreateExportDCA(int format, const char* path, int width, int height) 
         if (dc) dc->ownedDevice = std::move(job);
         return dc;
     }
-    case EXPORT_SVG:
+    case EXPORT_SVG: {
         job->device = svgDevice(&job->output, width, height);
-        return startVectorJob(std::move(job));
+        HDC dc = startVectorJob(std::move(job));
+        // A drawing on white, as the window and the PNG are, whatever a viewer puts behind it.
+        if (QPainter* painter = painterOf(dc)) painter->fillRect(QRect(0, 0, width, height), Qt::white);
+        return dc;
+    }
     case EXPORT_PDF:
         job->device = pdfWriter(&job->output, screenDpi, windowPageLayout(width, height));
         return startVectorJob(std::move(job));

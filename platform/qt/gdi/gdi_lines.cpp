@@ -101,7 +101,7 @@ void drawSegments(HDC dc, const POINT* points, int count) {
         return;
     }
     if (dc->pen->smooth && dc->paint->raster &&
-        paintSmoothSegments(*dc->paint, points, count, dc->pen->width, dc->pen->qpen.color()))
+        paintSmoothSegments(*dc->paint, points, count, 1, dc->pen->width, dc->pen->qpen.color()))
         return;
     SmoothPenScope smooth(dc, painter);
     const QRectF bounds = vectorBounds(dc);
@@ -124,6 +124,39 @@ void drawSegments(HDC dc, const POINT* points, int count) {
         QLineF segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
         if (clipSegment(segment, bounds)) painter->drawLine(segment);
     }
+}
+
+// PolylineFine on a device that draws between the pixels: anti-aliased on an image, Qt's
+// lines at the points' own positions elsewhere.
+void drawFineSegments(HDC dc, const POINT* points, int count) {
+    QPainter* painter = linePainter(dc);
+    if (!painter || dc->pen->invisible) return;
+    if (dc->paint->raster &&
+        paintSmoothSegments(*dc->paint, points, count, FINE_UNITS_PER_PIXEL, dc->pen->width, dc->pen->qpen.color()))
+        return;
+    SmoothPenScope smooth(dc, painter);
+    const QRectF bounds = vectorBounds(dc);
+    const double unit = 1.0 / FINE_UNITS_PER_PIXEL;
+    std::vector<QPointF> fine;
+    fine.reserve(size_t(count));
+    bool allInside = true;
+    for (int i = 0; i < count; ++i) {
+        fine.emplace_back(points[i].x * unit, points[i].y * unit);
+        allInside = allInside && bounds.contains(fine.back());
+    }
+    if (allInside) {
+        painter->drawPolyline(fine.data(), count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        QLineF segment(fine[size_t(i)], fine[size_t(i) + 1]);
+        if (clipSegment(segment, bounds)) painter->drawLine(segment);
+    }
+}
+
+// A point in sixteenths as the pixel it lies in.
+LONG toPixel(LONG fine) {
+    return fine >= 0 ? fine / FINE_UNITS_PER_PIXEL : -((-(fine + 1)) / FINE_UNITS_PER_PIXEL) - 1;
 }
 
 }  // namespace
@@ -166,5 +199,33 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
     }
     if (!points || count < 2) return FALSE;
     drawSegments(dc, points, count);
+    return TRUE;
+}
+
+BOOL WINAPI PolylineFine(HDC dc, const POINT* points, int count) {
+    if (!dc) return FALSE;
+    if (dc->recorder) {
+        recorder_dc::GdiCall call;
+        call.name = "PolylineFine";
+        call.text = "PolylineFine(" + std::to_string(count) + ":";
+        for (int i = 0; points && i < count; ++i) {
+            call.text +=
+                " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+            call.points.push_back(points[i]);
+        }
+        call.text += ")";
+        call.numbers = {count};
+        dc->recorder->record(std::move(call));
+        return points && count >= 2;
+    }
+    if (!points || count < 2) return FALSE;
+    if (!dc->paint) return TRUE;
+    if (!dc->paint->raster || dc->pen->smooth) {
+        drawFineSegments(dc, points, count);
+        return TRUE;
+    }
+    std::vector<POINT> pixels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) pixels[size_t(i)] = POINT{toPixel(points[i].x), toPixel(points[i].y)};
+    drawSegments(dc, pixels.data(), count);
     return TRUE;
 }

@@ -64,7 +64,8 @@ void paintSegment(const Target& t, double x0, double y0, double x1, double y1, d
 
 }  // namespace
 
-bool paintSmoothSegments(SharedPainter& shared, const POINT* points, int count, int width, QColor colour) {
+bool paintSmoothSegments(SharedPainter& shared, const POINT* points, int count, int unitsPerPixel, int width,
+                         QColor colour) {
     QRect bounds;
     QImage* image = directTarget(shared, &bounds);
     if (!image) return false;
@@ -76,7 +77,8 @@ bool paintSmoothSegments(SharedPainter& shared, const POINT* points, int count, 
     const QRectF reach(bounds.left() - slack, bounds.top() - slack, bounds.width() + 2 * slack,
                        bounds.height() + 2 * slack);
     for (int i = 0; i + 1 < count; ++i) {
-        QLineF segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        const double unit = 1.0 / unitsPerPixel;
+        QLineF segment(points[i].x * unit, points[i].y * unit, points[i + 1].x * unit, points[i + 1].y * unit);
         const bool whole = reach.contains(segment.p1()) && reach.contains(segment.p2());
         // A segment cut at the edge of the reach keeps its slope; its cut end lies off the image.
         if (!whole && !clipSegment(segment, reach)) continue;

@@ -12,8 +12,10 @@
 namespace qtplatform {
 
 // The segments through points[0..count), width pixels wide, centred on the pixels the points
-// name; the last point is left out, as a sharp line leaves it. False (nothing drawn) when the
-// device is not an image the pixels can be written into; the caller then draws with Qt.
-bool paintSmoothSegments(SharedPainter& shared, const POINT* points, int count, int width, QColor colour);
+// name (in units of 1 / unitsPerPixel of a pixel); the last point is left out, as a sharp line
+// leaves it. False (nothing drawn) when the device is not an image the pixels can be written
+// into; the caller then draws with Qt.
+bool paintSmoothSegments(SharedPainter& shared, const POINT* points, int count, int unitsPerPixel, int width,
+                         QColor colour);
 
 }  // namespace qtplatform

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/recorder_dc.h"
@@ -30,8 +31,8 @@ QString fileText(const QString& path) {
 }
 
 // The points of the longest polyline stroked in #0000ff.
-std::vector<QPoint> longestBluePolyline(const QString& svg) {
-    std::vector<QPoint> longest;
+std::vector<QPointF> longestBluePolyline(const QString& svg) {
+    std::vector<QPointF> longest;
     std::vector<QString> strokes{QString()};  // the stroke of each open element
     QXmlStreamReader reader(svg);
     while (!reader.atEnd()) {
@@ -43,10 +44,10 @@ std::vector<QPoint> longestBluePolyline(const QString& svg) {
                               ? attributes.value(QStringLiteral("stroke")).toString()
                               : strokes.back());
         if (reader.name() != QStringLiteral("polyline") || strokes.back() != QStringLiteral("#0000ff")) continue;
-        std::vector<QPoint> points;
+        std::vector<QPointF> points;
         for (const QString& pair : attributes.value(QStringLiteral("points")).toString().split(' ', Qt::SkipEmptyParts)) {
             const QStringList xy = pair.split(',');
-            if (xy.size() == 2) points.emplace_back(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
+            if (xy.size() == 2) points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
         }
         if (points.size() > longest.size()) longest = points;
     }
@@ -210,7 +211,16 @@ TEST_F(GraphExport, SvgIsAVectorDrawingWithTheBlueCurvesPoints) {
         if (call.penColor == RGB(0, 0, 255)) recordedCount = std::max(recordedCount, call.points.size());
     }
     recorder_dc::deleteRecorderDC(recorder);
-    const std::vector<QPoint> curve = longestBluePolyline(svg);
+    // The SVG keeps the points between the pixels; the window shows each in the pixel it lies
+    // in (its row rounded down), or the next above where the sixteenth rounded up.
+    const std::vector<QPointF> fine = longestBluePolyline(svg);
+    int between = 0;
+    std::vector<QPoint> curve;
+    for (const QPointF& p : fine) {
+        between += p.y() != std::floor(p.y());
+        curve.emplace_back(int(std::floor(p.x())), int(std::floor(p.y())));
+    }
+    EXPECT_GT(between, 10) << "points between the pixels";
     ASSERT_GT(recordedCount, 10u);
     ASSERT_EQ(curve.size(), recordedCount);
     // The curve is clipped to the frame, whose edges (drawn after the curves) may cover it.
@@ -224,6 +234,8 @@ TEST_F(GraphExport, SvgIsAVectorDrawingWithTheBlueCurvesPoints) {
                              p.y() == frame.bottom();
         inside += !onFrame;
         if (shown.valid(p) && (shown.pixel(p) == qRgb(0, 0, 255) || onFrame)) continue;
+        const QPoint above(p.x(), int(std::floor(fine[i].y() - 1.0 / 16)));
+        if (shown.valid(above) && shown.pixel(above) == qRgb(0, 0, 255)) continue;
         ++offCurve;
         ADD_FAILURE() << "point " << i << " (" << p.x() << "," << p.y() << ") is " << std::hex
                       << (shown.valid(p) ? shown.pixel(p) : 0u) << " in the window";

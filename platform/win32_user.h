@@ -403,6 +403,11 @@ struct OVERLAYITEM {
     int progress;        // OVERLAY_PROGRESS_BOX: thousandths of the bar filled, or -1 for none
 };
 BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
+// A polyline shown under the overlay's items, on the screen only, as the overlay is; a count
+// of 0 removes it. A point OVERLAY_LINE_BREAK, BREAK lifts the pen: the line goes on from the
+// next point. Kept apart from the items, which a pointer move sets anew.
+#define OVERLAY_LINE_BREAK (-2147483647L - 1)
+BOOL WINAPI SetWindowOverlayLine(HWND window, const POINT* points, int count, COLORREF color, int width);
 
 // ---- Clipboard text --------------------------------------------------------------------------
 // Our shorthand for opening the clipboard, emptying it and setting CF_TEXT: puts the text

@@ -84,6 +84,9 @@ void refreshGraphOverlay(HWND window, GraphView& view) {
     if (text.empty() && view.pointerInside && readoutAt(view.drawn, view.pointer.x, view.pointer.y, readout))
         text = readoutText(readout);
     if (view.pointerInside && view.zoomStopped) text += (text.empty() ? "" : "   ") + std::string(zoomStopsNote);
+    const std::vector<POINT>& line = view.selection.line;
+    SetWindowOverlayLine(window, line.data(), view.selection.active ? static_cast<int>(line.size()) : 0,
+                         view.selection.colour, selectedCurveWidth);
     addMarks(view, items);
     if (!text.empty()) items.push_back(readoutBox(window, text));
     if (view.drag == GraphDrag::Band) items.push_back(rubberBand(view));

@@ -6,6 +6,8 @@
 
 #include "analysis/graph_curves.h"
 #include "analysis/points_of_interest.h"
+#include "plot/curve_pens.h"
+#include "plot/function_curves.h"
 #include "plot/pointer_readout.h"
 #include "plot/quiet_evaluation.h"
 
@@ -27,10 +29,33 @@ std::string shortest(double value) {
     return std::string(text, end);
 }
 
+// The curve's samples at the drawing's columns, as the drawing maps them.
+void traceLine(const DrawnGraph& drawn, const AnalysisGraph& graph, GraphSelection& selection) {
+    selection.line.clear();
+    const PlotLayout& layout = drawn.layout;
+    if (!drawn.mapped) return;
+    CurveFunction curve = curveFunction(graph, graph.curves[static_cast<size_t>(selection.curve)]);
+    QuietEvaluation quiet;
+    EvalContext context;
+    for (int i = 0; i < samplesPerFunctionCurve; ++i) {
+        int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
+        double y = evaluateCurve(curve, context, columnToX(layout, drawn.xScale, column));
+        // Where the curve leaves the frame (or has no value) the heavier line pauses, rather
+        // than run along the frame's edge as the drawing's hidden samples do.
+        if (std::isnan(y) || y > drawn.yScale.maximum || y < drawn.yScale.minimum) {
+            if (!selection.line.empty() && selection.line.back().x != OVERLAY_LINE_BREAK)
+                selection.line.push_back(POINT{OVERLAY_LINE_BREAK, OVERLAY_LINE_BREAK});
+            continue;
+        }
+        selection.line.push_back(POINT{column, mapY(layout, drawn.yScale, y)});
+    }
+}
+
 void findPoints(const DrawnGraph& drawn, GraphSelection& selection) {
     selection.points.clear();
     AnalysisGraph graph = graphOfDrawing(drawn);
     if (selection.curve < 0 || selection.curve >= static_cast<int>(graph.curves.size())) return;
+    traceLine(drawn, graph, selection);
     CurveFeatures features;
     std::vector<Intersection> meets;
     findCurvePoints(graph, selection.curve, graph.range, features, meets);
@@ -68,7 +93,7 @@ int curveNear(const DrawnGraph& drawn, POINT at) {
     return nearest;
 }
 
-void selectCurve(const DrawnGraph& drawn, int curve, GraphSelection& selection) {
+void selectCurve(const DrawnGraph& drawn, int curve, GraphSelection& selection, bool colouredCurves) {
     selection = GraphSelection{};
     AnalysisGraph graph = graphOfDrawing(drawn);
     if (curve < 0 || curve >= static_cast<int>(graph.curves.size())) return;
@@ -79,6 +104,7 @@ void selectCurve(const DrawnGraph& drawn, int curve, GraphSelection& selection) 
     selection.k = chosen.k;
     selection.comparison = chosen.comparison;
     selection.name = chosen.name;
+    selection.colour = chosen.comparison ? RGB(255, 0, 0) : colouredCurves ? curveColour(curve) : RGB(0, 0, 255);
     findPoints(drawn, selection);
 }
 

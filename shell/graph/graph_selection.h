@@ -26,7 +26,12 @@ struct GraphSelection {
     bool comparison = false;
     std::string name;      // as the readout names it
     std::vector<MarkedPoint> points;  // in increasing x, kinds mixed
+    std::vector<POINT> line;          // the curve again, drawn a little heavier over it
+    COLORREF colour = 0;              // the curve's own colour
 };
+
+// The selected curve is shown this many pixels wide over the drawing.
+constexpr int selectedCurveWidth = 2;
 
 // A mark is this many pixels across, and the pointer takes it within this distance.
 constexpr int markDiameter = 7;
@@ -35,8 +40,9 @@ constexpr int markReach = 5;
 // The curve nearest the position within the readout's snap distance, or -1.
 int curveNear(const DrawnGraph& drawn, POINT at);
 
-// Selects curve (an index as curveNear gives it) and finds its points on the drawing.
-void selectCurve(const DrawnGraph& drawn, int curve, GraphSelection& selection);
+// Selects curve (an index as curveNear gives it) and finds its points on the drawing. With
+// coloured curves the line takes the palette colour the drawing gives that curve.
+void selectCurve(const DrawnGraph& drawn, int curve, GraphSelection& selection, bool colouredCurves = false);
 
 // Finds the selected curve's points again on a new drawing; ends the selection when the
 // drawing no longer has that curve.

@@ -1,6 +1,7 @@
 // Selecting a curve in the graph window: a click on it marks its points of interest, a click
 // on a mark copies its "x, y", and Escape or a click on empty space ends the selection.
 #include "shell/graph/graph_view.h"
+#include "shell/graph/view_choice.h"
 
 void clickOnGraph(HWND window, GraphView& view, POINT at) {
     GraphSelection& selection = view.selection;
@@ -12,7 +13,7 @@ void clickOnGraph(HWND window, GraphView& view, POINT at) {
         }
     }
     int curve = curveNear(view.drawn, at);
-    if (curve >= 0) selectCurve(view.drawn, curve, selection);
+    if (curve >= 0) selectCurve(view.drawn, curve, selection, currentViewOptions().curveColours);
     else selection = GraphSelection{};
     refreshGraphOverlay(window, view);
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -58,6 +59,9 @@ struct WindowRecord {
     int openPaints = 0;  // BeginPaint without EndPaint yet
 
     std::vector<OVERLAYITEM> overlay;  // shown over the image, never drawn into it
+    std::vector<QPoint> overlayLine;   // a polyline under the overlay's items
+    QColor overlayLineColour;
+    int overlayLineWidth = 0;
     bool trackLeave = false;           // TrackMouseEvent(TME_LEAVE) asked for one WM_MOUSELEAVE
 };
 

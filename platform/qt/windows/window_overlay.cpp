@@ -59,6 +59,19 @@ QRect overlayItemArea(const OVERLAYITEM& item) {
 }
 
 void paintOverlay(QPainter& painter, const WindowRecord& record) {
+    if (record.overlayLine.size() > 1) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(record.overlayLineColour, record.overlayLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const std::vector<QPoint>& line = record.overlayLine;
+        size_t start = 0;
+        for (size_t i = 0; i <= line.size(); ++i) {
+            if (i < line.size() && line[i].x() != OVERLAY_LINE_BREAK) continue;
+            if (i - start > 1) painter.drawPolyline(line.data() + start, static_cast<int>(i - start));
+            start = i + 1;
+        }
+        painter.restore();
+    }
     for (const OVERLAYITEM& item : record.overlay) {
         if (item.kind == OVERLAY_TEXT_BOX) {
             QRect box = overlayItemArea(item).adjusted(0, 0, -1, -1);
@@ -114,5 +127,20 @@ BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count) {
     record->overlay.assign(items, items + count);
     for (const OVERLAYITEM& item : record->overlay) changed += overlayItemArea(item);
     if (!changed.isEmpty()) record->client->update(changed);
+    return TRUE;
+}
+
+BOOL WINAPI SetWindowOverlayLine(HWND window, const POINT* points, int count, COLORREF color, int width) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->client || count < 0 || (count > 0 && !points)) return FALSE;
+    std::vector<QPoint> line;
+    line.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) line.emplace_back(points[i].x, points[i].y);
+    if (line == record->overlayLine && record->overlayLineColour == colourOf(color) && record->overlayLineWidth == width)
+        return TRUE;  // unchanged: nothing to repaint
+    record->overlayLine = std::move(line);
+    record->overlayLineColour = colourOf(color);
+    record->overlayLineWidth = width;
+    record->client->update();
     return TRUE;
 }

@@ -22,7 +22,6 @@
 #include <deque>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -81,9 +80,10 @@ bool xdotool(const std::vector<std::string>& arguments) {
 }
 
 // The dialogs that could read or write a file, or print: never answered but by cancelling.
+// ("Open File", "Open CSV File", "Save File As", "Save Image As", "Save Points As", "Print")
 bool isFileOrPrintDialog(const std::string& name) {
-    static const std::set<std::string> titles = {"Open File", "Save File As", "Open CSV File", "Save Image As"};
-    return titles.count(name) > 0 || name.find("Print") != std::string::npos || name.find("Folder") != std::string::npos;
+    return name.rfind("Open ", 0) == 0 || name.rfind("Save ", 0) == 0 || name.find("Print") != std::string::npos ||
+           name.find("Folder") != std::string::npos;
 }
 
 constexpr char exitQuestionTitle[] = "Quorvant-SaveFile?";
@@ -108,7 +108,8 @@ Look look(Display& display, std::uint32_t mainId) {
         } else if (window.name.rfind("Graph Window-", 0) == 0) {
             look.scene.graph = window;
             ++look.scene.graphCount;
-        } else if (window.name.rfind("Instructions-", 0) == 0 || window.name.rfind("Function Instructions-", 0) == 0) {
+        } else if (window.name.rfind("Instructions-", 0) == 0 || window.name.rfind("Function Instructions-", 0) == 0 ||
+                   window.name.rfind("Points of Interest-", 0) == 0) {
             look.scene.helps.push_back(window);
         } else if (window.name == exitQuestionTitle) {
             look.exitQuestion = window;
@@ -319,8 +320,13 @@ private:
                 cancel(*front);
                 continue;
             }
-            display.focus(front->overrideRedirect ? options.window : front->id);
-            xdotool({"key", "Escape"});
+            // A box that Escape does not close gets the close box every third time.
+            if (!front->overrideRedirect && ++escapeTries[front->id] % 3 == 0) {
+                display.askToClose(front->id);
+            } else {
+                display.focus(front->overrideRedirect ? options.window : front->id);
+                xdotool({"key", "Escape"});
+            }
             sleepMs(200);
         }
         return false;
@@ -391,7 +397,7 @@ private:
     EventGenerator generator;
     PingMonitor ping;
     std::map<std::string, int> tally;
-    std::map<std::uint32_t, int> cancelTries;
+    std::map<std::uint32_t, int> cancelTries, escapeTries;
     std::string lastEvent = "none";
     const bool verbose = std::getenv("QVT_MONKEY_VERBOSE") != nullptr;
     std::map<std::string, int> sightings;

@@ -22,7 +22,7 @@ struct Scene {
     TopWindow main;
     std::optional<TopWindow> graph;  // the frontmost graph window
     int graphCount = 0;
-    std::vector<TopWindow> helps;   // the Instructions and Functions windows
+    std::vector<TopWindow> helps;   // the Instructions, Functions and Points of Interest windows
     std::vector<TopWindow> popups;  // open menus (override-redirect windows)
     std::vector<TopWindow> boxes;   // message boxes and whatever else the program shows
 };

@@ -6,7 +6,15 @@ namespace {
 
 void applyPen(SharedPainter& shared, HPEN pen) {
     if (shared.appliedPen == pen->serial) return;
-    shared.painter.setPen(pen->qpen);
+    if (pen->qpen.isCosmetic() && shared.device->devicePixelRatio() != 1) {
+        // On a HiDPI image a one-pixel pen is one logical pixel wide, as a native application
+        // at that ratio draws it, not one of the image's finer pixels.
+        QPen logical = pen->qpen;
+        logical.setCosmetic(false);
+        shared.painter.setPen(logical);
+    } else {
+        shared.painter.setPen(pen->qpen);
+    }
     shared.appliedPen = pen->serial;
 }
 

@@ -181,22 +181,26 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     return TRUE;
 }
 
+namespace {
+// Logs a polyline call with its points; true when it would draw (two points at least).
+BOOL recordPointList(HDC dc, const char* name, const POINT* points, int count) {
+    recorder_dc::GdiCall call;
+    call.name = name;
+    call.text = std::string(name) + "(" + std::to_string(count) + ":";
+    for (int i = 0; points && i < count; ++i) {
+        call.text += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+        call.points.push_back(points[i]);
+    }
+    call.text += ")";
+    call.numbers = {count};
+    dc->recorder->record(std::move(call));
+    return points && count >= 2;
+}
+}  // namespace
+
 BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
     if (!dc) return FALSE;
-    if (dc->recorder) {
-        recorder_dc::GdiCall call;
-        call.name = "Polyline";
-        call.text = "Polyline(" + std::to_string(count) + ":";
-        for (int i = 0; points && i < count; ++i) {
-            call.text +=
-                " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
-            call.points.push_back(points[i]);
-        }
-        call.text += ")";
-        call.numbers = {count};
-        dc->recorder->record(std::move(call));
-        return points && count >= 2;
-    }
+    if (dc->recorder) return recordPointList(dc, "Polyline", points, count);
     if (!points || count < 2) return FALSE;
     drawSegments(dc, points, count);
     return TRUE;
@@ -204,20 +208,7 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
 
 BOOL WINAPI PolylineFine(HDC dc, const POINT* points, int count) {
     if (!dc) return FALSE;
-    if (dc->recorder) {
-        recorder_dc::GdiCall call;
-        call.name = "PolylineFine";
-        call.text = "PolylineFine(" + std::to_string(count) + ":";
-        for (int i = 0; points && i < count; ++i) {
-            call.text +=
-                " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
-            call.points.push_back(points[i]);
-        }
-        call.text += ")";
-        call.numbers = {count};
-        dc->recorder->record(std::move(call));
-        return points && count >= 2;
-    }
+    if (dc->recorder) return recordPointList(dc, "PolylineFine", points, count);
     if (!points || count < 2) return FALSE;
     if (!dc->paint) return TRUE;
     if (!dc->paint->raster || dc->pen->smooth) {

@@ -18,20 +18,6 @@
 
 namespace {
 
-constexpr SettingField allFields[] = {
-    SettingField::MainTitle, SettingField::YAxisTitle, SettingField::YMin, SettingField::YMax,
-    SettingField::YSteps, SettingField::XAxisTitle, SettingField::XMin, SettingField::XMax,
-    SettingField::XSteps, SettingField::ParmMin, SettingField::ParmMax, SettingField::ParmSteps,
-    SettingField::K2, SettingField::K3, SettingField::K4, SettingField::FunctionText,
-    SettingField::ComparisonText};
-
-std::vector<std::string> settingTexts() {
-    std::vector<std::string> texts;
-    for (SettingField field : allFields) texts.push_back(readSettingText(field));
-    texts.push_back(std::to_string(angleUnit) + std::to_string(gridLines) + std::to_string(yAutoScale));
-    return texts;
-}
-
 // Stops once the drawing has taken samples samples (0: never), and notes what it saw.
 struct StopAfter {
     long long samples = 0;

@@ -18,19 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr SettingField allFields[] = {
-    SettingField::MainTitle, SettingField::YAxisTitle, SettingField::YMin, SettingField::YMax,
-    SettingField::YSteps, SettingField::XAxisTitle, SettingField::XMin, SettingField::XMax,
-    SettingField::XSteps, SettingField::ParmMin, SettingField::ParmMax, SettingField::ParmSteps,
-    SettingField::K2, SettingField::K3, SettingField::K4, SettingField::FunctionText,
-    SettingField::ComparisonText};
-
-std::vector<std::string> settingTexts() {
-    std::vector<std::string> texts;
-    for (SettingField field : allFields) texts.push_back(readSettingText(field));
-    return texts;
-}
-
 bool showsItem(HWND window, UINT kind, const std::string& part) {
     for (const OVERLAYITEM& item : testing_hooks::overlayItems(window)) {
         if (item.kind == kind && std::string(item.text).find(part) != std::string::npos) return true;

@@ -60,3 +60,9 @@ double slopeStartStep(double step, double x, bool logarithmic) {
     if (logarithmic) h = std::fmin(h, 0.5 * std::fabs(x));
     return h;
 }
+
+double slopeStartInRange(const AnalysisRange& range, double x) {
+    double step = rangeIsUsable(range) ? scanStepAt(range, x) : 0;
+    if (!(step > 0) || !std::isfinite(step)) step = 1e-3 * std::fmax(std::fabs(x), 1);
+    return slopeStartStep(step, x, range.logarithmic && x > 0);
+}

@@ -1,6 +1,7 @@
 // The value and the slope of a function at one x.
 #pragma once
 
+#include "analysis/analysis_range.h"
 #include "analysis/curve_function.h"
 
 struct Slope {
@@ -19,3 +20,7 @@ Slope slopeAt(const AnalysedFunction& f, double x, double start);
 // The first step for slopeAt at x on a scan of the range: a few sample steps, and never more
 // than half of |x| on a logarithmic axis (so that x - h stays positive).
 double slopeStartStep(double step, double x, bool logarithmic);
+
+// The first step for slopeAt at x on an analysis of the range: a few of its sample steps, or
+// a thousandth of |x| (at least of 1) when the range has no width.
+double slopeStartInRange(const AnalysisRange& range, double x);

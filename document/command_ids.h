@@ -53,3 +53,9 @@ constexpr int ID_VIEW_LIGHT_GRID = 326;
 constexpr int ID_POINTS_OF_INTEREST = 331;
 constexpr int ID_POINTS_COPY = 341;
 constexpr int ID_POINTS_SAVE = 342;
+
+// Table of Values... in the Analysis submenu (also Ctrl+T), and the buttons of its window.
+constexpr int ID_TABLE_OF_VALUES = 339;
+constexpr int ID_TABLE_SHOW = 351;
+constexpr int ID_TABLE_COPY = 352;
+constexpr int ID_TABLE_SAVE = 353;

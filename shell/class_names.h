@@ -8,6 +8,7 @@ inline constexpr char instructionsWindowClass[] = "insWin";
 inline constexpr char functionsWindowClass[] = "funcWin";
 inline constexpr char functionsWindowCreateClass[] = "FuncWin";
 inline constexpr char pointsWindowClass[] = "QvtPoints";
+inline constexpr char tableWindowClass[] = "QvtValues";
 
 // The built-in control class of the print buttons.
 inline constexpr char buttonControlClass[] = "BUTTON";

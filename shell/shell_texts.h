@@ -33,6 +33,16 @@ inline constexpr char pointsSaveButtonText[] = "Save As...";
 inline constexpr char savePointsDialogTitle[] = "Save Points As";
 inline constexpr char savePointsErrorTitle[] = "Error-Save Points";
 inline constexpr char noPointsText[] = "No function curve in view.";
+// The Table of Values window: its fields, buttons and the messages on what they hold.
+inline constexpr char tableOfValuesMenuText[] = "Table of Values...\tCtrl+T";
+inline constexpr char tableWindowCaption[] = "Table of Values-Quorvantigraph";
+inline constexpr char tableFromLabel[] = "From";
+inline constexpr char tableToLabel[] = "To";
+inline constexpr char tableStepLabel[] = "Step";
+inline constexpr char tableShowButtonText[] = "Show";
+inline constexpr char saveTableDialogTitle[] = "Save Table As";
+inline constexpr char saveTableErrorTitle[] = "Error-Save Table";
+inline constexpr char tableInputErrorTitle[] = "Table of Values";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 

@@ -28,14 +28,6 @@ AnalysisRange rangeAsked(const AnalyzeOptions& options, const AnalysisRange& gra
     return range;
 }
 
-// A first step for the slope: a few sample steps of the range, or of |x| when the range has
-// no width.
-double slopeStart(const AnalysisRange& range, double x) {
-    double step = rangeIsUsable(range) ? scanStepAt(range, x) : 0;
-    if (!(step > 0) || !std::isfinite(step)) step = 1e-3 * std::fmax(std::fabs(x), 1);
-    return slopeStartStep(step, x, range.logarithmic && x > 0);
-}
-
 void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
     QuietEvaluation quiet;
     EvalContext context;
@@ -50,7 +42,7 @@ void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
             v.x = x;
             v.y = f(x);
             v.defined = !std::isnan(v.y);
-            if (v.defined) v.slope = slopeAt(f, x, slopeStart(report.range, x));
+            if (v.defined) v.slope = slopeAt(f, x, slopeStartInRange(report.range, x));
             report.values[c].push_back(v);
         }
         for (const AreaRequest& a : options.areas) report.areas[c].push_back(AreaOver{a.from, a.to, integrate(f, a.from, a.to)});

@@ -26,6 +26,10 @@ void typeIntoControl(HWND control, const char* text);
 void pressKey(HWND window, int virtualKey);
 // Clicks a push button with the mouse.
 void clickButton(HWND button);
+// Clicks the header of a list view's column with the mouse.
+void clickListHeader(HWND list, int column);
+// The column whose header shows the sort arrow (-1: none), and which way it points.
+int listSortColumn(HWND list, bool& ascending);
 // Opens the menu that holds the item with this command ID on the window's menu bar and
 // chooses it. False when the bar has no such item.
 bool chooseMenuItem(HWND window, int commandId);

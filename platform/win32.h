@@ -6,5 +6,6 @@
 #include "platform/win32_types.h"
 #include "platform/win32_gdi.h"
 #include "platform/win32_user.h"
+#include "platform/win32_listview.h"
 #include "platform/win32_comdlg.h"
 #include "platform/win32_file.h"

@@ -115,6 +115,20 @@ QByteArray toControlText(const QString& text, bool multiLine) {
 }
 
 EditLine* lineOf(QWidget* w) { return dynamic_cast<EditLine*>(w); }
+
+// Enter in a single-line edit presses the default push button (BS_DEFPUSHBUTTON) among its
+// neighbours, as in a dialog; where there is none it does nothing.
+void pressDefaultButton(HWND edit) {
+    WindowRecord* record = recordOf(edit);
+    if (!record || !record->parent) return;
+    for (HWND child : childrenOf(record->parent)) {
+        WindowRecord* c = recordOf(child);
+        if (c && c->kind == WindowKind::Button && (c->style & BS_DEFPUSHBUTTON) && c->widget && c->widget->isEnabled()) {
+            notifyParent(child, BN_CLICKED);
+            return;
+        }
+    }
+}
 EditBox* boxOf(QWidget* w) { return dynamic_cast<EditBox*>(w); }
 
 QByteArray controlText(QWidget* widget) {
@@ -213,6 +227,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
     const HWND window = record.handle;
     const DWORD style = record.style;
     QWidget* widget = nullptr;
+    if (record.kind == WindowKind::ListView) return createListViewWidget(record, parent);
     if (record.kind == WindowKind::Edit && (style & ES_MULTILINE)) {
         auto* box = new EditBox(parent);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -243,6 +258,7 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         QObject::connect(line, &QLineEdit::textChanged, line, [window, line] {
             if (!line->programmatic) notifyParent(window, EN_CHANGE);
         });
+        QObject::connect(line, &QLineEdit::returnPressed, line, [window] { pressDefaultButton(window); });
         widget = line;
     } else if (record.kind == WindowKind::Button) {
         auto* button = new PushButton(fromProgramText(text), parent);
@@ -267,6 +283,8 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
 }
 
 LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* record = recordOf(window);
+    if (record && record->kind == WindowKind::ListView) return listViewProcedure(window, message, wParam, lParam);
     QWidget* widget = widgetOf(window);
     if (!widget) return 0;
     switch (message) {

@@ -56,6 +56,7 @@ bool builtInControl(LPCSTR name, WindowKind* kind) {
     if (sameName(n, "EDIT")) *kind = WindowKind::Edit;
     else if (sameName(n, "BUTTON")) *kind = WindowKind::Button;
     else if (sameName(n, "STATIC")) *kind = WindowKind::Static;
+    else if (sameName(n, WC_LISTVIEWA)) *kind = WindowKind::ListView;
     else return false;
     return true;
 }

@@ -31,7 +31,7 @@ struct WindowClassRecord {
     HCURSOR cursor = nullptr;
 };
 
-enum class WindowKind { TopLevel, CustomChild, Edit, Button, Static };
+enum class WindowKind { TopLevel, CustomChild, Edit, Button, Static, ListView };
 
 struct WindowRecord {
     HWND handle = nullptr;
@@ -85,8 +85,11 @@ std::vector<HWND> ownedBy(HWND window);
 
 // The procedure that handles a window's messages: its class procedure, or the control's own.
 LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The built-in handling of the control classes (window_controls.cpp).
+// The built-in handling of the control classes (window_controls.cpp), and of the list view
+// (window_list_view.cpp).
 LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* createListViewWidget(WindowRecord& record, QWidget* parent);
+LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Sends WM_COMMAND from a child to its parent.
 void notifyParent(HWND child, WORD code);

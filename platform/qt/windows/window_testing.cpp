@@ -1,5 +1,7 @@
 // Test hooks for windows (platform/testing_window.h): user input made of real Qt events.
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,6 +208,26 @@ void clickButton(HWND button) {
     QCoreApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+void clickListHeader(HWND list, int column) {
+    auto* view = qobject_cast<QTreeView*>(widgetOf(list));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    QPointF centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2.0, header->height() / 2.0);
+    QWidget* target = header->viewport();
+    QPointF global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+int listSortColumn(HWND list, bool& ascending) {
+    auto* view = qobject_cast<QTreeView*>(widgetOf(list));
+    if (!view || !view->header()->isSortIndicatorShown()) return -1;
+    ascending = view->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    return view->header()->sortIndicatorSection();
 }
 
 bool chooseMenuItem(HWND window, int commandId) {

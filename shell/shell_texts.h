@@ -33,6 +33,8 @@ inline constexpr char pointsSaveButtonText[] = "Save As...";
 inline constexpr char savePointsDialogTitle[] = "Save Points As";
 inline constexpr char savePointsErrorTitle[] = "Error-Save Points";
 inline constexpr char noPointsText[] = "No function curve in view.";
+inline constexpr char pointCountFormat[] = "%zu points";
+inline constexpr char pointCountOneText[] = "1 point";
 // The Table of Values window: its fields, buttons and the messages on what they hold.
 inline constexpr char tableOfValuesMenuText[] = "Table of Values...\tCtrl+T";
 inline constexpr char tableWindowCaption[] = "Table of Values-Quorvantigraph";
@@ -43,6 +45,16 @@ inline constexpr char tableShowButtonText[] = "Show";
 inline constexpr char saveTableDialogTitle[] = "Save Table As";
 inline constexpr char saveTableErrorTitle[] = "Error-Save Table";
 inline constexpr char tableInputErrorTitle[] = "Table of Values";
+inline constexpr char tableOneCurveFormat[] = "Curve: %s";
+inline constexpr char tableAllCurvesFormat[] = "All %d curves in view (select one on the graph for it alone)";
+inline constexpr char tableNotNumberFormat[] = "%s must be a number, such as -2.5 or 1E-3.";
+inline constexpr char tableStepZeroText[] = "Step must not be 0.";
+inline constexpr char tableStepAwayText[] = "Step leads away from To: give it the other sign.";
+inline constexpr char tableTooManyRowsFormat[] = "The table would have more than %d rows: take a larger step.";
+inline constexpr char tableTooManyRowsAllFormat[] =
+    "The table would have more than %d rows: take a larger step, or select one curve on the graph.";
+inline constexpr char tableStepTooSmallText[] = "Step is too small for numbers of this size: the rows would show the same x.";
+inline constexpr char tableUndefinedText[] = "undefined";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 

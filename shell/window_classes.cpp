@@ -4,6 +4,7 @@
 #include "shell/class_names.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/points_window.h"
+#include "shell/graph/values_window.h"
 #include "shell/help/help_windows.h"
 #include "shell/main/main_window.h"
 
@@ -30,6 +31,7 @@ bool registerWindowClasses(HINSTANCE instance) {
         {instructionsWindowClass, InstructionsWindowProc, white},
         {functionsWindowClass, FunctionsWindowProc, white},
         {pointsWindowClass, PointsWindowProc, white},
+        {tableWindowClass, TableWindowProc, white},
     };
     bool registered = true;
     for (const ClassEntry& entry : classes) {

@@ -1,4 +1,5 @@
-// The graph window's Analysis submenu: Points of Interest... (also Ctrl+I).
+// The graph window's Analysis submenu: Points of Interest... (also Ctrl+I), Table of Values...
+// (also Ctrl+T).
 #pragma once
 
 #include "platform/win32.h"

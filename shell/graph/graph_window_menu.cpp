@@ -1,6 +1,6 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Zoom to Nice
 // Limits, Save Image As... (also Ctrl+S), Copy Image (also Ctrl+C), the View and Analysis
-// submenus (Points of Interest also Ctrl+I); Escape ends a drag
+// submenus (Points of Interest also Ctrl+I, Table of Values also Ctrl+T); Escape ends a drag
 // without its zoom.
 #include "document/command_ids.h"
 #include "shell/graph/graph_analysis_menu.h"
@@ -54,6 +54,7 @@ void graphWindowKey(HWND window, WPARAM key) {
     else if (key == 'S' && controlHeld()) graphWindowCommand(window, ID_SAVE_IMAGE);
     else if (key == 'C' && controlHeld()) graphWindowCommand(window, ID_COPY_IMAGE);
     else if (key == 'I' && controlHeld()) graphWindowCommand(window, ID_POINTS_OF_INTEREST);
+    else if (key == 'T' && controlHeld()) graphWindowCommand(window, ID_TABLE_OF_VALUES);
 }
 
 bool graphWindowCommand(HWND window, int id) {

@@ -80,7 +80,8 @@ bool xdotool(const std::vector<std::string>& arguments) {
 }
 
 // The dialogs that could read or write a file, or print: never answered but by cancelling.
-// ("Open File", "Open CSV File", "Save File As", "Save Image As", "Save Points As", "Print")
+// ("Open File", "Open CSV File", "Save File As", "Save Image As", "Save Points As", "Save Table
+// As", "Print")
 bool isFileOrPrintDialog(const std::string& name) {
     return name.rfind("Open ", 0) == 0 || name.rfind("Save ", 0) == 0 || name.find("Print") != std::string::npos ||
            name.find("Folder") != std::string::npos;
@@ -109,7 +110,7 @@ Look look(Display& display, std::uint32_t mainId) {
             look.scene.graph = window;
             ++look.scene.graphCount;
         } else if (window.name.rfind("Instructions-", 0) == 0 || window.name.rfind("Function Instructions-", 0) == 0 ||
-                   window.name.rfind("Points of Interest-", 0) == 0) {
+                   window.name.rfind("Points of Interest-", 0) == 0 || window.name.rfind("Table of Values-", 0) == 0) {
             look.scene.helps.push_back(window);
         } else if (window.name == exitQuestionTitle) {
             look.exitQuestion = window;

@@ -46,7 +46,7 @@ const std::vector<std::string> pieces = {
 const std::vector<std::string> keys = {
     "Escape", "Escape", "Return", "Return", "BackSpace", "BackSpace", "Tab", "shift+Tab", "Left", "Right",
     "Up", "Down", "Delete", "Home", "End", "Page_Up", "Page_Down", "space", "ctrl+a", "ctrl+c", "ctrl+v",
-    "ctrl+x", "ctrl+z", "ctrl+s", "ctrl+i", "shift+Home", "shift+End", "F1", "F10", "Menu",
+    "ctrl+x", "ctrl+z", "ctrl+s", "ctrl+i", "ctrl+t", "shift+Home", "shift+End", "F1", "F10", "Menu",
 };
 // The mnemonics of every menu item but E&xit: in an open menu no letter can end the program.
 const std::vector<std::string> safeMenuLetters = {"o", "r", "d", "s", "a", "p", "c", "u", "l", "i", "f"};

@@ -135,11 +135,6 @@ TEST_F(GraphSelectionTest, PointsOfInterestListsEveryCurveAndCopiesAndSavesCsv) 
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), csv);
 
-    // The table in the window: aligned columns, the numbers in %.15G form.
-    const std::string table = pointsTableText(pointRowsOfDrawing(drawn(graph)));
-    EXPECT_EQ(table.substr(0, table.find("\r\n", table.find("\r\n") + 2) + 2),
-              "curve     kind                        x                  y\r\n"
-              "x^2-10    root                        -3.16227766016838  0\r\n");
     DestroyWindow(points);
 }
 

@@ -1,0 +1,27 @@
+// What the analysis windows share: a list-view table with fixed columns, filled from rows of
+// cell texts, its sort arrow, and saving its CSV text to a file the user picks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+struct ReportColumn {
+    const char* title;
+    bool number;  // right-aligned
+};
+
+// A list view in report view with these columns. With `sortable` a click on a header comes to
+// the parent as LVN_COLUMNCLICK.
+HWND createReportList(HWND parent, int id, const std::vector<ReportColumn>& columns, bool sortable);
+
+// Replaces the rows with these (one text per column) and widens the columns to their texts.
+void fillReportList(HWND list, const std::vector<std::vector<std::string>>& rows, int columns);
+
+// The sort arrow on `column` (up when ascending), none on the others.
+void showReportOrder(HWND list, const std::vector<ReportColumn>& columns, int column, bool descending);
+
+// Asks for a .csv path (starting from lastPath, which keeps the choice) and writes the text
+// there; a file that cannot be written is named in a message with errorTitle.
+void saveCsvAs(HWND owner, const std::string& csv, std::string& lastPath, const char* dialogTitle, const char* errorTitle);

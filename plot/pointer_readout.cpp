@@ -132,6 +132,14 @@ std::string curveReadoutName(const std::string& item, bool comparison, bool swep
     return name;
 }
 
+bool distanceToDrawnCurve(const DrawnGraph& drawn, const std::string& item, double k, int x, int y, double& distance) {
+    if (!drawn.mapped) return false;
+    QuietEvaluation quiet;
+    EvalContext context;
+    double nearestColumn = 0;
+    return nearestOnPolyline(drawn, context, item, k, x, y, curveSnapDistance + 0.5, distance, nearestColumn);
+}
+
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out) {
     if (!drawn.mapped || !insideFrame(drawn.layout, x, y)) return false;
     out = Readout{};

@@ -25,6 +25,11 @@ struct Readout {
 // shows a message here: a sample with a domain error is no curve to snap to.
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out);
 
+// How far (in device units) the drawn polyline of one function curve passes from a device
+// position, measured to its segments as the readout measures them (segments that run along the
+// frame's edge do not count). False when it comes no closer than the snap distance. Silent.
+bool distanceToDrawnCurve(const DrawnGraph& drawn, const std::string& item, double k, int x, int y, double& distance);
+
 // A curve's name as the readout gives it: the item's text (cut to 60 characters), "CE's " before
 // a comparison function, ", k=..." in "%G" form after a swept one, as the sweep legend writes it
 // for k values kSpacing apart.

@@ -1,7 +1,6 @@
 #include "shell/graph/graph_selection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "analysis/graph_curves.h"
@@ -10,24 +9,9 @@
 #include "plot/function_curves.h"
 #include "plot/pointer_readout.h"
 #include "plot/quiet_evaluation.h"
+#include "shell/graph/table_texts.h"
 
 namespace {
-
-// "%.15G" in the C locale, whatever the user's locale says.
-std::string fifteenDigits(double value) {
-    char text[40];
-    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
-    std::string out(text, end);
-    for (char& c : out)
-        if (c == 'e') c = 'E';
-    return out;
-}
-
-std::string shortest(double value) {
-    char text[40];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 // The curve's samples at the drawing's columns, as the drawing maps them.
 void traceLine(const DrawnGraph& drawn, const AnalysisGraph& graph, GraphSelection& selection) {
@@ -75,16 +59,13 @@ void findPoints(const DrawnGraph& drawn, GraphSelection& selection) {
 int curveNear(const DrawnGraph& drawn, POINT at) {
     if (!drawn.mapped || !insideFrame(drawn.layout, at.x, at.y)) return -1;
     AnalysisGraph graph = graphOfDrawing(drawn);
-    const double x = xAtColumn(drawn.layout, drawn.xScale, at.x);
-    QuietEvaluation quiet;
-    EvalContext context;
     int nearest = -1;
     double best = curveSnapDistance + 0.5;
     for (size_t c = 0; c < graph.curves.size(); ++c) {
-        CurveFunction curve = curveFunction(graph, graph.curves[c]);
-        double y = evaluateCurve(curve, context, x);
-        if (std::isnan(y) || y > drawn.yScale.maximum || y < drawn.yScale.minimum) continue;
-        double distance = std::fabs(rowOfY(drawn.layout, drawn.yScale, y) - at.y);
+        // The distance to the drawn line, not straight up or down: a click beside a steep part
+        // takes that curve too.
+        double distance = 0;
+        if (!distanceToDrawnCurve(drawn, graph.curves[c].text, graph.curves[c].k, at.x, at.y, distance)) continue;
         if (distance <= best) {  // on a tie the curve drawn later, which lies on top
             best = distance;
             nearest = static_cast<int>(c);
@@ -159,4 +140,4 @@ std::string markReadoutText(const MarkedPoint& point) {
     return kind + "  x = " + fifteenDigits(point.x) + "  y = " + fifteenDigits(point.y);
 }
 
-std::string markClipboardText(const MarkedPoint& point) { return shortest(point.x) + ", " + shortest(point.y); }
+std::string markClipboardText(const MarkedPoint& point) { return shortestDigits(point.x) + ", " + shortestDigits(point.y); }

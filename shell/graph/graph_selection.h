@@ -37,7 +37,8 @@ constexpr int selectedCurveWidth = 2;
 constexpr int markDiameter = 7;
 constexpr int markReach = 5;
 
-// The curve nearest the position within the readout's snap distance, or -1.
+// The curve whose drawn line passes nearest the position (measured to its segments, as the
+// readout snaps), within the readout's snap distance; -1 for none.
 int curveNear(const DrawnGraph& drawn, POINT at);
 
 // Selects curve (an index as curveNear gives it) and finds its points on the drawing. With

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include "document/command_ids.h"
+#include "shell/graph/graph_export.h"
+#include "shell/graph/graph_selection.h"
 #include "plot/plot_layout.h"
 #include "shell/graph/graph_view.h"
 #include "shell/graph/points_table.h"
@@ -105,6 +107,79 @@ TEST_F(GraphSelectionTest, MarksFollowAZoomAndEndWithEscapeOrAnEmptyClick) {
     click(graph, POINT{l.margin + 5, l.margin + 5});  // empty space near the top left corner
     EXPECT_FALSE(graphViewOf(graph)->selection.active);
     EXPECT_TRUE(marks(graph).empty());
+}
+
+TEST_F(GraphSelectionTest, AClickTakesTheCurveWhoseDrawnLineIsNearestEvenOnASteepPart) {
+    setField(SettingField::FunctionText, "=10*x=x");
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    struct Case {
+        const char* shows;
+        double x, y;     // a point of the graph
+        int dx, dy;      // pixels away from it
+        int curve;       // -1: none
+    } cases[] = {
+        {"beside the steep line, 3 px off (20 px above or below it)", 0.5, 5, 3, 0, 0},
+        {"beside it on the other side", -0.5, -5, -3, 0, 0},
+        {"beside it, 10 px off", 0.5, 5, 10, 0, -1},
+        {"above the flat line", 5, 5, 0, -4, 1},
+        {"far from both", -8, 8, 0, 0, -1},
+    };
+    const DrawnGraph& d = drawn(graph);
+    for (const Case& c : cases) {
+        POINT p = at(graph, c.x, c.y);
+        EXPECT_EQ(curveNear(d, POINT{p.x + c.dx, p.y + c.dy}), c.curve) << c.shows;
+    }
+    POINT steep = at(graph, 0.5, 5);
+    click(graph, POINT{steep.x + 3, steep.y});
+    ASSERT_TRUE(graphViewOf(graph)->selection.active);
+    EXPECT_EQ(graphViewOf(graph)->selection.name, "10*x") << "a real click selects it";
+}
+
+TEST_F(GraphSelectionTest, TheSelectedCurveIsHeavierOnTheScreenOnly) {
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    QTemporaryDir folder;
+    auto exported = [&](const char* name) {
+        const std::string path = QDir(folder.path()).filePath(name).toStdString();
+        enableFileDialogHook(true);
+        scriptFileDialog({{false, path}});
+        saveGraphImageAs(graph);
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    auto drawnPixels = [&] {  // what the window's paints drew, which prints and images hold
+        UpdateWindow(graph);
+        return qtplatform::recordOf(graph)->image.convertToFormat(QImage::Format_RGB32);
+    };
+    // The curve's pixels (smoothed edges of the heavier line included) where it runs inside the
+    // frame, from x = -2 to 2, above the frame's bottom edge at y = -10.
+    const POINT corner = at(graph, -2, -5), across = at(graph, 2, -10);
+    auto bluePixels = [&](const QImage& image) {
+        int count = 0;
+        for (int y = corner.y; y < across.y - 1; ++y)
+            for (int x = corner.x; x <= across.x; ++x) {
+                QRgb p = image.pixel(x, y);
+                count += qBlue(p) - std::max(qRed(p), qGreen(p)) > 60;
+            }
+        return count;
+    };
+    const int thin = bluePixels(clientImage(graph));
+    const QImage before = drawnPixels();
+    const QByteArray svgBefore = exported("before.svg");
+    ASSERT_FALSE(svgBefore.isEmpty());
+
+    click(graph, at(graph, 2, -6));
+    ASSERT_TRUE(graphViewOf(graph)->selection.active);
+    const int heavy = bluePixels(clientImage(graph));
+    EXPECT_GT(heavy, thin * 2) << "the screen shows the curve two pixels wide: " << thin << " -> " << heavy;
+    EXPECT_TRUE(drawnPixels() == before) << "the drawing itself is unchanged";
+    EXPECT_TRUE(QImage::fromData(exported("after.png"), "PNG").convertToFormat(QImage::Format_RGB32) == before)
+        << "a PNG holds the thin curve";
+    EXPECT_EQ(exported("after.svg"), svgBefore) << "so does an SVG (and a print, drawn the same way)";
+
+    pressKey(graph, VK_ESCAPE);
+    EXPECT_EQ(bluePixels(clientImage(graph)), thin) << "the end of the selection takes it away";
 }
 
 TEST_F(GraphSelectionTest, PointsOfInterestListsEveryCurveAndCopiesAndSavesCsv) {

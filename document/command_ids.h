@@ -48,6 +48,12 @@ constexpr int ID_VIEW_LINE_WIDTH_2 = 324;
 constexpr int ID_VIEW_LINE_WIDTH_3 = 325;
 constexpr int ID_VIEW_LIGHT_GRID = 326;
 
+// The analysis drawn on the graph, toggles of the Analysis submenu.
+constexpr int ID_DERIVATIVE_CURVES = 332;
+constexpr int ID_INTEGRAL_CURVES = 333;
+constexpr int ID_TANGENT_AT_POINTER = 334;
+constexpr int ID_AREA_UNDER_CURVE = 335;
+
 // The graph window's Analysis submenu (Points of Interest also Ctrl+I), and the buttons of the
 // Points of Interest window.
 constexpr int ID_POINTS_OF_INTEREST = 331;

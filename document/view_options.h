@@ -6,6 +6,23 @@
 inline constexpr int minimumCurveWidth = 1;
 inline constexpr int maximumCurveWidth = 3;
 
+// What the analysis adds to a drawing: the slope and the running integral of every function
+// curve, a tangent, a shaded area. Not the user's lasting choices: never in the preferences
+// file. Curves are counted as the analysis lists them: the main text's non-empty items at
+// every sweep step, then the comparison text's, from 0.
+struct CurveAnalysisView {
+    bool derivatives = false;  // each curve's slope, dashed in its colour
+    bool integrals = false;    // each curve's integral from the frame's left edge, dash-dotted
+    int tangentCurve = -1;     // the tangent to this curve at tangentX; -1 none
+    double tangentX = 0;
+    int areaCurve = -1;        // the area between this curve and y = 0 from areaFrom to areaTo
+    double areaFrom = 0;
+    double areaTo = 0;
+
+    bool any() const { return derivatives || integrals || tangentCurve >= 0 || areaCurve >= 0; }
+    bool operator==(const CurveAnalysisView&) const = default;
+};
+
 struct ViewOptions {
     bool curveColours = false;  // each curve its own colour, and the texts naming it too
     bool smoothLines = false;   // curves and markers anti-aliased
@@ -14,6 +31,7 @@ struct ViewOptions {
     // Not one of the user's choices, and never in the preferences file: the exports to vector
     // files set it, so that curves keep their places between the pixels.
     bool finePoints = false;
+    CurveAnalysisView analysis;  // set by the graph window and render, never saved
 
     bool operator==(const ViewOptions&) const = default;
 };

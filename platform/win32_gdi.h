@@ -136,6 +136,9 @@ BOOL WINAPI PolylineFine(HDC dc, const POINT* points, int count);
 // the selected pen, filled with the selected brush.
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom);
+// A closed shape through the points, the last joined to the first: filled with the selected
+// brush (alternate filling) and outlined with the selected pen.
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count);
 
 // Text: (x, y) is the text's top-left corner (before any rotation of the font).
 BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length);

@@ -88,10 +88,15 @@ bool checkLogarithmicAxis(const AxisScale& scale, Axis axis, int labelsPerDecade
     return true;
 }
 
+double decadeSpanOf(const AxisScale& scale, int n) {
+    double b = scale.minimum;
+    return std::log10(logLabelValue(b, n, logLabelCount(b, scale.maximum, n) - 1) / b);
+}
+
 void drawLogarithmicAxis(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int n, Marks tick) {
     double b = scale.minimum;
     int count = logLabelCount(b, scale.maximum, n);
-    scale.decadeSpan = std::log10(logLabelValue(b, n, count - 1) / b);
+    scale.decadeSpan = decadeSpanOf(scale, n);
     bool spanUsable = scale.decadeSpan > 0;  // false when only the first label is shown
 
     int m = layout.margin;
@@ -120,6 +125,11 @@ void drawLogarithmicAxis(HDC hdc, const PlotLayout& layout, AxisScale& scale, Ax
 }
 
 }  // namespace
+
+double logarithmicDecadeSpan(const AxisScale& scale, int labelsPerDecade) {
+    if (!(scale.minimum > 0 && scale.maximum > 0) || labelMultipliers(labelsPerDecade).empty()) return 0;
+    return decadeSpanOf(scale, labelsPerDecade);
+}
 
 bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines, bool lightGrid) {
     bool light = gridLines && lightGrid;

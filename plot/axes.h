@@ -14,4 +14,8 @@
 bool drawAxes(HDC hdc, const PlotLayout& layout, AxisScale& scale, Axis axis, int steps, bool gridLines,
               bool lightGrid = false);
 
+// The decade span drawAxes will give a logarithmic axis, without drawing or asking anything;
+// 0 when it would refuse the axis.
+double logarithmicDecadeSpan(const AxisScale& scale, int labelsPerDecade);
+
 inline constexpr COLORREF lightGridColour = RGB(200, 200, 200);

@@ -27,6 +27,9 @@ public:
     // changes.
     void selectForCurve(int index);
     bool colouringCurves() const { return coloured_ && !oneForAll_; }
+    // The curves' pen width and PS_SMOOTH (or 0), for pens of other styles that go with them.
+    int width() const { return width_; }
+    int smoothFlag() const { return style_ & PS_SMOOTH; }
 
 private:
     GdiResources& resources_;

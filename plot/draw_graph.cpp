@@ -6,6 +6,7 @@
 #include "expr/preprocess.h"
 #include "plot/auto_scale.h"
 #include "plot/axes.h"
+#include "plot/curve_analysis_drawing.h"
 #include "plot/curve_pens.h"
 #include "plot/data_curves.h"
 #include "plot/drawing_watch.h"
@@ -57,10 +58,22 @@ bool drawAxesAndZeroLines(HDC hdc, const PlotLayout& layout, AxisScale& xScale, 
 
 // The samples the function curves of a drawing take (data sets count none), for the progress
 // of a watched one.
-long long expectedSamples(size_t mainFunctions, size_t comparisonFunctions, const PlotSettings& settings) {
+long long expectedSamples(size_t mainFunctions, size_t comparisonFunctions, const PlotSettings& settings,
+                          const CurveAnalysisView& analysis) {
     long long curves = static_cast<long long>(mainFunctions + comparisonFunctions) * settings.sweep.steps;
     long long scans = settings.yAutoScale ? static_cast<long long>(mainFunctions) * settings.sweep.steps : 0;
-    return curves * samplesPerFunctionCurve + scans * autoScaleSamplesPerCurve;
+    return curves * samplesPerFunctionCurve + scans * autoScaleSamplesPerCurve +
+           curveAnalysisSamples(analysis, static_cast<size_t>(curves));
+}
+
+// The area is shaded before the axes, so that grid and zero lines lie over it; a logarithmic
+// scale gets the decade span its axis is about to take.
+void shadeAreaUnderAxes(HDC hdc, const PlotLayout& layout, AxisScale xScale, AxisScale yScale, int xSteps,
+                        int ySteps, const CurveAnalysisInput& input, const CurveAnalysisView& view) {
+    if (view.areaCurve < 0) return;
+    if (xScale.logarithmic) xScale.decadeSpan = logarithmicDecadeSpan(xScale, xSteps);
+    if (yScale.logarithmic) yScale.decadeSpan = logarithmicDecadeSpan(yScale, ySteps);
+    shadeArea(hdc, layout, xScale, yScale, input, view);
 }
 
 int resultOf(CurvesOutcome outcome) {
@@ -112,7 +125,14 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     ItemList comparisonItems;
     if (hasComparison) splitItems(comparison, false, comparisonItems);
     expectDrawingSamples(expectedSamples(dataMode ? 0 : items.items.size(),
-                                         comparisonIsData ? 0 : comparisonItems.items.size(), settings));
+                                         comparisonIsData ? 0 : comparisonItems.items.size(), settings, view.analysis));
+    CurveAnalysisInput analysed{dataMode ? nullptr : &items,
+                                hasComparison && !comparisonIsData ? &comparisonItems : nullptr,
+                                settings.angleUnit,
+                                settings.sweep,
+                                settings.fixed,
+                                settings.sweepLegend,
+                                pens.coloured()};
 
     AxisScale xScale{settings.xMin, settings.xMax, xAxisIsLogarithmic(settings.graphType), 0};
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};
@@ -129,6 +149,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     layOut(layout, yScale.minimum, yScale.maximum, ySteps);
 
     drawFrame(hdc, layout, printing);
+    shadeAreaUnderAxes(hdc, layout, xScale, yScale, xSteps, ySteps, analysed, view.analysis);
     if (!drawAxesAndZeroLines(hdc, layout, xScale, yScale, xSteps, ySteps, settings.gridLines != 0, view.lightGrid))
         return 0;
     if (drawn != nullptr) {
@@ -167,20 +188,23 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
         drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens);
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
+    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis);
 
-    if (!hasComparison) return 0;
-    if (!comparisonIsData) {
-        TextColour colour(hdc, red, pens.coloured());
-        comparisonCaption(hdc, layout, comparison);
+    if (hasComparison) {
+        if (!comparisonIsData) {
+            TextColour colour(hdc, red, pens.coloured());
+            comparisonCaption(hdc, layout, comparison);
+        }
+        pens.selectOne(red);
+        if (!comparisonIsData) {
+            curves.items = &comparisonItems;
+            CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr, &pens);
+            if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
+            if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
+        } else {
+            drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points);
+        }
     }
-    pens.selectOne(red);
-    if (!comparisonIsData) {
-        curves.items = &comparisonItems;
-        CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr, &pens);
-        if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
-        if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
-    } else {
-        drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points);
-    }
+    if (!drawDerivedCurves(hdc, resources, pens, layout, xScale, yScale, analysed, view.analysis)) return drawingStopped;
     return 0;
 }

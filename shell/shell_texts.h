@@ -27,6 +27,10 @@ inline constexpr char lightGridMenuText[] = "Light Grid";
 // The Analysis submenu and the Points of Interest window.
 inline constexpr char analysisMenuText[] = "Analysis";
 inline constexpr char pointsOfInterestMenuText[] = "Points of Interest...\tCtrl+I";
+inline constexpr char derivativeCurvesMenuText[] = "Derivative Curves";
+inline constexpr char integralCurvesMenuText[] = "Integral Curves";
+inline constexpr char tangentAtPointerMenuText[] = "Tangent at Pointer";
+inline constexpr char areaUnderCurveMenuText[] = "Area Under Curve\tCtrl+Drag";
 inline constexpr char pointsWindowCaption[] = "Points of Interest-Quorvantigraph";
 inline constexpr char pointsCopyButtonText[] = "Copy";
 inline constexpr char pointsSaveButtonText[] = "Save As...";

@@ -11,7 +11,7 @@
 #include "expr/evaluator.h"
 #include "platform/export_dc.h"
 #include "plot/draw_graph.h"
-#include "shell/graph/view_choice.h"
+#include "shell/graph/graph_analysis_marks.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -70,9 +70,9 @@ bool askForImageName(HWND owner, char (&path)[pathCapacity], const ImageKind** k
 
 enum class WriteResult { Written, Failed, DrawingStopped };
 
-// The window's view options, with the curves' points kept between the pixels.
-ViewOptions vectorView() {
-    ViewOptions view = currentViewOptions();
+// The window's view options and analysis, with the curves' points kept between the pixels.
+ViewOptions vectorView(HWND graphWindow) {
+    ViewOptions view = graphDrawingView(graphWindow);
     view.finePoints = true;
     return view;
 }
@@ -87,7 +87,7 @@ WriteResult writeVectorImage(HWND graphWindow, int format, const char* path) {
     HDC dc = CreateExportDCA(format, path, width, height);
     if (dc == nullptr) return WriteResult::Failed;
     // After an evaluation error the window shows no graph until Plot; neither does its image.
-    if (errorReported == 0 && drawGraph(dc, width, height, false, vectorView(), nullptr) != 0) {
+    if (errorReported == 0 && drawGraph(dc, width, height, false, vectorView(graphWindow), nullptr) != 0) {
         DeleteDC(dc);
         return WriteResult::DrawingStopped;
     }

@@ -83,6 +83,12 @@ void refreshGraphOverlay(HWND window, GraphView& view) {
     Readout readout;
     if (text.empty() && view.pointerInside && readoutAt(view.drawn, view.pointer.x, view.pointer.y, readout))
         text = readoutText(readout);
+    // The tangent's slope while the pointer is on its curve; the area until its selection ends.
+    auto append = [&text](const std::string& more) {
+        if (!more.empty()) text += (text.empty() ? "" : "   ") + more;
+    };
+    if (view.pointerInside) append(tangentReadoutText(view));
+    if (keepAreaWithSelection(window, view)) append(areaReadoutText(view));
     if (view.pointerInside && view.zoomStopped) text += (text.empty() ? "" : "   ") + std::string(zoomStopsNote);
     const std::vector<POINT>& line = view.selection.line;
     SetWindowOverlayLine(window, line.data(), view.selection.active ? static_cast<int>(line.size()) : 0,

@@ -6,9 +6,10 @@
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
 #include "plot/zoom_history.h"
+#include "shell/graph/graph_analysis_marks.h"
 #include "shell/graph/graph_selection.h"
 
-enum class GraphDrag { None, Band, Pan };
+enum class GraphDrag { None, Band, Pan, Area };  // Area: a Ctrl+drag on the selected curve
 
 struct GraphView {
     DrawnGraph drawn;  // the latest drawing on the window
@@ -37,6 +38,7 @@ struct GraphView {
     int stoppedAtPercent = -1;  // the latest drawing was stopped this far (-1: it was not)
 
     GraphSelection selection;  // the curve clicked on, and its marks
+    GraphAnalysisMarks marks;  // the tangent and the shaded area drawn on the graph
 };
 
 GraphView* graphViewOf(HWND window);

@@ -34,7 +34,7 @@ void onPaint(HWND window) {
     if (GraphView* view = graphViewOf(window)) view->stoppedAtPercent = -1;
     // After an evaluation error nothing is drawn until Plot or a text change clears the flag.
     if (errorReported == 0) {
-        stopped = drawGraphWatched(window, dc, drawingWidth, drawingHeight, false, currentViewOptions(), &drawn,
+        stopped = drawGraphWatched(window, dc, drawingWidth, drawingHeight, false, graphDrawingView(window), &drawn,
                                    &percentDone);
     }
     EndPaint(window, &paint);
@@ -55,6 +55,7 @@ void onPaint(HWND window) {
     if (GraphView* view = graphViewOf(window)) {
         view->drawn = std::move(drawn);
         followSelection(view->drawn, view->selection);
+        keepAreaWithSelection(window, *view);
         if (stopped == drawingStopped) view->stoppedAtPercent = percentDone;
         refreshGraphOverlay(window, *view);
     }

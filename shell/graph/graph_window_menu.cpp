@@ -41,6 +41,7 @@ void showGraphContextMenu(HWND window, LPARAM screenPosition) {
         ClientToScreen(window, &at);
     }
     markGraphViewMenu();
+    markGraphAnalysisMenu();
     int id = TrackPopupMenu(contextMenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     if (id != 0 && IsWindow(window)) graphWindowCommand(window, id);
 }

@@ -87,7 +87,16 @@ void onMove(HWND window, GraphView& view, POINT at) {
     trackLeave(window, view);
     if (view.drag == GraphDrag::Band) view.dragNow = clampToFrame(view.drawn.layout, at);
     if (view.drag == GraphDrag::Pan) panTo(window, view, at);
+    if (view.drag == GraphDrag::Area) dragArea(window, view, view.dragStart.x, at.x, false);
+    followTangent(window, view, at);
     refreshGraphOverlay(window, view);
+}
+
+// Ctrl with the left button on a selected curve, while Area Under Curve is on, shades the
+// area under it across the drag.
+bool startsArea(const GraphView& view, UINT message, WPARAM wParam) {
+    return message == WM_LBUTTONDOWN && (wParam & MK_CONTROL) != 0 && (wParam & MK_SHIFT) == 0 &&
+           analysisToggles().area && view.selection.active;
 }
 
 bool sameRanges(const RangeTexts& a, const RangeTexts& b) {
@@ -130,6 +139,7 @@ void onWheel(HWND window, GraphView& view, WPARAM wParam, LPARAM lParam) {
 bool cancelGraphDrag(HWND window, GraphView& view) {
     if (view.drag == GraphDrag::None) return false;
     bool panned = view.drag == GraphDrag::Pan && view.panMoved;
+    if (view.drag == GraphDrag::Area) clearArea(window, view);
     endDrag(view);
     if (panned) zoomBack(window, view);  // the pan's one step of the history
     refreshGraphOverlay(window, view);
@@ -148,7 +158,7 @@ bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MBUTTONDOWN:
         if (view->drag == GraphDrag::None && overFrame(*view, at)) {
             bool pan = message == WM_MBUTTONDOWN || (wParam & MK_SHIFT) != 0;
-            startDrag(window, *view, pan ? GraphDrag::Pan : GraphDrag::Band, at);
+            startDrag(window, *view, startsArea(*view, message, wParam) ? GraphDrag::Area : pan ? GraphDrag::Pan : GraphDrag::Band, at);
             refreshGraphOverlay(window, *view);
         }
         return true;
@@ -162,6 +172,11 @@ bool graphMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         } else if (view->drag == GraphDrag::Pan) {
             panTo(window, *view, at);
             endDrag(*view);
+        } else if (view->drag == GraphDrag::Area && message == WM_LBUTTONUP) {
+            endDrag(*view);
+            // A Ctrl+click takes the area away.
+            if (isClick(view->dragStart, at)) clearArea(window, *view);
+            else dragArea(window, *view, view->dragStart.x, at.x, true);
         }
         if (GraphView* still = graphViewOf(window)) refreshGraphOverlay(window, *still);
         return true;

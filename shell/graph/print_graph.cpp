@@ -4,6 +4,7 @@
 
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
+#include "shell/graph/graph_analysis_marks.h"
 #include "shell/graph/view_choice.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/watched_drawing.h"
@@ -23,7 +24,7 @@ void printGraph() {
         // A long drawing shows its progress over the graph window, where Escape stops it: the
         // job is then cancelled, and no part of the page is printed.
         HWND progressWindow = graphWindowHandle();
-        const ViewOptions view = currentViewOptions();
+        const ViewOptions view = progressWindow != nullptr ? graphDrawingView(progressWindow) : currentViewOptions();
         int result = progressWindow != nullptr
                          ? drawGraphWatched(progressWindow, printer, width, height, true, view, nullptr)
                          : drawGraph(printer, width, height, true, view, nullptr);

@@ -5,6 +5,7 @@
 
 #include "document/number_fields.h"
 #include "expr/decimal_reading.h"
+#include "tools/qvtplot/analysis_arguments.h"
 #include "tools/qvtplot/render_names.h"
 #include "tools/qvtplot/view_arguments.h"
 #include "tools/qvtplot/time_limit.h"
@@ -84,6 +85,7 @@ CommandLine parseRender(int argc, char** argv) {
     line.command = Command::Render;
     bool haveOutput = false, haveCalls = false, haveSize = false, haveDirectory = false, haveFormat = false;
     bool haveWidth = false;
+    AnalysisArguments analysis;
     bool optionsEnded = false;
     RenderOutput format = RenderOutput::Png;
     for (int i = 2; i < argc; ++i) {
@@ -126,7 +128,8 @@ CommandLine parseRender(int argc, char** argv) {
                 continue;
             }
             std::string problem;
-            if (readViewArgument(argc, argv, i, line.view, haveWidth, problem)) {
+            if (readViewArgument(argc, argv, i, line.view, haveWidth, problem) ||
+                readAnalysisArgument(argc, argv, i, analysis, problem)) {
                 if (!problem.empty()) return invalid(problem);
                 continue;
             }
@@ -134,6 +137,9 @@ CommandLine parseRender(int argc, char** argv) {
         }
         line.graphFiles.push_back(arg);
     }
+    std::string analysisProblem;
+    applyAnalysisArguments(analysis, line.view.analysis, analysisProblem);
+    if (!analysisProblem.empty()) return invalid(analysisProblem);
     if (line.graphFiles.empty()) return invalid("no graph file given");
     line.graphFile = line.graphFiles.front();
     if (haveDirectory) {

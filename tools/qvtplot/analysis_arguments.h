@@ -1,0 +1,23 @@
+// The analysis drawn by render, on the command line: --derivatives, --integrals, --tangent X,
+// --area X1:X2 and --curve N (the curve the tangent and the area belong to, counted from 1 as
+// analyze lists them; the first when not given).
+#pragma once
+
+#include <string>
+
+#include "document/view_options.h"
+
+struct AnalysisArguments {
+    bool derivatives = false, integrals = false;
+    bool tangent = false, area = false, curveGiven = false;
+    double tangentX = 0, areaFrom = 0, areaTo = 0;
+    int curve = 1;
+};
+
+// Reads the analysis option at argv[i] (and its value, moving i past it). False when argv[i]
+// is none; true when it is one, with problem set when it is wrong.
+bool readAnalysisArgument(int argc, char** argv, int& i, AnalysisArguments& arguments, std::string& problem);
+
+// The options as the drawing takes them; problem set (and view untouched) when --curve came
+// without a tangent or an area to apply to.
+void applyAnalysisArguments(const AnalysisArguments& arguments, CurveAnalysisView& view, std::string& problem);

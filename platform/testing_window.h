@@ -28,8 +28,9 @@ void pressKey(HWND window, int virtualKey);
 void clickButton(HWND button);
 // Clicks the header of a list view's column with the mouse.
 void clickListHeader(HWND list, int column);
-// The column whose header shows the sort arrow (-1: none), and which way it points.
-int listSortColumn(HWND list, bool& ascending);
+// The column whose header shows the sort arrow (-1: none), and whether it points up
+// (HDF_SORTUP) or down.
+int listSortArrow(HWND list, bool& up);
 // Opens the menu that holds the item with this command ID on the window's menu bar and
 // chooses it. False when the bar has no such item.
 bool chooseMenuItem(HWND window, int commandId);

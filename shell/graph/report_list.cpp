@@ -7,6 +7,7 @@
 
 namespace {
 constexpr DWORD pathCapacity = 512;
+constexpr int minimumColumnWidth = 90;
 constexpr char csvFilter[] = "CSV File (*.csv)\0*.csv\0";
 }  // namespace
 
@@ -41,7 +42,12 @@ void fillReportList(HWND list, const std::vector<std::vector<std::string>>& rows
             SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         }
     }
-    for (int c = 0; c < columns; ++c) SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), LVSCW_AUTOSIZE_USEHEADER);
+    for (int c = 0; c < columns; ++c) {
+        SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), LVSCW_AUTOSIZE_USEHEADER);
+        // Short numbers get room for the longer ones a step or zoom brings, so columns stay put.
+        if (SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0) < minimumColumnWidth)
+            SendMessageA(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), minimumColumnWidth);
+    }
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
 }
 

@@ -115,20 +115,20 @@ TEST_F(ListView, AHeaderClickIsReportedAndTheProgramShowsTheOrder) {
     EXPECT_EQ(notices[0].iSubItem, 2);
     EXPECT_EQ(column(list, 0), (std::vector<std::string>{"b", "a"})) << "the control sorts nothing itself";
 
-    bool ascending = false;
+    bool up = false;
     LVCOLUMNA format = {};
     format.mask = LVCF_FMT;
     format.fmt = LVCFMT_RIGHT | HDF_SORTDOWN;
     EXPECT_TRUE(SendMessageA(list, LVM_SETCOLUMNA, 2, reinterpret_cast<LPARAM>(&format)));
-    EXPECT_EQ(testing_hooks::listSortColumn(list, ascending), 2);
-    EXPECT_FALSE(ascending);
+    EXPECT_EQ(testing_hooks::listSortArrow(list, up), 2);
+    EXPECT_FALSE(up);
     format.fmt = LVCFMT_LEFT | HDF_SORTUP;
     SendMessageA(list, LVM_SETCOLUMNA, 0, reinterpret_cast<LPARAM>(&format));
-    EXPECT_EQ(testing_hooks::listSortColumn(list, ascending), 0) << "one arrow: it moves to the other column";
-    EXPECT_TRUE(ascending);
+    EXPECT_EQ(testing_hooks::listSortArrow(list, up), 0) << "one arrow: it moves to the other column";
+    EXPECT_TRUE(up);
     format.fmt = LVCFMT_LEFT;
     SendMessageA(list, LVM_SETCOLUMNA, 0, reinterpret_cast<LPARAM>(&format));
-    EXPECT_EQ(testing_hooks::listSortColumn(list, ascending), -1);
+    EXPECT_EQ(testing_hooks::listSortArrow(list, up), -1);
     EXPECT_FALSE(SendMessageA(list, LVM_SETCOLUMNA, 9, reinterpret_cast<LPARAM>(&format))) << "no such column";
 
     HWND fixed = makeList(LVS_NOSORTHEADER);

@@ -14,6 +14,8 @@
 namespace qtplatform {
 namespace {
 
+constexpr int cellMargin = 6;  // pixels beside the widest text of an autosized column
+
 class ListView : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
@@ -51,7 +53,9 @@ void applyColumn(ListView* list, int column, const LVCOLUMNA& format) {
         header->setTextAlignment(column, alignment);
         QHeaderView* bar = list->header();
         if (format.fmt & (HDF_SORTUP | HDF_SORTDOWN)) {
-            bar->setSortIndicator(column, (format.fmt & HDF_SORTUP) ? Qt::AscendingOrder : Qt::DescendingOrder);
+            // Qt's header draws its arrow pointing down for an ascending order, up for a
+            // descending one: HDF_SORTUP asks for the arrow that points up.
+            bar->setSortIndicator(column, (format.fmt & HDF_SORTUP) ? Qt::DescendingOrder : Qt::AscendingOrder);
             bar->setSortIndicatorShown(true);
         } else if (bar->sortIndicatorSection() == column) {
             bar->setSortIndicatorShown(false);
@@ -114,9 +118,10 @@ LRESULT getItemText(ListView* list, WPARAM row, LVITEMA* item) {
 LRESULT setColumnWidth(ListView* list, int column, int width) {
     if (column < 0 || column >= list->columnCount()) return FALSE;
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
-        // Qt measures the header's text too; the cells' own width is what LVSCW_AUTOSIZE asks.
-        list->resizeColumnToContents(column);
-        if (width == LVSCW_AUTOSIZE) list->header()->resizeSection(column, std::max(list->cellsWidth(column), 8));
+        // The widest text and a margin on each side, so that neighbouring columns do not touch.
+        int widest = list->cellsWidth(column);
+        if (width == LVSCW_AUTOSIZE_USEHEADER) widest = std::max(widest, list->header()->sectionSizeHint(column));
+        list->header()->resizeSection(column, widest + 2 * cellMargin);
     } else if (width >= 0) {
         list->header()->resizeSection(column, width);
     }
@@ -142,7 +147,7 @@ QWidget* createListViewWidget(WindowRecord& record, QWidget* parent) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QHeaderView* header = list->header();
-    header->setStretchLastSection(true);
+    header->setStretchLastSection(false);  // columns keep their widths; the rest stays empty
     header->setSectionsMovable(false);
     header->setSectionsClickable(!(record.style & LVS_NOSORTHEADER));
     header->setSortIndicatorShown(false);

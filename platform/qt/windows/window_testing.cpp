@@ -223,10 +223,10 @@ void clickListHeader(HWND list, int column) {
     QCoreApplication::sendEvent(target, &release);
 }
 
-int listSortColumn(HWND list, bool& ascending) {
+int listSortArrow(HWND list, bool& up) {
     auto* view = qobject_cast<QTreeView*>(widgetOf(list));
     if (!view || !view->header()->isSortIndicatorShown()) return -1;
-    ascending = view->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    up = view->header()->sortIndicatorOrder() == Qt::DescendingOrder;  // drawn pointing up
     return view->header()->sortIndicatorSection();
 }
 

@@ -76,8 +76,8 @@ TEST_F(AnalysisWindows, PointsSortByTheClickedColumnAndCopyAndSaveInThatOrder) {
         {"x^2-10", "intersection with CE's 2*x", "4.3166247903554", "8.6332495807108"},
     };
     ASSERT_EQ(listCells(list), listed);
-    bool ascending = false;
-    EXPECT_EQ(listSortColumn(list, ascending), -1) << "no arrow before a sort";
+    bool up = false;
+    EXPECT_EQ(listSortArrow(list, up), -1) << "no arrow before a sort";
 
     struct Click {
         const char* shows;
@@ -97,8 +97,8 @@ TEST_F(AnalysisWindows, PointsSortByTheClickedColumnAndCopyAndSaveInThatOrder) {
         std::vector<std::vector<std::string>> expected;
         for (int i : click.order) expected.push_back(listed[static_cast<size_t>(i)]);
         EXPECT_EQ(listCells(list), expected) << click.shows;
-        EXPECT_EQ(listSortColumn(list, ascending), click.column) << click.shows;
-        EXPECT_EQ(ascending, click.ascending) << click.shows;
+        EXPECT_EQ(listSortArrow(list, up), click.column) << click.shows;
+        EXPECT_EQ(up, click.ascending) << "up when ascending" << click.shows;
     }
 
     const std::string csv =

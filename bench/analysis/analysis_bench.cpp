@@ -1,6 +1,7 @@
 // The analysis at the speed a graph window needs: every point of interest of the 34-function
 // graph over -10..10 (target: under 10 ms, so the points can follow every repaint), the points
-// of one selected curve of it, and one area of a special function (target: under 1 ms).
+// of one selected curve of it, one area of a special function (target: under 1 ms), and the
+// longest table of values of the 34 curves (34 x 572 rows, near the row limit).
 // "evaluations" counts the function evaluations of one run, "allocs" its heap allocations.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "analysis/definite_integral.h"
 #include "analysis/graph_curves.h"
 #include "analysis/points_of_interest.h"
+#include "analysis/value_table.h"
 #include "bench/expr/allocation_counter.h"
 #include "bench/support/thirty_four_functions.h"
 #include "expr/preprocess.h"
@@ -77,6 +79,38 @@ void areaOfASpecialFunction(benchmark::State& state, const char* text, double a,
 BENCHMARK_CAPTURE(areaOfASpecialFunction, sn_over_0_to_10, "sn(x,0.7)", 0.0, 10.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(areaOfASpecialFunction, gamma_over_1_to_4, "gamma(x)", 1.0, 4.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(areaOfASpecialFunction, elliptic_F_over_0_to_1, "F(x,0.9)", 0.0, 1.0)->Unit(benchmark::kMicrosecond);
+
+void longestTableOfValues(benchmark::State& state) {
+    const AnalysisGraph graph = thirtyFourCurves();
+    std::vector<int> curves;
+    for (int c = 0; c < static_cast<int>(graph.curves.size()); ++c) curves.push_back(c);
+    TableSteps steps;
+    planTableSteps(-10, 10, 0.035, static_cast<int>(curves.size()), steps);
+    std::vector<ValueRow> rows;
+    for (auto _ : state) {
+        rows = valueTableRows(graph, curves, steps);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(longestTableOfValues)->Unit(benchmark::kMillisecond);
+
+// The row limit spent on one special function: 20000 rows over 0..19.999.
+void longestTableOfOneSpecialFunction(benchmark::State& state, const char* text) {
+    AnalysisGraph graph;
+    graph.curves.push_back(GraphCurve{text, false, false, 0, text});
+    graph.range = AnalysisRange{0, 20, false};
+    TableSteps steps;
+    planTableSteps(0, 19.999, 0.001, 1, steps);
+    std::vector<ValueRow> rows;
+    for (auto _ : state) {
+        rows = valueTableRows(graph, {0}, steps);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK_CAPTURE(longestTableOfOneSpecialFunction, sn, "sn(x,0.7)")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longestTableOfOneSpecialFunction, gamma, "gamma(x)")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The graph window at a client size of 1280 x 960 with 34 functions, driven by Qt events as the
 // user drives it. A wheel step writes the range fields, repaints and so runs drawGraph once; a
-// pointer move only reads the readout off the last drawing and sets the overlay.
+// pointer move only reads the readout off the last drawing and sets the overlay. The longest
+// table of values (all 34 curves, near the row limit) is made and shown in its window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "plot/drawn_graph.h"
 #include "shell/graph/graph_view.h"
 #include "shell/graph/graph_window.h"
+#include "shell/graph/values_window.h"
 #include "shell/main/main_window.h"
 #include "shell/window_classes.h"
 
@@ -78,8 +80,22 @@ void pointerMoveWithReadout(benchmark::State& state) {
     DestroyWindow(graph);
 }
 
+// Show in the Table of Values of every curve, -10 to 10 in steps of 0.035: 34 x 572 rows.
+void longestTableOfValues(benchmark::State& state) {
+    HWND graph = openGraph();
+    SendMessageA(graph, WM_COMMAND, ID_TABLE_OF_VALUES, 0);
+    SetWindowTextA(tableFieldHandle(TableField::Step), "0.035");
+    for (auto _ : state) {
+        SendMessageA(tableWindowHandle(), WM_COMMAND, ID_TABLE_SHOW, 0);
+        testing_hooks::processPendingEvents();
+    }
+    state.counters["rows"] = static_cast<double>(SendMessageA(tableListHandle(), LVM_GETITEMCOUNT, 0, 0));
+    DestroyWindow(graph);
+}
+
 }  // namespace
 
+BENCHMARK(longestTableOfValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(wheelZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithReadout)->Unit(benchmark::kMicrosecond);
 

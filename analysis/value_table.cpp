@@ -96,22 +96,28 @@ TableStepsCheck planTableSteps(double from, double to, double step, int curves, 
                     scaledTo(s, steps.exponent, steps.increment);
     long long intervals = 0;
     if (steps.decimal) {
-        intervals = static_cast<long long>((last - steps.first) / steps.increment);
+        const __int128 span = last - steps.first;
+        intervals = static_cast<long long>(span / steps.increment);
+        // A step that misses `to` by a billionth of itself (a rounded tenth of the span) ends
+        // there all the same.
+        const long double remainder = std::fabs(static_cast<long double>(span - steps.increment * intervals));
+        const long double whole = std::fabs(static_cast<long double>(steps.increment));
+        if (remainder > 0 && whole - remainder <= 1e-9L * whole) ++intervals;
     } else {
         // Far apart in size: whole steps in doubles, with room for the rounding of the division.
         intervals = static_cast<long long>(std::floor(estimate + 1e-9));
     }
     if (intervals + 1 > allowed) return TableStepsCheck::TooManyRows;
     steps.count = static_cast<int>(intervals + 1);
+    // The last row is `to` itself where the steps land on it (within that billionth).
+    steps.endsOnTo = std::fabs(from + step * static_cast<double>(intervals) - to) <= 1e-9 * std::fabs(step);
     return TableStepsCheck::Fine;
 }
 
 double tableX(const TableSteps& steps, int i) {
+    if (i == steps.count - 1 && steps.endsOnTo) return steps.to;
     if (steps.decimal) return readDecimal(steps.first + steps.increment * i, steps.exponent);
-    double x = steps.from + steps.step * i;
-    // The last row of a span that the steps divide up to rounding is `to` itself.
-    if (i == steps.count - 1 && std::fabs(x - steps.to) <= 1e-9 * std::fabs(steps.step)) return steps.to;
-    return x;
+    return steps.from + steps.step * i;
 }
 
 std::vector<ValueRow> valueTableRows(const AnalysisGraph& graph, const std::vector<int>& curves, const TableSteps& steps) {

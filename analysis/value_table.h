@@ -19,6 +19,7 @@ struct TableSteps {
     bool decimal = false;
     __int128 first = 0, increment = 0;
     int exponent = 0;
+    bool endsOnTo = false;  // the last row is `to`
 };
 
 enum class TableStepsCheck {
@@ -32,7 +33,7 @@ enum class TableStepsCheck {
 
 // Checks the steps and counts the rows. From equal to to gives one row (for any step other
 // than 0); otherwise the rows go from `from` toward `to` and stop at the last step that does
-// not pass it.
+// not pass it, or at `to` itself where a step misses it by no more than a billionth of a step.
 TableStepsCheck planTableSteps(double from, double to, double step, int curves, TableSteps& steps);
 
 // The x of row i: the decimal from + i * step read as a double, so that steps typed in decimals

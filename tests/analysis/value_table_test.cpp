@@ -24,6 +24,9 @@ TEST(TableSteps, CountRowsAndLandOnDecimals) {
         {"a negative step for a single row", 2, 2, -5, 1, 0, 2},
         {"ends far apart in size: steps in doubles", 1e-300, 1, 0.25, 5, 0.75, 1},
         {"large numbers", 1e15, 1e15 + 40, 10, 5, 1e15 + 30, 1e15 + 40},
+        {"a tenth of the span rounded up still ends on to", 0.123456789012345, 1.98765432109877, 0.186419753208643,
+         11, 0.682716048638274, 1.98765432109877},
+        {"a step a millionth short of to does not", 0, 1, 0.333333, 4, 0.999999, 0.999999},
     };
     for (const Case& c : cases) {
         TableSteps steps;

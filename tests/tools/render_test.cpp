@@ -317,12 +317,54 @@ TEST_F(RenderTest, BadUsageGetsOneLineAndStatus2) {
         {graph, "-o", png, "--time-limit", "2s"},
         {graph, "-o", png, "--time-limit", "1000001"},
         {graph, "-o", png, "--time-limit", "1", "--time-limit", "1"},
+        {graph, "-o", png, "--tangent"},
+        {graph, "-o", png, "--tangent", "x"},
+        {graph, "-o", png, "--tangent", "1", "--tangent", "2"},
+        {graph, "-o", png, "--area", "3"},
+        {graph, "-o", png, "--area", "0:"},
+        {graph, "-o", png, "--area", "0:3", "--area", "0:3"},
+        {graph, "-o", png, "--curve", "2"},
+        {graph, "-o", png, "--tangent", "1", "--curve", "0"},
+        {graph, "-o", png, "--tangent", "1", "--curve", "1.5"},
     };
     for (const auto& args : usages) {
         const std::string shown = quotedArguments(args);
         expectUsageError(render(args), shown);
         EXPECT_FALSE(fileExists(png)) << shown;
     }
+}
+
+// The analysis options draw their lines in the trace: dashed slopes and dash-dot integrals in
+// the curve's colour, the tangent, the shaded area of the curve --curve names; without them
+// the trace is the classic one.
+TEST_F(RenderTest, AnalysisOptionsDrawDerivedCurvesATangentAndAnArea) {
+    GraphFields fields;
+    fields.function = "=x^2-10";
+    fields.comparison = "c=2*x";
+    const std::string graph = graphFile(fields);
+    const ToolRun classic = render({graph, "--calls"});
+    ASSERT_EQ(classic.status, 0) << classic.err;
+    EXPECT_EQ(classic.out.find("PS_DASH"), std::string::npos);
+    EXPECT_EQ(classic.out.find("Polygon("), std::string::npos);
+
+    const ToolRun run = render({graph, "--calls", "--derivatives", "--integrals", "--tangent", "1", "--area", "0:3",
+                                "--curve", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* pen : {"CreatePen(PS_DASH,1,RGB(0,0,255))", "CreatePen(PS_DASHDOT,1,RGB(0,0,255))",
+                            "CreatePen(PS_DASH,1,RGB(255,0,0))", "CreatePen(PS_DASHDOT,1,RGB(255,0,0))",
+                            "CreatePen(PS_SOLID,1,RGB(64,64,64))", "CreateSolidBrush(RGB(255,191,191))"})
+        EXPECT_NE(run.out.find(pen), std::string::npos) << pen << " (the area and tangent of the red curve 2)";
+    EXPECT_NE(run.out.find("TextOutA(") , std::string::npos);
+    EXPECT_NE(run.out.find("\"; d/dx: dashed\")"), std::string::npos);
+    EXPECT_EQ(run.out.find("Polygon("), run.out.rfind("Polygon(")) << "one area";
+
+    const std::string svg = path("analysis.svg");
+    const ToolRun image = render({graph, "-o", svg, "--derivatives", "--area", "0:3"});
+    ASSERT_EQ(image.status, 0) << image.err;
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("#bfbfff"), std::string::npos) << "the shaded area in the SVG";
+    EXPECT_NE(text.find("stroke-dasharray"), std::string::npos) << "dashed lines in the SVG";
 }
 
 // The view options show in the trace as the pens they make; the user's preferences file is not

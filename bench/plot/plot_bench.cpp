@@ -1,7 +1,8 @@
 // drawGraph onto a 1280 x 960 image. Each graph has a twin that runs the same evaluations with
 // no drawing (same items, sweep steps and sample x values), so the evaluator's share of a
 // drawing is the ratio of the two. "allocs" counts heap allocations per drawing. The
-// 34-function graph is also drawn with Smooth Lines at width 2, and with every view option.
+// 34-function graph is also drawn with Smooth Lines at width 2, with every view option, and
+// with the derivative and integral curves of all 34 (and a tangent and an area).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -169,6 +170,25 @@ ViewOptions everyOption() {
     return view;
 }
 
+// The analysis drawn on the graph: every curve's slope and integral, with a tangent and an area
+// on the first curve (target: a repaint that keeps the window answering, a few times the
+// classic one).
+ViewOptions derivedCurves() {
+    ViewOptions view;
+    view.analysis.derivatives = true;
+    view.analysis.integrals = true;
+    return view;
+}
+ViewOptions derivedCurvesTangentAndArea() {
+    ViewOptions view = derivedCurves();
+    view.analysis.tangentCurve = 0;
+    view.analysis.tangentX = 1;
+    view.analysis.areaCurve = 0;
+    view.analysis.areaFrom = -5;
+    view.analysis.areaTo = 5;
+    return view;
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(drawOnImage, default_graph, defaultGraph)->Unit(benchmark::kMillisecond);
@@ -180,6 +200,11 @@ BENCHMARK_CAPTURE(drawOnImage, functions_34_smooth_width_2, thirtyFourFunctions,
 BENCHMARK_CAPTURE(drawOnImage, functions_34_smooth_width_1, thirtyFourFunctions, smoothWidth1())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawOnImage, functions_34_every_view_option, thirtyFourFunctions, everyOption())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawOnImage, functions_34_derivatives_and_integrals, thirtyFourFunctions, derivedCurves())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawOnImage, functions_34_derived_tangent_and_area, thirtyFourFunctions,
+                  derivedCurvesTangentAndArea())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawOnImage, sweep_100_steps, sweptFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(evaluateOnly, sweep_100_steps, sweptFunction)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,10 @@
 
 namespace testing_hooks {
 
+// Controls made from now on have no widget, as without a display (true), or a widget (false,
+// the default).
+void makeControlsWithoutWidgets(bool on);
+
 // Runs the event queue until it is empty: posted messages, pending paints, deferred deletions.
 void processPendingEvents();
 

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <unordered_map>
 
+#include "platform/qt/font_setup.h"
 #include "platform/qt/gdi/gdi_painter.h"
 #include "platform/qt/gdi/gdi_recorder.h"
 
@@ -158,6 +159,7 @@ int liveDeviceContexts = 0;
 int qtplatform::liveDeviceContextCount() { return liveDeviceContexts; }
 
 HDC__::HDC__() {
+    finishFontSetUp();  // a device context measures and draws texts
     ++liveDeviceContexts;
     selectDefaults(this);
 }

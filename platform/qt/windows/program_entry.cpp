@@ -1,7 +1,9 @@
 // The program's application object, made once by initPlatform before WinMain runs.
 #include <QApplication>
+#include <clocale>
 
 #include "platform/qt/windows/display_probe.h"
+#include "platform/qt/font_setup.h"
 #include "platform/qt/windows/window_handles.h"
 #include "platform/win32.h"
 
@@ -32,12 +34,26 @@ bool withoutDisplay = false;
 
 bool qtplatform::runningWithoutDisplay() { return withoutDisplay; }
 
+namespace {
+bool controlsWithoutWidgetsAsked = false;
+}  // namespace
+
+bool qtplatform::controlsWithoutWidgets() { return withoutDisplay || controlsWithoutWidgetsAsked; }
+
+void qtplatform::askForControlsWithoutWidgets(bool on) { controlsWithoutWidgetsAsked = on; }
+
 HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
     if (!QApplication::instance()) {
         withoutDisplay = true;
         // Set before the application object exists, which reads it once.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtDefaultHandler = qInstallMessageHandler(quietHandler);
+        // Nothing before the first drawing uses a font (the hidden windows' controls have no
+        // widgets): fontconfig is set up meanwhile. The application object sets the C
+        // library's locale from the environment; it is set the same way first, so that
+        // fontconfig reads its numbers under one locale, not while it changes.
+        std::setlocale(LC_ALL, "");
+        qtplatform::startFontSetUp();
     }
     return initPlatform(argc, argv);
 }

@@ -188,6 +188,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         client->setGeometry(x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
                             std::max(0, width == CW_USEDEFAULT ? 0 : width), std::max(0, height));
         clientSizeChanged(window);
+    } else if (controlsWithoutWidgets() && kind != WindowKind::ListView) {
+        initControlWithoutWidget(record, windowName);  // a list view keeps its rows in its widget
     } else {
         QWidget* control = createControlWidget(record, windowName, clientWidgetOf(parent));
         record.widget = control;
@@ -195,7 +197,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         control->setGeometry(x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
                              std::max(0, width == CW_USEDEFAULT ? 0 : width), std::max(0, height));
     }
-    if (style & WS_DISABLED) record.widget->setEnabled(false);
+    if ((style & WS_DISABLED) && record.widget) record.widget->setEnabled(false);
 
     if (kind == WindowKind::TopLevel || kind == WindowKind::CustomChild) {
         CREATESTRUCTA create{createParams, instance, menuOrId, parent, height, width, y, x,
@@ -213,7 +215,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (created->client) layoutFrame(window);
 
     if (style & WS_VISIBLE) ShowWindow(window, SW_SHOW);
-    else if (child && recordOf(window)) recordOf(window)->widget->hide();
+    else if (child && recordOf(window) && recordOf(window)->widget) recordOf(window)->widget->hide();
     return recordOf(window) ? window : nullptr;
 }
 
@@ -302,6 +304,13 @@ BOOL WINAPI GetClientRect(HWND window, LPRECT rect) {
 
 BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     WindowRecord* record = recordOf(window);
+    if (record && record->withoutWidget) {  // no focus to hand on: only the state changes
+        const BOOL wasDisabled = (record->style & WS_DISABLED) ? TRUE : FALSE;
+        if (enable) record->style &= ~static_cast<DWORD>(WS_DISABLED);
+        else record->style |= WS_DISABLED;
+        if ((wasDisabled != FALSE) == (enable != FALSE)) SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+        return wasDisabled;
+    }
     if (!record || !record->widget) return FALSE;
     BOOL wasDisabled = record->widget->testAttribute(Qt::WA_Disabled) ? TRUE : FALSE;
     // A control that loses the focus by being disabled hands it to the window that holds it,
@@ -323,6 +332,7 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
 
 BOOL WINAPI IsWindowEnabled(HWND window) {
     WindowRecord* record = recordOf(window);
+    if (record && record->withoutWidget) return (record->style & WS_DISABLED) ? FALSE : TRUE;
     return record && record->widget && !record->widget->testAttribute(Qt::WA_Disabled) ? TRUE : FALSE;
 }
 

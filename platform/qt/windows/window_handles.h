@@ -42,6 +42,12 @@ struct WindowRecord {
     HWND owner = nullptr;   // top-level windows: the owner
     int id = 0;
     std::string caption;     // top-level and custom windows; controls keep their text in Qt
+    // A control without a widget (controlsWithoutWidgets): its text as the widget would hand it
+    // back, and the two ends of its selection in the widget's positions (the caret at the end
+    // that moved last; both the same with nothing selected).
+    bool withoutWidget = false;
+    std::string controlText;
+    int selectionAnchor = 0, selectionCaret = 0;
     bool created = false;     // WM_CREATE has returned: size changes are reported from now on
     bool destroying = false;  // WM_DESTROY has been sent
 
@@ -90,6 +96,10 @@ LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* createListViewWidget(WindowRecord& record, QWidget* parent);
 LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A control without a widget: its text and selection as the widget would set them
+// (window_data_controls.cpp).
+void initControlWithoutWidget(WindowRecord& record, const char* text);
+LRESULT controlWithoutWidgetProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Sends WM_COMMAND from a child to its parent.
 void notifyParent(HWND child, WORD code);
@@ -173,5 +183,9 @@ QFont controlFont();
 // True when the platform was started without a display (initPlatformWithoutDisplay): no
 // window is ever shown, so what only shows (a window's menu bar) is kept as data alone.
 bool runningWithoutDisplay();
+// True when controls are made without widgets: without a display no one sees or types into
+// them, so a control is its text alone; also while asked for (by a test hook).
+bool controlsWithoutWidgets();
+void askForControlsWithoutWidgets(bool on);
 
 }  // namespace qtplatform

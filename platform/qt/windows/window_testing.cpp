@@ -154,6 +154,8 @@ QAction* findAction(const QList<QAction*>& actions, int id, QMenu** holder, QMen
 
 namespace testing_hooks {
 
+void makeControlsWithoutWidgets(bool on) { qtplatform::askForControlsWithoutWidgets(on); }
+
 void processPendingEvents() {
     for (int round = 0; round < 8; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

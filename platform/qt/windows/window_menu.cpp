@@ -24,7 +24,7 @@ struct HMENU__ {
     bool popup = false;
     HWND window = nullptr;  // the window whose menu bar shows this menu (set by SetMenu)
     std::vector<Item> items;
-    QMenu* qmenu = nullptr;  // popup menus only; deleted with the window whose bar shows it
+    QMenu* qmenu = nullptr;  // popups that can be shown; deleted with the window whose bar shows it
 };
 
 namespace {
@@ -43,7 +43,9 @@ HMENU newMenu(bool popup) {
     menus().push_back(std::make_unique<HMENU__>());
     HMENU menu = menus().back().get();
     menu->popup = popup;
-    if (popup) {
+    // Without a display no menu can open: its items, checks and commands are kept as data
+    // alone, as a menu bar's are, without the QMenu and actions that would show them.
+    if (popup && !qtplatform::runningWithoutDisplay()) {
         menu->qmenu = new QMenu;
         // A popup of a window's menu bar tells the window it is about to open.
         QObject::connect(menu->qmenu, &QMenu::aboutToShow, menu->qmenu, [menu] {

@@ -62,13 +62,21 @@ double rowSize(const PlotLayout& layout, const AxisScale& yScale) {
 // The slope at sample i, or NaN where there is none to draw. A jump or a pole within the
 // slope's step gives a central difference that the neighbouring samples do not bear out (a
 // step at a sample looks like a spike of 1/h): such a slope is left out, so the curve pauses.
+// So is the slope where the curve has no value, or beside a sample where it has none.
 double checkedSlope(const QuietCurve& f, const Columns& columns, const double* values, int i, double scale,
                     double tolerance) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(values[i])) return none;
+    // The neighbours at other x values (two samples may share a column, and so an x).
+    int before = i, after = i;
+    while (before > 0 && columns.x[before] == columns.x[i]) --before;
+    while (after < samplesPerFunctionCurve - 1 && columns.x[after] == columns.x[i]) ++after;
+    for (int j = before; j <= after; ++j)
+        if (std::isnan(values[j])) return none;
     double slope = centralSlope(f, columns.x[i], scale);
     if (std::isnan(slope)) return slope;
-    int before = std::max(i - 1, 0), after = std::min(i + 1, samplesPerFunctionCurve - 1);
     double run = columns.x[after] - columns.x[before];
-    if (std::isnan(values[before]) || std::isnan(values[after]) || run == 0) return slope;
+    if (run == 0) return slope;
     double secant = (values[after] - values[before]) / run;
     if (std::fabs(slope - secant) > 0.75 * std::max(std::fabs(slope), std::fabs(secant)) + tolerance)
         return std::numeric_limits<double>::quiet_NaN();

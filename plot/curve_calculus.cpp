@@ -29,6 +29,31 @@ double refinedSimpson(const QuietCurve& f, double a, double b, double fa, double
     double r = refinedSimpson(f, m, b, fm, fr, fb, rightPart, tolerance, depth + 1);
     return l + r;
 }
+// The two-point Gauss rule, which takes no value at the ends.
+double gaussTwoPoints(const QuietCurve& f, double a, double b) {
+    const double middle = 0.5 * (a + b), offset = 0.5 * (b - a) / std::sqrt(3.0);
+    return (b - a) / 2 * (f(middle - offset) + f(middle + offset));
+}
+
+// A piece whose end at a (or at b) has no value, such as 1/sqrt(x) at 0: it is taken apart
+// toward that end in halves, each by a rule that does not evaluate its ends. The halves of an
+// integrable singularity shrink below the tolerance; those of a pole (ln 2 each for 1/x) never
+// do, and the piece has no value.
+// a < b.
+double towardMissingEnd(const QuietCurve& f, double a, double b, bool missingAtA, double tolerance) {
+    double near = missingAtA ? a : b, far = missingAtA ? b : a;
+    double sum = 0;
+    for (int halving = 0; halving < 4 * maximumHalvings; ++halving) {
+        const double middle = 0.5 * (near + far);
+        if (middle == near || middle == far) break;
+        const double part = middle < far ? gaussTwoPoints(f, middle, far) : gaussTwoPoints(f, far, middle);
+        if (std::isnan(part)) return notANumber;
+        sum += part;
+        if (std::fabs(part) <= tolerance) return sum;
+        far = middle;
+    }
+    return notANumber;
+}
 }  // namespace
 
 double QuietCurve::operator()(double x) const {
@@ -51,7 +76,12 @@ double centralSlope(const QuietCurve& f, double x, double scale) {
 }
 
 double pieceIntegral(const QuietCurve& f, double a, double b, double fa, double fb, double tolerance) {
-    if (std::isnan(fa) || std::isnan(fb)) return notANumber;
+    if (a == b) return 0;  // two samples in one column, where the curve may have no value
+    if (std::isnan(fa) && std::isnan(fb)) return notANumber;
+    if (std::isnan(fa) || std::isnan(fb)) {
+        if (b < a) return -towardMissingEnd(f, b, a, std::isnan(fb), tolerance);
+        return towardMissingEnd(f, a, b, std::isnan(fa), tolerance);
+    }
     if (b < a) return -pieceIntegral(f, b, a, fb, fa, tolerance);  // a reversed X range
     if (!(b > a)) return 0;
     const double m = 0.5 * (a + b);

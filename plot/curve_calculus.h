@@ -30,6 +30,8 @@ double centralSlope(const QuietCurve& f, double x, double scale);
 // The integral over [a, b] from the values at both ends: Simpson's rule, halved where it
 // disagrees with the pieces by more than `tolerance`, at most `maximumHalvings` deep. NaN
 // where a value inside is missing or the halving never settles (a pole in the piece); a
-// jump settles, as its share shrinks with the pieces.
+// jump settles, as its share shrinks with the pieces. An end without a value is approached
+// in halves by the two-point Gauss rule: an integrable singularity there (1/sqrt(x) at 0)
+// settles, a pole (1/x at 0) does not.
 inline constexpr int maximumHalvings = 18;
 double pieceIntegral(const QuietCurve& f, double a, double b, double fa, double fb, double tolerance);

@@ -68,10 +68,13 @@ struct CurveAnalysisTest : ::testing::Test {
     }
     void set(SettingField field, const char* text) { SetWindowTextA(settingControl(field), text); }
 
-    int draw(const ViewOptions& view) {
+    int draw(const ViewOptions& view, int width = 1280, int height = 960) {
         release();
-        dc = testing_hooks::createRecorderDC();
-        return drawGraph(dc, 1280, 960, false, view, &drawn);
+        testing_hooks::RecorderSettings settings;
+        settings.width = width;
+        settings.height = height;
+        dc = testing_hooks::createRecorderDC(settings);
+        return drawGraph(dc, width, height, false, view, &drawn);
     }
     std::vector<std::string> lines() { return testing_hooks::recordedGdiLines(dc); }
     std::vector<GdiCall> calls(const char* name) { return testing_hooks::recordedGdiCallsNamed(dc, name); }
@@ -112,20 +115,26 @@ TEST_F(CurveAnalysisTest, SlopesAndIntegralsOfClosedFormsLieWhereTheyMust) {
          false, [](double x) { return 5 * (std::sin(x) - std::sin(-10.0)); }},
         {"the integral of a line is a parabola", "x/5", false, [](double x) { return (x * x - 100) / 10; }},
         {"the integral of exp", "exp(x/4)", false, [](double x) { return 4 * (std::exp(x / 4) - std::exp(-2.5)); }},
+        {"the integral passes an integrable singularity at a sample", "1/sqrt(abs(x))", false,
+         [](double x) { return 2 * std::sqrt(10.0) + (x < 0 ? -2 : 2) * std::sqrt(std::fabs(x)); }},
     };
+    // At 1024 pixels two samples share each column of the frame, one of them at x = 0.
+    for (int width : {1280, 1024})
     for (const ClosedForm& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + " at width " + std::to_string(width));
         set(SettingField::FunctionText, (std::string("=") + c.function).c_str());
-        ASSERT_EQ(draw(c.derivative ? derivatives() : integrals()), drawingComplete);
+        ASSERT_EQ(draw(c.derivative ? derivatives() : integrals(), width, width * 3 / 4), drawingComplete);
         std::vector<POINT> points = pointsOfStyle(c.derivative ? derivativePenStyle : integralPenStyle);
-        int inside = 0;
+        int inside = 0, right = 0;
         const double rowsPerUnit = drawn.layout.plotHeight / 20.0;
         for (const POINT& p : points) {
             if (!strictlyInside(p)) continue;
             ++inside;
+            right += xOf(p) > 0.5;
             ASSERT_NEAR(yOf(p), c.expected(xOf(p)), 1.01 / rowsPerUnit) << "at x = " << xOf(p);
         }
         EXPECT_GT(inside, 150) << "the line crosses the frame";
+        EXPECT_GT(right, 50) << "it goes on right of 0";
         EXPECT_EQ(polylinesOfStyle(c.derivative ? integralPenStyle : derivativePenStyle), 0) << "only what was asked";
     }
 }
@@ -166,11 +175,31 @@ TEST_F(CurveAnalysisTest, PolesJumpsAndUndefinedStretchesPauseTheDerivedCurvesIn
     for (const POINT& p : slope) EXPECT_GT(xOf(p), 0);
     EXPECT_EQ(polylinesOfStyle(integralPenStyle), 0);
 
-    set(SettingField::FunctionText, "=1/(x-1)");
-    ASSERT_EQ(draw(integrals()), drawingComplete);
-    integral = pointsOfStyle(integralPenStyle);
-    ASSERT_FALSE(integral.empty());
-    for (const POINT& p : integral) EXPECT_LT(xOf(p), 1) << "nothing past the pole";
+    // A pole at a sample, of the same sign on both sides: the slope runs off the top on the
+    // left and comes back from the bottom on the right, with nothing drawn at x = 0 between.
+    set(SettingField::FunctionText, "=1/sqrt(abs(x))");
+    for (int width : {1280, 1024}) {
+        ASSERT_EQ(draw(derivatives(), width, width * 3 / 4), drawingComplete);
+        for (const POINT& p : pointsOfStyle(derivativePenStyle)) {
+            if (!strictlyInside(p)) continue;
+            const double x = xOf(p);
+            EXPECT_GT(std::fabs(x), 0.05) << "width " << width;
+            EXPECT_EQ(yOf(p) > 0, x < 0) << "the slope is positive left of 0, negative right of it, x = " << x;
+        }
+    }
+
+    struct Pole {
+        const char* function;
+        double at;
+    };
+    for (const Pole& pole : {Pole{"=1/(x-1)", 1}, Pole{"=1/x", 0}}) {  // between two samples, and at one
+        SCOPED_TRACE(pole.function);
+        set(SettingField::FunctionText, pole.function);
+        ASSERT_EQ(draw(integrals()), drawingComplete);
+        integral = pointsOfStyle(integralPenStyle);
+        ASSERT_FALSE(integral.empty());
+        for (const POINT& p : integral) EXPECT_LT(xOf(p), pole.at) << "nothing past the pole";
+    }
 }
 
 TEST_F(CurveAnalysisTest, TheLegendLineNamesTheDerivedCurvesAndTheirColoursFollowTheCurves) {

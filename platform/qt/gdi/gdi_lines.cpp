@@ -100,7 +100,8 @@ void drawSegments(HDC dc, const POINT* points, int count) {
         flushRuns(dc, runs);
         return;
     }
-    if (dc->pen->smooth && dc->paint->raster &&
+    // The pixel-writing lines are solid; a dashed pen keeps Qt's dashes.
+    if (dc->pen->smooth && dc->pen->style == PS_SOLID && dc->paint->raster &&
         paintSmoothSegments(*dc->paint, points, count, 1, dc->pen->width, dc->pen->qpen.color()))
         return;
     SmoothPenScope smooth(dc, painter);
@@ -131,7 +132,7 @@ void drawSegments(HDC dc, const POINT* points, int count) {
 void drawFineSegments(HDC dc, const POINT* points, int count) {
     QPainter* painter = linePainter(dc);
     if (!painter || dc->pen->invisible) return;
-    if (dc->paint->raster &&
+    if (dc->paint->raster && dc->pen->style == PS_SOLID &&
         paintSmoothSegments(*dc->paint, points, count, FINE_UNITS_PER_PIXEL, dc->pen->width, dc->pen->qpen.color()))
         return;
     SmoothPenScope smooth(dc, painter);

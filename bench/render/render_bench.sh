@@ -72,13 +72,16 @@ graph_file 34 "$work/curves.qvt"
 gnuplot_script 34 "$work/curves.gp" "$work/gnuplot.png"
 
 now() { date +%s%N; }
+# Both programs run without a display, started straight from this shell: an `env -u` in
+# front of one of them would add a process start to its time alone.
+unset DISPLAY WAYLAND_DISPLAY
 : > "$work/render.ms"
 : > "$work/gnuplot.ms"
 : > "$work/phases"
 i=0
 while [ $i -lt "$runs" ]; do
     t0=$(now)
-    env -u DISPLAY -u WAYLAND_DISPLAY "$qvtplot" render "$work/curves.qvt" -o "$work/render.png" --timings 2>>"$work/phases"
+    "$qvtplot" render "$work/curves.qvt" -o "$work/render.png" --timings 2>>"$work/phases"
     t1=$(now)
     gnuplot "$work/curves.gp"
     t2=$(now)
@@ -121,7 +124,7 @@ done
 i=0
 while [ $i -lt "$batch_runs" ]; do
     t0=$(now)
-    env -u DISPLAY -u WAYLAND_DISPLAY "$qvtplot" render "$work"/batch/*.qvt --out-dir "$work/batch_out"
+    "$qvtplot" render "$work"/batch/*.qvt --out-dir "$work/batch_out"
     t1=$(now)
     for script in "$work"/batch/*.gp; do gnuplot "$script"; done
     t2=$(now)

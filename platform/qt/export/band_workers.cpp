@@ -28,6 +28,10 @@ class Workers {
 public:
     ~Workers() {
         {
+            std::unique_lock<std::mutex> lock(mutex_);
+            waitForStarter(lock);
+        }
+        {
             std::lock_guard<std::mutex> lock(mutex_);
             stopping_ = true;
         }
@@ -35,14 +39,24 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    void run(int bands, const std::function<void(int)>& work) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        // A thread that cannot be started (a process at its limit) leaves its bands to the
-        // others and to this thread.
+    // Starts the threads for this many bands on a thread of its own, which ends once they are
+    // made: the caller goes on meanwhile, and the first picture finds them waiting.
+    void prepare(int bands) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (starter_.joinable() || static_cast<int>(threads_.size()) >= bands - 1) return;
         try {
-            while (static_cast<int>(threads_.size()) < bands - 1) threads_.emplace_back([this] { serve(); });
+            starter_ = std::thread([this, bands] {
+                std::lock_guard<std::mutex> starting(mutex_);
+                startThreads(bands);
+            });
         } catch (const std::system_error&) {
         }
+    }
+
+    void run(int bands, const std::function<void(int)>& work) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        waitForStarter(lock);
+        startThreads(bands);
         work_ = &work;
         bands_ = bands;
         next_ = 0;
@@ -54,6 +68,24 @@ public:
     }
 
 private:
+    // With the lock held, which the starter needs: released while it ends.
+    void waitForStarter(std::unique_lock<std::mutex>& lock) {
+        std::thread starter = std::move(starter_);
+        if (!starter.joinable()) return;
+        lock.unlock();
+        starter.join();
+        lock.lock();
+    }
+
+    // With the lock held. A thread that cannot be started (a process at its limit) leaves its
+    // bands to the others and to the caller of run.
+    void startThreads(int bands) {
+        try {
+            while (static_cast<int>(threads_.size()) < bands - 1) threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+        }
+    }
+
     // Works on bands not yet taken until none is left; called and returning with the lock held.
     void takeBands(std::unique_lock<std::mutex>& lock) {
         while (work_ != nullptr && next_ < bands_) {
@@ -78,6 +110,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::vector<std::thread> threads_;
+    std::thread starter_;
     const std::function<void(int)>* work_ = nullptr;
     int bands_ = 0, next_ = 0, finished_ = 0;
     bool stopping_ = false;
@@ -87,15 +120,25 @@ private:
 
 int bandCountFor(int rows) { return std::clamp(rows / fewestRowsPerBand, 1, usableProcessors()); }
 
+namespace {
+Workers& workers() {
+    static Workers all;
+    return all;
+}
+}  // namespace
+
+void prepareBands(int bands) {
+    if (bands > 1) workers().prepare(bands);
+}
+
 void forEachBand(int bands, const std::function<void(int)>& work) {
     if (bands <= 1) {
         if (bands == 1) work(0);
         return;
     }
-    static Workers workers;
     static std::mutex oneJobAtATime;  // pictures encoded from two threads take turns
     std::lock_guard<std::mutex> turn(oneJobAtATime);
-    workers.run(bands, work);
+    workers().run(bands, work);
 }
 
 }  // namespace qtplatform

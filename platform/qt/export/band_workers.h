@@ -11,6 +11,10 @@ namespace qtplatform {
 // run on (taskset narrows them), at most eight, and none of fewer than 64 rows.
 int bandCountFor(int rows);
 
+// Starts the threads for a picture of this many bands beside the caller, if they are not there
+// yet: called when a picture is begun, so that its encoding does not wait for them.
+void prepareBands(int bands);
+
 // Runs work(band) for every band from 0 to bands - 1, side by side, and returns once all have
 // returned; this thread works on bands too. The work must allocate nothing: a thread that
 // allocates gets a malloc arena of its own, whose mapping costs more than a band's work.

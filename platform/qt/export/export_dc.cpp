@@ -11,6 +11,7 @@
 
 #include "platform/qt/dialogs/dialog_paths.h"
 #include "platform/qt/dialogs/print_job.h"
+#include "platform/qt/export/band_workers.h"
 #include "platform/qt/export/export_job.h"
 
 namespace qtplatform {
@@ -83,6 +84,7 @@ HDC WINAPI CreateExportDCA(int format, const char* path, int width, int height) 
     if (!job) return nullptr;
     switch (format) {
     case EXPORT_PNG: {
+        prepareBands(bandCountFor(height));  // the encoder's threads start while the drawing is made
         HDC dc = createImageDeviceContext(width, height, screenDpi);
         if (dc) dc->ownedDevice = std::move(job);
         return dc;

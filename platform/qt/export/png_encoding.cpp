@@ -157,6 +157,11 @@ struct Band {
     bool last = false;
     z_stream stream{};
     bool started = false;
+    // zlib's own memory for the band (its window, hash chains and buffer), handed out from one
+    // block taken here, so that deflateInit2 can run on the band's worker: the hash table it
+    // clears is then faulted in by the worker, beside the others, instead of by the caller.
+    std::unique_ptr<unsigned char[]> zlibMemory;
+    size_t zlibUsed = 0;
     // Left uninitialised: a page of these is first touched when deflate writes it, and a
     // zero-filled bound of the band's output would touch every one of them.
     std::unique_ptr<unsigned char[]> rowChunk;  // filtered rows handed to deflate at a time
@@ -179,17 +184,41 @@ struct Band {
 constexpr int deflateLevel = 1;
 constexpr int rowsPerChunk = 16;  // rows handed to deflate at a time, kept in the cache
 
-bool prepareBand(Band& band, size_t rowBytes) {
-    if (deflateInit2(&band.stream, deflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-    band.started = true;
-    band.deflatedCapacity = deflateBound(&band.stream, static_cast<uLong>((rowBytes + 1) * band.rows)) + 16;
+constexpr int windowBits = 15;
+constexpr int memoryLevel = 8;
+// What deflateInit2 takes at these settings (its state, the window, the two hash arrays and
+// the pending buffer: zlib's documented 2^(windowBits+2) + 2^(memLevel+9) bytes), with room
+// to spare for the state and the alignment.
+constexpr size_t zlibMemoryNeeded = (size_t{1} << (windowBits + 2)) + (size_t{1} << (memoryLevel + 9)) + 65536;
+
+voidpf bandAllocate(voidpf opaque, uInt items, uInt size) {
+    Band& band = *static_cast<Band*>(opaque);
+    const size_t bytes = (static_cast<size_t>(items) * size + 15) & ~size_t{15};
+    if (bytes > zlibMemoryNeeded - band.zlibUsed) return Z_NULL;  // deflateInit2 fails cleanly
+    voidpf block = band.zlibMemory.get() + band.zlibUsed;
+    band.zlibUsed += bytes;
+    return block;
+}
+
+void bandFree(voidpf, voidpf) {}  // the block goes with the band
+
+// The band's output room is deflate's bound for any settings (asked without a stream, which
+// is made on the worker), with room for the sync flush's empty block.
+void prepareBand(Band& band, size_t rowBytes) {
+    const uLong input = static_cast<uLong>((rowBytes + 1) * band.rows);
+    band.deflatedCapacity = deflateBound(Z_NULL, input) + 16;
     band.deflated.reset(new unsigned char[band.deflatedCapacity]);
     band.rowChunk.reset(new unsigned char[(rowBytes + 1) * rowsPerChunk]);
-    return true;
+    band.zlibMemory.reset(new unsigned char[zlibMemoryNeeded]);
+    band.stream.zalloc = bandAllocate;
+    band.stream.zfree = bandFree;
+    band.stream.opaque = &band;
 }
 
 void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette, size_t rowBytes, Band& band) {
     z_stream& stream = band.stream;
+    if (deflateInit2(&stream, deflateLevel, Z_DEFLATED, -windowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    band.started = true;
     stream.next_out = band.deflated.get();
     stream.avail_out = static_cast<uInt>(band.deflatedCapacity);
     // Each row with filter "None": on drawings, long runs of one colour deflate as well as any
@@ -245,7 +274,7 @@ QByteArray zlibStream(const QImage& image, PixelLayout layout, const Palette& pa
         bands[i].firstRow = bandStart(height, bandCount, i);
         bands[i].rows = bandStart(height, bandCount, i + 1) - bands[i].firstRow;
         bands[i].last = i + 1 == bandCount;
-        if (!prepareBand(bands[i], rowBytes)) return {};
+        prepareBand(bands[i], rowBytes);
     }
     forEachBand(bandCount, [&](int i) { deflateBand(image, layout, palette, rowBytes, bands[i]); });
 

@@ -13,6 +13,9 @@
 #
 # gnuplot (Debian's gnuplot-nox) is needed for the comparison only.
 set -e
+# Under bash the clock is read without starting a process ($EPOCHREALTIME): a `date` process
+# at each end of a run would add about 1.5 ms to every time measured, the shorter one's most.
+if [ -z "${BASH_VERSION:-}" ] && command -v bash >/dev/null; then exec bash "$0" "$@"; fi
 qvtplot=${1:?usage: render_bench.sh QVTPLOT [RUNS [BATCH_RUNS]]}
 runs=${2:-21}
 batch_runs=${3:-3}
@@ -71,7 +74,13 @@ GP
 graph_file 34 "$work/curves.qvt"
 gnuplot_script 34 "$work/curves.gp" "$work/gnuplot.png"
 
-now() { date +%s%N; }
+# clock VAR: the time in nanoseconds, into VAR (bash's clock has microseconds and the
+# locale's decimal mark).
+if [ -n "${EPOCHREALTIME:-}" ]; then
+    clock() { eval "$1=\${EPOCHREALTIME//[!0-9]/}000"; }
+else
+    clock() { eval "$1=\$(date +%s%N)"; }
+fi
 # Both programs run without a display, started straight from this shell: an `env -u` in
 # front of one of them would add a process start to its time alone.
 unset DISPLAY WAYLAND_DISPLAY
@@ -80,11 +89,11 @@ unset DISPLAY WAYLAND_DISPLAY
 : > "$work/phases"
 i=0
 while [ $i -lt "$runs" ]; do
-    t0=$(now)
+    clock t0
     "$qvtplot" render "$work/curves.qvt" -o "$work/render.png" --timings 2>>"$work/phases"
-    t1=$(now)
+    clock t1
     gnuplot "$work/curves.gp"
-    t2=$(now)
+    clock t2
     echo "$(( (t1 - t0) / 1000 ))" >> "$work/render.ms"
     echo "$(( (t2 - t1) / 1000 ))" >> "$work/gnuplot.ms"
     i=$((i + 1))
@@ -123,11 +132,11 @@ done
 : > "$work/batch_gnuplot.ms"
 i=0
 while [ $i -lt "$batch_runs" ]; do
-    t0=$(now)
+    clock t0
     "$qvtplot" render "$work"/batch/*.qvt --out-dir "$work/batch_out"
-    t1=$(now)
+    clock t1
     for script in "$work"/batch/*.gp; do gnuplot "$script"; done
-    t2=$(now)
+    clock t2
     echo "$(( (t1 - t0) / 1000 ))" >> "$work/batch_render.ms"
     echo "$(( (t2 - t1) / 1000 ))" >> "$work/batch_gnuplot.ms"
     i=$((i + 1))

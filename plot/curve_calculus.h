@@ -33,5 +33,5 @@ double centralSlope(const QuietCurve& f, double x, double scale);
 // jump settles, as its share shrinks with the pieces. An end without a value is approached
 // in halves by the two-point Gauss rule: an integrable singularity there (1/sqrt(x) at 0)
 // settles, a pole (1/x at 0) does not.
-inline constexpr int maximumHalvings = 18;
+inline constexpr int maximumHalvings = 30;
 double pieceIntegral(const QuietCurve& f, double a, double b, double fa, double fb, double tolerance);

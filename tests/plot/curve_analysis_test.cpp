@@ -117,6 +117,11 @@ TEST_F(CurveAnalysisTest, SlopesAndIntegralsOfClosedFormsLieWhereTheyMust) {
         {"the integral of exp", "exp(x/4)", false, [](double x) { return 4 * (std::exp(x / 4) - std::exp(-2.5)); }},
         {"the integral passes an integrable singularity at a sample", "1/sqrt(abs(x))", false,
          [](double x) { return 2 * std::sqrt(10.0) + (x < 0 ? -2 : 2) * std::sqrt(std::fabs(x)); }},
+        {"and one between two samples", "1/sqrt(abs(x-0.0031))", false,
+         [](double x) {
+             const double c = 0.0031;
+             return 2 * std::sqrt(10 + c) + (x < c ? -2 : 2) * std::sqrt(std::fabs(x - c));
+         }},
     };
     // At 1024 pixels two samples share each column of the frame, one of them at x = 0.
     for (int width : {1280, 1024})

@@ -6,6 +6,7 @@
 #include "platform/qt/font_setup.h"
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 
 #include <system_error>
 #include <thread>
@@ -29,13 +30,23 @@ FontSetUp& fontSetUp() {
 
 }  // namespace
 
+// The thread reads fontconfig's files under a "C" locale of its own, so the application
+// object may set the process's locale meanwhile: fontconfig reads its decimal numbers the same
+// way under every locale, so the configuration is the one it would make anyway.
 void startFontSetUp() {
     FontSetUp& setUp = fontSetUp();
     if (setUp.worker.joinable()) return;
+    locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (plain == static_cast<locale_t>(nullptr)) return;  // Qt sets fontconfig up itself later
     try {
-        setUp.worker = std::thread([] { FcInit(); });
+        setUp.worker = std::thread([plain] {
+            uselocale(plain);
+            FcInit();
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(plain);
+        });
     } catch (const std::system_error&) {
-        // No thread to spare: Qt sets fontconfig up itself when it first needs a font.
+        freelocale(plain);  // no thread to spare: Qt sets fontconfig up when it needs a font
     }
 }
 

@@ -1,6 +1,5 @@
 // The program's application object, made once by initPlatform before WinMain runs.
 #include <QApplication>
-#include <clocale>
 
 #include "platform/qt/windows/display_probe.h"
 #include "platform/qt/font_setup.h"
@@ -49,10 +48,7 @@ HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtDefaultHandler = qInstallMessageHandler(quietHandler);
         // Nothing before the first drawing uses a font (the hidden windows' controls have no
-        // widgets): fontconfig is set up meanwhile. The application object sets the C
-        // library's locale from the environment; it is set the same way first, so that
-        // fontconfig reads its numbers under one locale, not while it changes.
-        std::setlocale(LC_ALL, "");
+        // widgets): fontconfig is set up meanwhile.
         qtplatform::startFontSetUp();
     }
     return initPlatform(argc, argv);

@@ -13,7 +13,11 @@
 //            as large, a printer page
 //   fields   function text | comparison text | X min | X max | X steps | Y min | Y max |
 //            Y steps | parameter min | parameter max | parameter steps | k2 | k3 | k4 |
-//            main title | X title | Y title | time stamp
+//            main title | X title | Y title | time stamp | analysis
+//   analysis (optional, so older seeds draw as they did): its first byte's bits 0-3 turn on
+//            the derivative curves, the integral curves, a tangent and an area, bit 4 curve
+//            colours, bit 5 smooth lines; then "X1,X2,N" (decimals, N a whole number): the
+//            tangent at X1 and the area from X1 to X2 on curve N
 // Every field is fed whole, the parameter steps too: a drawing of a thousand sweep steps over a
 // long text, which costs minutes by design, is stopped by the harness's drawing budget through
 // the drawing watch, which also puts the stopped drawing's return path under test.
@@ -25,6 +29,7 @@
 #include <vector>
 
 #include "document/graph_settings.h"
+#include "document/number_fields.h"
 #include "document/setting_controls.h"
 #include "expr/evaluator.h"
 #include "platform/testing.h"
@@ -53,6 +58,35 @@ std::vector<std::string> splitFields(const std::uint8_t* data, std::size_t size)
         else fields.back() += static_cast<char>(data[i]);
     }
     return fields;
+}
+
+// The analysis field: flags, then "X1,X2,N".
+ViewOptions analysisView(const std::string& field) {
+    ViewOptions view;
+    if (field.empty()) return view;
+    const unsigned flags = static_cast<unsigned char>(field[0]);
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 1; i < field.size(); ++i) {
+        if (field[i] == ',') parts.emplace_back();
+        else parts.back() += field[i];
+    }
+    parts.resize(3);
+    const double x1 = readDecimal(parts[0].c_str()), x2 = readDecimal(parts[1].c_str());
+    const int curve = std::atoi(parts[2].c_str());
+    view.analysis.derivatives = flags & 1;
+    view.analysis.integrals = (flags >> 1) & 1;
+    if ((flags >> 2) & 1) {
+        view.analysis.tangentCurve = curve;
+        view.analysis.tangentX = x1;
+    }
+    if ((flags >> 3) & 1) {
+        view.analysis.areaCurve = curve;
+        view.analysis.areaFrom = x1;
+        view.analysis.areaTo = x2;
+    }
+    view.curveColours = (flags >> 4) & 1;
+    view.smoothLines = (flags >> 5) & 1;
+    return view;
 }
 
 }  // namespace
@@ -88,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::snprintf(timeSaved, sizeof timeSaved, "%s", fields.size() > fieldCount ? fields[fieldCount].c_str() : "");
 
+    const ViewOptions view = analysisView(fields.size() > fieldCount + 1 ? fields[fieldCount + 1] : std::string());
+
     errorReported = 0;
     rangeWarningShown = 0;
     const bool printing = (flags >> 5) & 1;
@@ -96,11 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         HDC image = testing_hooks::createImageDC(width, height, dpi);
         {
             fuzz_harness::DrawingBudget budget;
-            drawGraph(image, width, height, printing);
+            drawGraph(image, width, height, printing, view, nullptr);
         }
         testing_hooks::deleteImageDC(image);
     } else {
-        fuzz_harness::drawOnRecorder(width, height, dpi, printing);
+        fuzz_harness::drawOnRecorder(width, height, dpi, printing, view);
     }
 
     errorReported = 0;

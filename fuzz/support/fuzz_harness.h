@@ -65,7 +65,7 @@ private:
 
 // The settings drawn onto a fresh recorder of the given size, as a paint draws them, within the
 // drawing budget, and the recorder checked; errorReported is left clear for the next input.
-inline void drawOnRecorder(int width, int height, int dpi, bool printing) {
+inline void drawOnRecorder(int width, int height, int dpi, bool printing, const ViewOptions& view = ViewOptions{}) {
     errorReported = 0;
     rangeWarningShown = 0;
     testing_hooks::RecorderSettings settings;
@@ -75,7 +75,7 @@ inline void drawOnRecorder(int width, int height, int dpi, bool printing) {
     HDC recorder = testing_hooks::createRecorderDC(settings);
     {
         DrawingBudget budget;
-        drawGraph(recorder, width, height, printing);
+        drawGraph(recorder, width, height, printing, view, nullptr);
     }
     checkRecorder(recorder);
     testing_hooks::deleteRecorderDC(recorder);

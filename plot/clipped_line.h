@@ -14,14 +14,16 @@ public:
     // With finePoints the line goes to the device in sixteenths of a pixel (PolylineFine).
     // With crossing, a segment between a point above the frame and one below it is drawn
     // across it (a straight line, such as a tangent); else such a segment is left out.
+    // What is gathered and not finished when it goes is not drawn: a stopped drawing leaves
+    // out the line it was filling, as it does a curve.
     ClippedLine(HDC hdc, const PlotLayout& layout, const AxisScale& yScale, bool finePoints, bool crossing = false);
-    ~ClippedLine() { finish(); }
     ClippedLine(const ClippedLine&) = delete;
     ClippedLine& operator=(const ClippedLine&) = delete;
 
     // The next point: a device column and a value (NaN: undefined, the line pauses).
     void add(double column, double y);
-    // Draws what is gathered; the next point starts a new line.
+    // Draws what is gathered; the next point starts a new line. Runs that leave the frame are
+    // drawn as they end.
     void finish();
 
 private:

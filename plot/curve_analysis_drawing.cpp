@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -54,9 +53,12 @@ double slopeScale(const AxisScale& xScale) {
     return xScale.logarithmic ? 0 : std::fabs(xScale.maximum - xScale.minimum);
 }
 
-// The size of a device row in Y values, the measure of what a drawing can show.
+// The size of a device row in Y values, the measure of what a drawing can show: on a
+// logarithmic axis the row at its bottom, the smallest.
 double rowSize(const PlotLayout& layout, const AxisScale& yScale) {
-    return std::fabs(yScale.maximum - yScale.minimum) / std::max(layout.plotHeight, 1);
+    const int rows = std::max(layout.plotHeight, 1);
+    if (yScale.logarithmic) return yScale.minimum * std::expm1(std::log(10.0) * yScale.decadeSpan / rows);
+    return std::fabs(yScale.maximum - yScale.minimum) / rows;
 }
 
 // The slope at sample i, or NaN where there is none to draw. A jump or a pole within the
@@ -128,6 +130,7 @@ bool drawOneCurve(HDC hdc, PenChoice& pen, bool fine, const PlotLayout& layout, 
             line.add(columns.column[i], checkedSlope(f, columns, values, i, range, 2 * pixel));
             if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && checkpoint(f, counted)) return false;
         }
+        line.finish();
     }
     if (view.integrals) {
         pen.select(integralPenStyle, colour);
@@ -142,6 +145,7 @@ bool drawOneCurve(HDC hdc, PenChoice& pen, bool fine, const PlotLayout& layout, 
             line.add(columns.column[i], sum);
             if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && checkpoint(f, counted)) return false;
         }
+        line.finish();
     }
     return !checkpoint(f, counted);
 }
@@ -158,9 +162,10 @@ void drawTangent(HDC hdc, PenChoice& pen, bool fine, const PlotLayout& layout, c
     if (!xScale.logarithmic && !yScale.logarithmic) {  // a straight line on the screen too
         line.add(left, valueAt(left));
         line.add(right, valueAt(right));
-        return;
+    } else {
+        for (int column = left; column <= right; ++column) line.add(column, valueAt(column));
     }
-    for (int column = left; column <= right; ++column) line.add(column, valueAt(column));
+    line.finish();
 }
 
 const AnalysedCurve* curveNumbered(const std::vector<AnalysedCurve>& curves, int index) {
@@ -245,18 +250,22 @@ void shadeArea(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const
 }
 
 void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, const CurveAnalysisInput& input,
-                             const CurveAnalysisView& view) {
+                             const CurveAnalysisView& view, int reservedColumns) {
     if (!view.derivatives && !view.integrals) return;
     std::vector<AnalysedCurve> curves = analysedCurves(input);
     if (curves.empty()) return;
     const bool one = curves.size() == 1;
-    auto write = [&](const std::string& text) {
-        TextColour colour(hdc, curves.front().colour, one && input.colouredCurves);
+    const long long columns = layout.plotWidth / std::max(layout.labelCharWidth, 1) - static_cast<long long>(reservedColumns);
+    auto write = [&](const std::string& full, const char* brief) {
+        std::string text = full;
+        if (legend.column + static_cast<long long>(text.size()) > columns) text = brief;
+        if (legend.column + static_cast<long long>(text.size()) > columns) return;
+        TextColour colour(hdc, curves.front().colour, one && input.colouredCurves && text == full);
         drawLegendText(hdc, layout, legend, text.c_str(), static_cast<int>(text.size()));
     };
     const std::string name = one ? curveName(curves.front(), input) : std::string();
-    if (view.derivatives) write(one ? "; d/dx " + name : std::string("; d/dx: dashed"));
-    if (view.integrals) write(one ? "; integral of " + name : std::string("; integral: dash-dot"));
+    if (view.derivatives) write(one ? "; d/dx " + name : std::string("; d/dx: dashed"), "; d/dx: dashed");
+    if (view.integrals) write(one ? "; integral of " + name : std::string("; integral: dash-dot"), "; integral: dash-dot");
 }
 
 bool drawDerivedCurves(HDC hdc, GdiResources& resources, const CurvePens& pens, const PlotLayout& layout,

@@ -51,9 +51,11 @@ void shadeArea(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const
                const CurveAnalysisInput& input, const CurveAnalysisView& view);
 
 // "; d/dx NAME" and "; integral of NAME" for a graph of one curve; for several, "; d/dx:
-// dashed" and "; integral: dash-dot" (each curve's own in its colour).
+// dashed" and "; integral: dash-dot" (each curve's own in its colour). They stop short of the
+// last `reservedColumns` characters of the frame's width (the comparison caption's, and two
+// blanks): a name that would run into them gives way to the short text, and that to nothing.
 void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& legend, const CurveAnalysisInput& input,
-                             const CurveAnalysisView& view);
+                             const CurveAnalysisView& view, int reservedColumns = 0);
 
 // The derivative and integral curves and the tangent. Pens take the width and smoothness of
 // pens; fine sends points in sixteenths of a pixel. False when the open drawing watch asked

@@ -188,7 +188,11 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
         drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens);
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
-    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis);
+    // The comparison caption is written at the line's end, after these.
+    const bool captionFollows = hasComparison && !comparisonIsData && (view.analysis.derivatives || view.analysis.integrals);
+    const int captionColumns =
+        captionFollows ? static_cast<int>(std::min<size_t>(withEqualsAsCommas(comparison).size() + 7, 1 << 20)) : 0;
+    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis, captionColumns);
 
     if (hasComparison) {
         if (!comparisonIsData) {

@@ -236,6 +236,35 @@ TEST_F(CurveAnalysisTest, TheLegendLineNamesTheDerivedCurvesAndTheirColoursFollo
     for (const GdiCall& c : calls("Polyline"))
         if (c.penStyle == derivativePenStyle && (dashed.empty() || dashed.back() != c.penColor)) dashed.push_back(c.penColor);
     EXPECT_EQ(dashed, (std::vector<COLORREF>{curveColour(0), curveColour(1), red})) << "each in its curve's colour";
+
+    // A long comparison caption at the line's end: the entries give way rather than run into it,
+    // a long name to the short text, and that to nothing.
+    const std::string name = "x^2-10+0*x+0*x+0*x+0*x+0*x";  // "; d/dx NAME" is 33 characters
+    set(SettingField::FunctionText, ("=" + name).c_str());
+    draw(both);
+    const int columns = drawn.layout.plotWidth / drawn.layout.labelCharWidth;
+    const int fixedLegend = 16;  // "k2=0; k3=0; k4=0"
+    // Room for the short "; d/dx: dashed" (14) but not the name, nor "; integral: dash-dot" after it.
+    const int room = fixedLegend + 20;
+    std::string comparison = "x";
+    while (static_cast<int>(comparison.size()) < columns - 7 - room) comparison += "+x";
+    set(SettingField::ComparisonText, ("c=" + comparison).c_str());
+    draw(both);
+    int captionStart = 0, legendEnd = 0;
+    texts.clear();
+    const int legendRow = drawn.layout.margin - drawn.layout.labelHeight;
+    for (const GdiCall& c : calls("TextOutA")) {
+        if (c.numbers[1] != legendRow) continue;
+        texts.push_back(c.string);
+        const int end = c.numbers[0] + static_cast<int>(c.string.size()) * drawn.layout.labelCharWidth;
+        if (c.string.rfind("CE's ", 0) == 0) captionStart = c.numbers[0];
+        else legendEnd = std::max(legendEnd, end);
+    }
+    ASSERT_GT(captionStart, 0);
+    EXPECT_LT(legendEnd, captionStart) << "nothing overlaps the caption";
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "; d/dx " + name), texts.end()) << "the name gives way";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "; d/dx: dashed"), texts.end()) << "to the short text";
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "; integral: dash-dot"), texts.end()) << "or to nothing";
 }
 
 TEST_F(CurveAnalysisTest, TheTangentTouchesTheCurveWithItsSlope) {
@@ -308,23 +337,28 @@ struct StopAfter {
 };
 
 TEST_F(CurveAnalysisTest, TheDrawingWatchStopsTheDerivedCurves) {
-    StopAfter stop{1500};  // past the curve's 1000 samples, inside its slope
-    DrawingWatch watch;
-    watch.report = StopAfter::report;
-    watch.context = &stop;
-    {
-        DrawingWatchScope scope(watch);
-        EXPECT_EQ(draw(ViewOptions{}), drawingComplete) << "without them the drawing is over first";
+    // Past the curve's 1000 samples: in the samples the slope is taken from, and halfway
+    // along the slope (2x, inside the frame from x = -5 to 5), whose line is then left out.
+    for (long long samples : {1500LL, 3000LL}) {
+        SCOPED_TRACE(samples);
+        StopAfter stop{samples};
+        DrawingWatch watch;
+        watch.report = StopAfter::report;
+        watch.context = &stop;
+        {
+            DrawingWatchScope scope(watch);
+            EXPECT_EQ(draw(ViewOptions{}), drawingComplete) << "without them the drawing is over first";
+        }
+        DrawingWatch again;
+        again.report = StopAfter::report;
+        again.context = &stop;
+        {
+            DrawingWatchScope scope(again);
+            EXPECT_EQ(draw(derivatives()), drawingStopped);
+        }
+        EXPECT_EQ(polylinesOfStyle(derivativePenStyle), 0) << "a stopped line is not drawn";
+        EXPECT_LE(again.samplesDone, samples + samplesPerCheckpoint * 3);
     }
-    DrawingWatch again;
-    again.report = StopAfter::report;
-    again.context = &stop;
-    {
-        DrawingWatchScope scope(again);
-        EXPECT_EQ(draw(derivatives()), drawingStopped);
-    }
-    EXPECT_EQ(polylinesOfStyle(derivativePenStyle), 0) << "a stopped line is not drawn";
-    EXPECT_LE(again.samplesDone, 1500 + samplesPerCheckpoint * 3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "analysis/slope.h"
 #include "plot/function_curves.h"
 #include "plot/number_format.h"
+#include "plot/pointer_readout.h"
 #include "plot/quiet_evaluation.h"
 #include "shell/graph/graph_view.h"
 #include "shell/graph/view_choice.h"
@@ -94,9 +95,12 @@ void followTangent(HWND window, GraphView& view, POINT at) {
     marks.tangentFollowing = false;
     if (!analysisToggles().tangent || view.drag != GraphDrag::None) return;
     int curve = curveNear(view.drawn, at);
-    if (curve < 0) return;
+    Readout readout;
+    if (curve < 0 || !readoutAt(view.drawn, at.x, at.y, readout) || !readout.snapped) return;
     marks.tangentFollowing = true;
-    double x = xAtColumn(view.drawn.layout, view.drawn.xScale, at.x);
+    // Where the readout reads the curve: the pointer's x, or on a steep part the x of the
+    // point of the line nearest to the pointer.
+    const double x = readout.x;
     if (curve == marks.tangentCurve && x == marks.tangentX && wasFollowing) return;
     marks.tangentCurve = curve;
     marks.tangentX = x;

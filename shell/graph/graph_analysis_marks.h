@@ -44,7 +44,7 @@ struct GraphView;
 ViewOptions graphDrawingView(HWND window);
 
 // The pointer moved to `at`: with Tangent at Pointer on and a curve within the snap distance,
-// the tangent moves there and the window is drawn again.
+// the tangent moves to the point the readout reads on it, and the window is drawn again.
 void followTangent(HWND window, GraphView& view, POINT at);
 
 // A Ctrl+drag from `from` to `to` (device columns) on the selected curve: the area between

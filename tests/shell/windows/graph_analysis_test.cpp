@@ -87,11 +87,22 @@ TEST_F(GraphAnalysisTest, TheTangentFollowsThePointerAlongTheCurveWithItsSlopeIn
     EXPECT_GT(countPixels(clientImage(graph), grey), greyBefore + 100) << "the tangent across the frame";
     EXPECT_EQ(graphViewOf(graph)->marks.tangentX, x);
 
+    // Beside a steep part the tangent touches where the readout reads the curve, not at the
+    // pointer's own x, which lies well off the curve there.
+    POINT steep = at(graph, 4.2, 4.2 * 4.2 - 10);
+    moveMouse(graph, steep.x + 4, steep.y);
+    const double pointerX = xAtColumn(drawn(graph).layout, drawn(graph).xScale, steep.x + 4);
+    const double touched = graphViewOf(graph)->marks.tangentX;
+    EXPECT_LT(touched, pointerX);
+    EXPECT_NEAR(touched, 4.2, 0.1);
+    std::snprintf(expected, sizeof expected, "slope = %G", 2 * touched);
+    EXPECT_NE(readout(graph).find(expected), std::string::npos) << readout(graph) << " for " << expected;
+
     // Away from the curve the readout gives no slope, and the tangent stays where it was.
     POINT away = at(graph, -5, 5);
     moveMouse(graph, away.x, away.y);
     EXPECT_EQ(readout(graph).find("slope"), std::string::npos);
-    EXPECT_EQ(graphViewOf(graph)->marks.tangentX, x);
+    EXPECT_EQ(graphViewOf(graph)->marks.tangentX, touched);
     EXPECT_GT(countPixels(clientImage(graph), grey), greyBefore + 100);
     choose(graph, ID_TANGENT_AT_POINTER);
     EXPECT_EQ(countPixels(clientImage(graph), grey), greyBefore) << "off: no tangent";

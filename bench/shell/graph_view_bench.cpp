@@ -1,10 +1,12 @@
 // The graph window at a client size of 1280 x 960 with 34 functions, driven by Qt events as the
 // user drives it. A wheel step writes the range fields, repaints and so runs drawGraph once; a
-// pointer move only reads the readout off the last drawing and sets the overlay. The longest
+// pointer move only reads the readout off the last drawing and sets the overlay, unless
+// Tangent at Pointer is on: then a move along a curve draws the graph again. The longest
 // table of values (all 34 curves, near the row limit) is made and shown in its window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +17,9 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
+#include "analysis/graph_curves.h"
+#include "plot/quiet_evaluation.h"
+#include "shell/graph/graph_analysis_marks.h"
 #include "shell/graph/graph_view.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/values_window.h"
@@ -80,6 +85,38 @@ void pointerMoveWithReadout(benchmark::State& state) {
     DestroyWindow(graph);
 }
 
+// Tangent at Pointer on: the pointer moving along the first curve, so that every move takes
+// the tangent to a new x and draws the 34 curves (and the tangent) again.
+void pointerMoveWithTangent(benchmark::State& state) {
+    HWND graph = openGraph();
+    analysisToggles().tangent = true;
+    const DrawnGraph drawn = graphViewOf(graph)->drawn;
+    AnalysisGraph curves = graphOfDrawing(drawn);
+    CurveFunction first = curveFunction(curves, curves.curves.front());
+    const PlotLayout& l = drawn.layout;
+    int offset = 0;
+    long long moves = 0, followed = 0;
+    for (auto _ : state) {
+        const int column = l.margin + l.plotWidth / 4 + offset;
+        double y = 0;
+        {
+            QuietEvaluation quiet;
+            EvalContext context;
+            y = evaluateCurve(first, context, xAtColumn(l, drawn.xScale, column));
+        }
+        const int row = std::isnan(y) ? l.margin + l.plotHeight / 2 : static_cast<int>(rowOfY(l, drawn.yScale, y));
+        testing_hooks::moveMouse(graph, column, row);
+        UpdateWindow(graph);
+        testing_hooks::processPendingEvents();
+        ++moves;
+        followed += graphViewOf(graph)->marks.tangentFollowing;
+        offset = (offset + 3) % 400;
+    }
+    state.counters["on a curve"] = moves > 0 ? static_cast<double>(followed) / static_cast<double>(moves) : 0;
+    analysisToggles() = AnalysisToggles{};
+    DestroyWindow(graph);
+}
+
 // Show in the Table of Values of every curve, -10 to 10 in steps of 0.035: 34 x 572 rows.
 void longestTableOfValues(benchmark::State& state) {
     HWND graph = openGraph();
@@ -98,6 +135,7 @@ void longestTableOfValues(benchmark::State& state) {
 BENCHMARK(longestTableOfValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(wheelZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithReadout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pointerMoveWithTangent)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

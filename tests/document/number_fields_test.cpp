@@ -12,20 +12,11 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/locale_guard.h"
+
 namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
-
-// Switches the C library's locale for one test and puts the previous one back.
-class LocaleGuard {
-public:
-    LocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
-    bool use(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
-
-private:
-    std::string saved_;
-};
 
 struct DecimalCase {
     const char* shows;

@@ -185,16 +185,7 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
 namespace {
 // Logs a polyline call with its points; true when it would draw (two points at least).
 BOOL recordPointList(HDC dc, const char* name, const POINT* points, int count) {
-    recorder_dc::GdiCall call;
-    call.name = name;
-    call.text = std::string(name) + "(" + std::to_string(count) + ":";
-    for (int i = 0; points && i < count; ++i) {
-        call.text += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
-        call.points.push_back(points[i]);
-    }
-    call.text += ")";
-    call.numbers = {count};
-    dc->recorder->record(std::move(call));
+    dc->recorder->record(pointListCall(name, points, count));
     return points && count >= 2;
 }
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
-#include <string>
 
 #include "platform/qt/gdi/gdi_painter.h"
 #include "platform/qt/gdi/gdi_recorder.h"
@@ -14,16 +13,7 @@ using namespace qtplatform;
 BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) {
     if (!dc) return FALSE;
     if (dc->recorder) {
-        recorder_dc::GdiCall call;
-        call.name = "Polygon";
-        call.text = "Polygon(" + std::to_string(count) + ":";
-        for (int i = 0; points && i < count; ++i) {
-            call.text += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
-            call.points.push_back(points[i]);
-        }
-        call.text += ")";
-        call.numbers = {count};
-        dc->recorder->record(std::move(call));
+        dc->recorder->record(pointListCall("Polygon", points, count));
         return points && count >= 2;
     }
     if (!points || count < 2) return FALSE;

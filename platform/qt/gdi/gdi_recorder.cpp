@@ -211,6 +211,19 @@ recorder_dc::GdiCall numericCall(const char* name, std::initializer_list<int> nu
     return call;
 }
 
+recorder_dc::GdiCall pointListCall(const char* name, const POINT* points, int count) {
+    recorder_dc::GdiCall call;
+    call.name = name;
+    call.text = std::string(name) + "(" + std::to_string(count) + ":";
+    for (int i = 0; points && i < count; ++i) {
+        call.text += " (" + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + ")";
+        call.points.push_back(points[i]);
+    }
+    call.text += ")";
+    call.numbers = {count};
+    return call;
+}
+
 }  // namespace qtplatform
 
 using namespace qtplatform;

@@ -64,4 +64,7 @@ TEXTMETRICA recorderMetricsOf(HFONT font);
 // A call with integer arguments: name(a,b,...).
 recorder_dc::GdiCall numericCall(const char* name, std::initializer_list<int> numbers);
 
+// A call with a list of points: name(count: (x,y) ...), the points kept too.
+recorder_dc::GdiCall pointListCall(const char* name, const POINT* points, int count);
+
 }  // namespace qtplatform

@@ -7,19 +7,9 @@
 
 #include "shell/graph/table_texts.h"
 #include "shell/graph/values_table.h"
+#include "tests/support/locale_guard.h"
 
 namespace {
-
-// Switches the C library's locale for one test and puts the previous one back.
-class LocaleGuard {
-public:
-    LocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
-    bool use(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
-
-private:
-    std::string saved_;
-};
 
 TEST(TableTexts, CsvQuotesFieldsWithCommasQuotesAndLineBreaks) {
     EXPECT_EQ(csvLine({"x^2-10", "root", "-3.1622776601683795", "0"}), "x^2-10,root,-3.1622776601683795,0\r\n");

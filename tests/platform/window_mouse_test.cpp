@@ -262,4 +262,25 @@ TEST_F(Mouse, AnOwnedWindowAtTheDefaultPlaceOpensBesideItsOwner) {
     }
 }
 
+TEST_F(Mouse, TwoOwnedWindowsAtTheDefaultPlaceDoNotHideOneAnother) {
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    HWND owner = makeWindow(400, 440, true);
+    MoveWindow(owner, screen.left(), screen.top(), 100, 100, TRUE);
+    auto openOwned = [&] {
+        HWND owned = CreateWindowExA(0, recordingClass(), "owned", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, 300, 200, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+        EXPECT_NE(owned, nullptr);
+        return testing_hooks::windowRect(owned);
+    };
+    RECT o = testing_hooks::windowRect(owner);
+    RECT first = openOwned();
+    RECT second = openOwned();
+    EXPECT_GE(first.left, o.right) << "the first beside its owner";
+    EXPECT_EQ(first.top, o.top);
+    EXPECT_GE(second.left, o.right) << "the second beside its owner too";
+    EXPECT_GT(second.left, first.left) << "moved on from the first's corner";
+    EXPECT_GT(second.top, first.top);
+    DestroyWindow(owner);
+}
+
 }  // namespace

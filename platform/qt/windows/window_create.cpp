@@ -73,13 +73,27 @@ QSize defaultSize(const QRect& screen) {
 }
 
 // Where an owned window with a default position does not cover its owner: to the right of it,
-// else below it, where the screen has room for the whole window.
-bool placeBesideOwner(const QRect& screen, const QRect& owner, QRect& window) {
-    constexpr int gap = 4;
-    QRect right(QPoint(owner.right() + 1 + gap, owner.top()), window.size());
-    QRect below(QPoint(owner.left(), owner.bottom() + 1 + gap), window.size());
-    for (const QRect& place : {right, below}) {
-        if (screen.contains(place)) {
+// else below it, where the screen has room for the whole window. A place another window of the
+// same owner already opened at moves on diagonally, so that one does not hide the other.
+bool placeBesideOwner(const QRect& screen, HWND owner, QRect& window) {
+    constexpr int gap = 4, cascadeStep = 26, nearEnough = 4;
+    const QRect ownerRect = outerGeometryOf(owner);
+    std::vector<QPoint> taken;
+    for (HWND sibling : ownedBy(owner)) {
+        QWidget* widget = widgetOf(sibling);
+        if (widget != nullptr && widget->isVisible()) taken.push_back(outerGeometryOf(sibling).topLeft());
+    }
+    auto isTaken = [&](QPoint corner) {
+        for (QPoint t : taken)
+            if ((t - corner).manhattanLength() <= nearEnough) return true;
+        return false;
+    };
+    QRect right(QPoint(ownerRect.right() + 1 + gap, ownerRect.top()), window.size());
+    QRect below(QPoint(ownerRect.left(), ownerRect.bottom() + 1 + gap), window.size());
+    for (QRect place : {right, below}) {
+        for (int moves = 0; moves < 8 && isTaken(place.topLeft()); ++moves)
+            place.translate(cascadeStep, cascadeStep);
+        if (screen.contains(place) && !isTaken(place.topLeft())) {
             window = place;
             return true;
         }
@@ -96,7 +110,7 @@ QRect defaultPlacement(int x, int y, int width, int height, HWND owner) {
     r.setSize(width == CW_USEDEFAULT ? defaultSize(screen) : QSize(width, height));
     if (x != CW_USEDEFAULT) {
         r.moveTo(x, y);
-    } else if (!(recordOf(owner) && placeBesideOwner(screen, outerGeometryOf(owner), r))) {
+    } else if (!(recordOf(owner) && placeBesideOwner(screen, owner, r))) {
         int step = 26 * (cascade++ % 8);
         r.moveTo(screen.left() + 30 + step, screen.top() + 30 + step);
     }

@@ -32,6 +32,9 @@ void pressKey(HWND window, int virtualKey);
 void clickButton(HWND button);
 // Clicks the header of a list view's column with the mouse.
 void clickListHeader(HWND list, int column);
+// Selects these rows of a list view and no others, as Ctrl+clicks on them would, and gives it
+// the keyboard focus.
+void selectListRows(HWND list, const std::vector<int>& rows);
 // The column whose header shows the sort arrow (-1: none), and whether it points up
 // (HDF_SORTUP) or down.
 int listSortArrow(HWND list, bool& up);

@@ -1,7 +1,9 @@
 // The list-view control in report view ("SysListView32"): a table of text cells under a row
 // of column headers. A click on a column header is reported to the parent as WM_NOTIFY with
 // LVN_COLUMNCLICK; the control never sorts by itself, the program sorts its rows and shows
-// the order with a column's sort arrow. Only what the program uses is declared.
+// the order with a column's sort arrow. A key pressed in it is reported as LVN_KEYDOWN (the
+// control copies nothing by itself: Ctrl+C is the program's). Only what the program uses is
+// declared.
 #pragma once
 
 #include "platform/win32_types.h"
@@ -36,6 +38,10 @@ struct NMLISTVIEW {
 #define LVM_FIRST 0x1000
 #define LVM_GETITEMCOUNT (LVM_FIRST + 4)
 #define LVM_INSERTITEMA (LVM_FIRST + 7)      // lParam: LVITEMA (iItem, pszText); returns the row
+// wParam: the row to look after (-1: from the top); lParam: LVNI_SELECTED. Returns the next
+// selected row, or -1.
+#define LVM_GETNEXTITEM (LVM_FIRST + 12)
+#define LVNI_SELECTED 0x0002
 #define LVM_DELETEALLITEMS (LVM_FIRST + 9)
 #define LVM_SETCOLUMNA (LVM_FIRST + 26)      // wParam: column; lParam: LVCOLUMNA
 #define LVM_INSERTCOLUMNA (LVM_FIRST + 27)   // wParam: column; lParam: LVCOLUMNA
@@ -46,6 +52,13 @@ struct NMLISTVIEW {
 
 #define LVN_FIRST (0U - 100U)
 #define LVN_COLUMNCLICK (LVN_FIRST - 8)
+#define LVN_KEYDOWN (LVN_FIRST - 55)  // lParam: NMLVKEYDOWN; GetKeyState tells the keys held with it
+
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey;
+    UINT flags;
+};
 
 struct LVCOLUMNA {
     UINT mask;

@@ -110,6 +110,8 @@ LRESULT CALLBACK PointsWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         const auto* notice = reinterpret_cast<const NMLISTVIEW*>(lParam);
         if (notice != nullptr && notice->hdr.hwndFrom == listControl && notice->hdr.code == LVN_COLUMNCLICK)
             sortBy(notice->iSubItem);
+        else if (isCopyKey(listControl, lParam))
+            CopyTextToClipboard(pointsCsv(chosenRows(listControl, rows)).c_str());
         return 0;
     }
     case WM_DESTROY:

@@ -61,6 +61,16 @@ void showReportOrder(HWND list, const std::vector<ReportColumn>& columns, int co
     }
 }
 
+int selectedReportRow(HWND list, int after) {
+    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(after), LVNI_SELECTED));
+}
+
+bool isCopyKey(HWND list, LPARAM notice) {
+    const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(notice);
+    return key != nullptr && list != nullptr && key->hdr.hwndFrom == list && key->hdr.code == LVN_KEYDOWN &&
+           key->wVKey == 'C' && GetKeyState(VK_CONTROL) < 0;
+}
+
 void saveCsvAs(HWND owner, const std::string& csv, std::string& lastPath, const char* dialogTitle, const char* errorTitle) {
     char path[pathCapacity];
     std::snprintf(path, sizeof path, "%s", lastPath.c_str());

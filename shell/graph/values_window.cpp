@@ -161,6 +161,10 @@ LRESULT CALLBACK TableWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         else if (LOWORD(wParam) == ID_TABLE_SAVE)
             saveCsvAs(window, valuesCsv(graph, rows, shown.named), lastPath, saveTableDialogTitle, saveTableErrorTitle);
         return 0;
+    case WM_NOTIFY:
+        if (window == shown.window && isCopyKey(shown.list, lParam))
+            CopyTextToClipboard(valuesCsv(graph, chosenRows(shown.list, rows), shown.named).c_str());
+        return 0;
     case WM_DESTROY:
         if (window == shown.window) shown = TableWindow{};
         return 0;

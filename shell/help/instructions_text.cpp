@@ -31,7 +31,7 @@ const char* const instructionsText[] = {
     "on a column's heading sorts them by it, a second click the other way.",
     "'Table of Values...' (Ctrl+T) lists x, y and the slope of the marked",
     "curve (else of every curve) from 'From' to 'To' in steps of 'Step'.",
-    "Both lists copy or save as CSV in the order shown.",
+    "Both lists copy or save as CSV in the order shown; Ctrl+C copies the rows selected.",
     "'Derivative Curves' and 'Integral Curves' draw each curve's slope",
     "(dashed) and its integral from the left edge (dash-dot); 'Tangent at",
     "Pointer' draws the tangent where the pointer touches a curve; with 'Area",

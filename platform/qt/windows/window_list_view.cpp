@@ -1,7 +1,9 @@
 // The list-view control ("SysListView32", report view) on a QTreeWidget without a tree: rows
 // of text cells under clickable column headers. A header click goes to the parent as
-// WM_NOTIFY / LVN_COLUMNCLICK; the rows stay in the order the program inserted them.
+// WM_NOTIFY / LVN_COLUMNCLICK, a key as LVN_KEYDOWN; the rows stay in the order the program
+// inserted them.
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
@@ -10,15 +12,18 @@
 #include "platform/qt/gdi/gdi_objects.h"
 #include "platform/qt/text_encoding.h"
 #include "platform/qt/windows/window_handles.h"
+#include "platform/qt/windows/window_widgets.h"
 
 namespace qtplatform {
 namespace {
 
 constexpr int cellMargin = 6;  // pixels beside the widest text of an autosized column
 
+void notifyKeyDown(HWND window, int virtualKey);
+
 class ListView : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    ListView(HWND handle, QWidget* parent) : QTreeWidget(parent), handle_(handle) {}
     std::vector<Qt::Alignment> alignments;  // of each column's cells
 
     int cellsWidth(int column) const { return sizeHintForColumn(column); }
@@ -27,6 +32,23 @@ public:
         return column >= 0 && column < static_cast<int>(alignments.size()) ? alignments[static_cast<size_t>(column)]
                                                                          : Qt::AlignLeft | Qt::AlignVCenter;
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        {
+            InputModifierScope held(event->modifiers());
+            if (int key = virtualKeyOf(event->key())) notifyKeyDown(handle_, key);
+        }
+        // Qt's view would copy the current cell alone; what Ctrl+C copies is the program's.
+        if (event->matches(QKeySequence::Copy)) {
+            event->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+
+private:
+    HWND handle_;
 };
 
 ListView* listOf(HWND window) { return dynamic_cast<ListView*>(widgetOf(window)); }
@@ -41,6 +63,25 @@ void notifyColumnClick(HWND window, int column) {
     notice.iItem = -1;
     notice.iSubItem = column;
     SendMessageA(record->parent, WM_NOTIFY, static_cast<WPARAM>(record->id), reinterpret_cast<LPARAM>(&notice));
+}
+
+void notifyKeyDown(HWND window, int virtualKey) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !record->parent || record->destroying) return;
+    NMLVKEYDOWN notice = {};
+    notice.hdr.hwndFrom = window;
+    notice.hdr.idFrom = static_cast<UINT_PTR>(record->id);
+    notice.hdr.code = LVN_KEYDOWN;
+    notice.wVKey = static_cast<WORD>(virtualKey);
+    SendMessageA(record->parent, WM_NOTIFY, static_cast<WPARAM>(record->id), reinterpret_cast<LPARAM>(&notice));
+}
+
+// The first selected row after `after` (-1: from the top), or -1.
+LRESULT nextSelected(ListView* list, int after, LPARAM flags) {
+    if (!(flags & LVNI_SELECTED)) return -1;
+    for (int row = std::max(after + 1, 0); row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->isSelected()) return row;
+    return -1;
 }
 
 void applyColumn(ListView* list, int column, const LVCOLUMNA& format) {
@@ -132,7 +173,7 @@ LRESULT setColumnWidth(ListView* list, int column, int width) {
 
 QWidget* createListViewWidget(WindowRecord& record, QWidget* parent) {
     const HWND window = record.handle;
-    auto* list = new ListView(parent);
+    auto* list = new ListView(window, parent);
     list->setFont(controlFont());
     list->setColumnCount(0);
     list->setRootIsDecorated(false);
@@ -177,6 +218,7 @@ LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             return static_cast<int>(wParam) < list->columnCount() ? list->header()->sectionSize(static_cast<int>(wParam)) : 0;
         case LVM_SETCOLUMNWIDTH: return setColumnWidth(list, static_cast<int>(wParam), static_cast<int>(static_cast<LONG>(lParam)));
         case LVM_INSERTITEMA: return insertItem(list, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETNEXTITEM: return nextSelected(list, static_cast<int>(static_cast<LONG>(wParam)), lParam);
         case LVM_SETITEMTEXTA: return setItemText(list, wParam, reinterpret_cast<const LVITEMA*>(lParam));
         case LVM_GETITEMTEXTA: return getItemText(list, wParam, reinterpret_cast<LVITEMA*>(lParam));
         case LVM_DELETEALLITEMS: list->clear(); return TRUE;

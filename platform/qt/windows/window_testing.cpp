@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,6 +224,15 @@ void clickListHeader(HWND list, int column) {
     QCoreApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
+}
+
+void selectListRows(HWND list, const std::vector<int>& rows) {
+    auto* view = qobject_cast<QTreeWidget*>(widgetOf(list));
+    if (!view) return;
+    view->clearSelection();
+    for (int row : rows)
+        if (QTreeWidgetItem* item = view->topLevelItem(row)) item->setSelected(true);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 int listSortArrow(HWND list, bool& up) {

@@ -1,6 +1,7 @@
 // The analysis windows as the user works them: the Points of Interest table sorted by a click
 // on a column header (again: the other way), Copy and Save As in the order shown; the Table of
-// Values of the selected curve or of every curve, its CSV, and its fields' bad input.
+// Values of the selected curve or of every curve, its CSV, and its fields' bad input; Ctrl+C in
+// either list copies the rows selected there.
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,16 @@ TEST_F(AnalysisWindows, PointsSortByTheClickedColumnAndCopyAndSaveInThatOrder) {
     EXPECT_EQ(clipboardText(), csv) << "in the order shown";
     EXPECT_EQ(savedThroughDialog(pointsWindowHandle(), ID_POINTS_SAVE), csv);
 
+    // Ctrl+C in the list copies the rows selected there, in the order shown; with none, all.
+    selectListRows(list, {3, 1});
+    pressKeyWith(list, 'C', MK_CONTROL);
+    EXPECT_EQ(clipboardText(),
+              "curve,kind,x,y\r\nx^2-10,root,-3.1622776601683795,0\r\nx^2-10,root,3.1622776601683795,0\r\n");
+    selectListRows(list, {});
+    pressKeyWith(list, 'C', MK_CONTROL);
+    EXPECT_EQ(clipboardText(), csv);
+    EXPECT_EQ(listCells(list)[0][0], "CE's 2*x") << "a key does not reorder the rows";
+
     // Opened again while open, it keeps the order; closed and opened, it lists as found.
     pressKeyWith(graph, 'I', MK_CONTROL);
     EXPECT_EQ(listCells(pointsListHandle())[0][0], "CE's 2*x");
@@ -149,6 +160,9 @@ TEST_F(AnalysisWindows, TableOfTheSelectedCurveFromItsFields) {
     SendMessageA(tableWindowHandle(), WM_COMMAND, ID_TABLE_COPY, 0);
     EXPECT_EQ(clipboardText(), csv);
     EXPECT_EQ(savedThroughDialog(tableWindowHandle(), ID_TABLE_SAVE), csv);
+    selectListRows(tableListHandle(), {2});
+    pressKeyWith(tableListHandle(), 'C', MK_CONTROL);
+    EXPECT_EQ(clipboardText(), "x,y,slope\r\n2,4,4\r\n") << "Ctrl+C: the selected row";
     DestroyWindow(tableWindowHandle());
 }
 

@@ -53,27 +53,29 @@ private:
 
 ListView* listOf(HWND window) { return dynamic_cast<ListView*>(widgetOf(window)); }
 
-void notifyColumnClick(HWND window, int column) {
+// Sends the parent a notice (an NMHDR first) with its header filled in; nothing once the
+// list is being destroyed or has no parent.
+template <class Notice>
+void notifyParentOf(HWND window, UINT code, Notice& notice) {
     WindowRecord* record = recordOf(window);
     if (!record || !record->parent || record->destroying) return;
-    NMLISTVIEW notice = {};
     notice.hdr.hwndFrom = window;
     notice.hdr.idFrom = static_cast<UINT_PTR>(record->id);
-    notice.hdr.code = LVN_COLUMNCLICK;
-    notice.iItem = -1;
-    notice.iSubItem = column;
+    notice.hdr.code = code;
     SendMessageA(record->parent, WM_NOTIFY, static_cast<WPARAM>(record->id), reinterpret_cast<LPARAM>(&notice));
 }
 
+void notifyColumnClick(HWND window, int column) {
+    NMLISTVIEW notice = {};
+    notice.iItem = -1;
+    notice.iSubItem = column;
+    notifyParentOf(window, LVN_COLUMNCLICK, notice);
+}
+
 void notifyKeyDown(HWND window, int virtualKey) {
-    WindowRecord* record = recordOf(window);
-    if (!record || !record->parent || record->destroying) return;
     NMLVKEYDOWN notice = {};
-    notice.hdr.hwndFrom = window;
-    notice.hdr.idFrom = static_cast<UINT_PTR>(record->id);
-    notice.hdr.code = LVN_KEYDOWN;
     notice.wVKey = static_cast<WORD>(virtualKey);
-    SendMessageA(record->parent, WM_NOTIFY, static_cast<WPARAM>(record->id), reinterpret_cast<LPARAM>(&notice));
+    notifyParentOf(window, LVN_KEYDOWN, notice);
 }
 
 // The first selected row after `after` (-1: from the top), or -1.

@@ -25,6 +25,19 @@ QImage drawing(int width, int height, QImage::Format format) {
     return image;
 }
 
+// Pixels no deflate can shrink: the encoder's output room must hold its worst case.
+QImage noise(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, qRgb(int(state >> 24), int(state >> 16) & 255, int(state >> 8) & 255));
+        }
+    }
+    return image;
+}
+
 TEST(PngEncoding, DecodesToTheSamePixels) {
     struct Case {
         const char* shows;
@@ -36,9 +49,10 @@ TEST(PngEncoding, DecodesToTheSamePixels) {
         {"rows of an odd byte count", 17, 3, QImage::Format_RGB888},
         {"translucent pixels keep their alpha", 33, 20, QImage::Format_ARGB32},
         {"premultiplied alpha is written unpremultiplied", 40, 30, QImage::Format_ARGB32_Premultiplied},
+        {"noise, in several bands", 700, 520, QImage::Format_Invalid},
     };
     for (const Case& c : cases) {
-        const QImage image = drawing(c.width, c.height, c.format);
+        const QImage image = c.format == QImage::Format_Invalid ? noise(c.width, c.height) : drawing(c.width, c.height, c.format);
         const QByteArray png = qtplatform::encodePng(image);
         ASSERT_FALSE(png.isEmpty()) << c.shows;
         EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n")) << c.shows;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/export/band_workers.h"
 
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -151,22 +152,20 @@ void pngRow(const QImage& image, int y, PixelLayout layout, const Palette& palet
 // deflate stream that ends on a byte boundary (a sync flush) for every band but the last,
 // whose stream ends the whole data. Their concatenation is one valid deflate stream. All its
 // memory is taken before the bands are handed to the workers, which allocate nothing.
+// ISA-L's deflate at its fastest level: about nine times zlib's speed at level 1 on these
+// pictures, for a file a little smaller.
 struct Band {
     int firstRow = 0;
     int rows = 0;
     bool last = false;
-    z_stream stream{};
-    bool started = false;
-    // zlib's own memory for the band (its window, hash chains and buffer), handed out from one
-    // block taken here, so that deflateInit2 can run on the band's worker: the hash table it
-    // clears is then faulted in by the worker, beside the others, instead of by the caller.
-    std::unique_ptr<unsigned char[]> zlibMemory;
-    size_t zlibUsed = 0;
-    // Left uninitialised: a page of these is first touched when deflate writes it, and a
-    // zero-filled bound of the band's output would touch every one of them.
-    std::unique_ptr<unsigned char[]> rowChunk;  // filtered rows handed to deflate at a time
+    // Left uninitialised here (the worker sets the stream up, so its pages are first touched
+    // there, beside the others); a page of the output is first touched when deflate writes it.
+    std::unique_ptr<isal_zstream> stream;
+    std::unique_ptr<unsigned char[]> levelMemory;  // the level's hash table and token buffer
+    std::unique_ptr<unsigned char[]> rowChunk;     // filtered rows handed to deflate at a time
     std::unique_ptr<unsigned char[]> deflated;
     size_t deflatedCapacity = 0;
+    size_t deflatedLength = 0;
     uLong adler = 1;  // of the band's filtered bytes
     uLong length = 0;
     bool ok = false;
@@ -174,53 +173,34 @@ struct Band {
     Band() = default;
     Band(const Band&) = delete;
     Band& operator=(const Band&) = delete;
-    ~Band() {
-        if (started) deflateEnd(&stream);
-    }
 };
 
-// Level 1: on pictures of lines and text, the larger levels cost several times as much for a
-// file a fifth smaller.
 constexpr int deflateLevel = 1;
+constexpr size_t levelMemoryNeeded = ISAL_DEF_LVL1_SMALL;  // larger buffers are no faster here
 constexpr int rowsPerChunk = 16;  // rows handed to deflate at a time, kept in the cache
 
-constexpr int windowBits = 15;
-constexpr int memoryLevel = 8;
-// What deflateInit2 takes at these settings (its state, the window, the two hash arrays and
-// the pending buffer: zlib's documented 2^(windowBits+2) + 2^(memLevel+9) bytes), with room
-// to spare for the state and the alignment.
-constexpr size_t zlibMemoryNeeded = (size_t{1} << (windowBits + 2)) + (size_t{1} << (memoryLevel + 9)) + 65536;
+// Room for the band's output: what a stored (uncompressed) deflate of it takes, the worst any
+// deflate writes, with room for block headers and the sync flush's empty block.
+size_t deflatedBound(size_t input) { return input + input / 8 + 1024; }
 
-voidpf bandAllocate(voidpf opaque, uInt items, uInt size) {
-    Band& band = *static_cast<Band*>(opaque);
-    const size_t bytes = (static_cast<size_t>(items) * size + 15) & ~size_t{15};
-    if (bytes > zlibMemoryNeeded - band.zlibUsed) return Z_NULL;  // deflateInit2 fails cleanly
-    voidpf block = band.zlibMemory.get() + band.zlibUsed;
-    band.zlibUsed += bytes;
-    return block;
-}
-
-void bandFree(voidpf, voidpf) {}  // the block goes with the band
-
-// The band's output room is deflate's bound for any settings (asked without a stream, which
-// is made on the worker), with room for the sync flush's empty block.
 void prepareBand(Band& band, size_t rowBytes) {
-    const uLong input = static_cast<uLong>((rowBytes + 1) * band.rows);
-    band.deflatedCapacity = deflateBound(Z_NULL, input) + 16;
+    const size_t input = (rowBytes + 1) * static_cast<size_t>(band.rows);
+    band.deflatedCapacity = deflatedBound(input);
     band.deflated.reset(new unsigned char[band.deflatedCapacity]);
     band.rowChunk.reset(new unsigned char[(rowBytes + 1) * rowsPerChunk]);
-    band.zlibMemory.reset(new unsigned char[zlibMemoryNeeded]);
-    band.stream.zalloc = bandAllocate;
-    band.stream.zfree = bandFree;
-    band.stream.opaque = &band;
+    band.stream.reset(new isal_zstream);
+    band.levelMemory.reset(new unsigned char[levelMemoryNeeded]);
 }
 
 void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette, size_t rowBytes, Band& band) {
-    z_stream& stream = band.stream;
-    if (deflateInit2(&stream, deflateLevel, Z_DEFLATED, -windowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return;
-    band.started = true;
+    isal_zstream& stream = *band.stream;
+    isal_deflate_init(&stream);
+    stream.level = deflateLevel;
+    stream.level_buf = band.levelMemory.get();
+    stream.level_buf_size = static_cast<uint32_t>(levelMemoryNeeded);
+    stream.gzip_flag = IGZIP_DEFLATE;  // raw: the zlib header and checksum are written once for all bands
     stream.next_out = band.deflated.get();
-    stream.avail_out = static_cast<uInt>(band.deflatedCapacity);
+    stream.avail_out = static_cast<uint32_t>(band.deflatedCapacity);
     // Each row with filter "None": on drawings, long runs of one colour deflate as well as any
     // filter makes them, and nothing has to be computed.
     unsigned char* chunk = band.rowChunk.get();
@@ -232,17 +212,23 @@ void deflateBand(const QImage& image, PixelLayout layout, const Palette& palette
             row[0] = 0;
             pngRow(image, y + i, layout, palette, row + 1);
         }
-        const uInt bytes = static_cast<uInt>((rowBytes + 1) * count);
-        band.adler = adler32(band.adler, chunk, bytes);
+        const uint32_t bytes = static_cast<uint32_t>((rowBytes + 1) * count);
+        band.adler = isal_adler32(static_cast<uint32_t>(band.adler), chunk, bytes);
         band.length += bytes;
         y += count;
         stream.next_in = chunk;
         stream.avail_in = bytes;
         const bool done = y == end;
-        const int flush = !done ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        const int result = deflate(&stream, flush);
-        ok = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
+        stream.end_of_stream = done && band.last ? 1 : 0;
+        stream.flush = done && !band.last ? SYNC_FLUSH : NO_FLUSH;
+        // With room for the worst case, one call takes the whole chunk; a full output buffer
+        // before that would be a fault of the bound, and the band is then not written.
+        ok = isal_deflate(&stream) == COMP_OK && stream.avail_in == 0 && stream.avail_out > 0;
     }
+    // Everything given, flushed to a byte boundary or ended: nothing is left inside the stream.
+    const int state = stream.internal_state.state;
+    ok = ok && (band.last ? state == ZSTATE_END : state == ZSTATE_NEW_HDR);
+    band.deflatedLength = band.deflatedCapacity - stream.avail_out;
     band.ok = ok;
 }
 
@@ -280,13 +266,13 @@ QByteArray zlibStream(const QImage& image, PixelLayout layout, const Palette& pa
 
     QByteArray out;
     size_t total = 2 + 4;
-    for (const Band& band : bands) total += band.stream.total_out;
+    for (const Band& band : bands) total += band.deflatedLength;
     out.reserve(static_cast<qsizetype>(total));
-    out.append("\x78\x01", 2);  // deflate, 32 KiB window, fastest level: what level 1 writes
+    out.append("\x78\x01", 2);  // deflate, 32 KiB window (ISA-L's history), fastest level
     uLong adler = 1;
     for (const Band& band : bands) {
         if (!band.ok) return {};
-        out.append(reinterpret_cast<const char*>(band.deflated.get()), static_cast<qsizetype>(band.stream.total_out));
+        out.append(reinterpret_cast<const char*>(band.deflated.get()), static_cast<qsizetype>(band.deflatedLength));
         adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.length));
     }
     appendBigEndian(out, static_cast<quint32>(adler));

@@ -27,6 +27,12 @@ enum ExportFormat {
 // is not positive (or too large for a picture) or the format is unknown.
 HDC WINAPI CreateExportDCA(int format, const char* path, int width, int height);
 
+// Says that an export DC of this format and size is coming, so that what it needs can be made
+// ready meanwhile (a PNG's white picture, on a thread of its own when the process may use more
+// than one processor). Nothing is drawn or written; a CreateExportDCA of another size simply
+// makes its own.
+void WINAPI PrepareExportDC(int format, int width, int height);
+
 // A PDF of one printer-like page: US Letter, landscape, 300 dpi, quarter-inch margins, as the
 // print dialog's "Print to File" makes it. HORZRES/VERTRES give the printable area in dots and
 // LOGPIXELSX/LOGPIXELSY give 300, as on a printer DC, so the graph is drawn as printing draws

@@ -107,6 +107,32 @@ TEST(ExportDC, PngHoldsWhatWasDrawn) {
     EXPECT_EQ(image.pixelColor(30, 34), QColor(Qt::white));
 }
 
+// A picture made ahead by PrepareExportDC is the one a PNG DC of that size draws on; one of
+// another size is left, and every way gives the same file pixels.
+TEST(ExportDC, PreparedPictureDrawsAsAFreshOne) {
+    QTemporaryDir dir;
+    auto render = [&](const char* name, int prepareWidth, int prepareHeight) {
+        if (prepareWidth > 0) PrepareExportDC(EXPORT_PNG, prepareWidth, prepareHeight);
+        const QString path = dir.path() + "/" + name;
+        HDC dc = CreateExportDCA(EXPORT_PNG, path.toLocal8Bit().constData(), 300, 200);
+        EXPECT_NE(dc, nullptr) << name;
+        if (!dc) return QImage();
+        drawCross(dc, 300, 200);
+        EXPECT_TRUE(FinishExportDC(dc)) << name;
+        DeleteDC(dc);
+        return QImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage fresh = render("fresh.png", 0, 0);
+    ASSERT_FALSE(fresh.isNull());
+    EXPECT_EQ(fresh.pixelColor(150, 195), QColor(0, 0, 255));
+    EXPECT_EQ(render("prepared.png", 300, 200), fresh);
+    EXPECT_EQ(render("other_size.png", 640, 480), fresh);
+    EXPECT_EQ(render("after_other_size.png", 0, 0), fresh) << "the unused picture is not taken later";
+    PrepareExportDC(EXPORT_SVG, 300, 200);  // only PNGs have a picture to prepare
+    PrepareExportDC(EXPORT_PNG, 0, 200);
+    EXPECT_EQ(render("after_refused.png", 0, 0), fresh);
+}
+
 TEST(ExportDC, VectorFilesAreValidWithStrokesAndText) {
     QTemporaryDir dir;
     const QString svg = dir.path() + "/cross.svg";

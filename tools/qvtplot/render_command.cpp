@@ -141,6 +141,7 @@ int runRender(const CommandLine& line) {
     DrawingWatchScope watched(limit.watch());
     if (!line.outputDirectory.empty() && !outputFolderIsThere(line.outputDirectory)) return exitNotWritten;
     printMessageBoxesToStandardError();
+    prepareRenderTarget(line);  // the picture's memory is made ready beside the start
     HINSTANCE instance = startPlatform();
     HWND mainWindow = createHiddenMainWindow(instance);
     if (mainWindow == nullptr) {

@@ -37,6 +37,10 @@ BOOL toStandardOutput(const void* bytes, size_t size, void*) {
 
 }  // namespace
 
+void prepareRenderTarget(const CommandLine& line) {
+    if (line.output == RenderOutput::Png) PrepareExportDC(EXPORT_PNG, line.width, line.height);
+}
+
 bool openRenderTarget(const CommandLine& line, const std::string& outputFile, RenderTarget& target) {
     target = RenderTarget{};
     target.output = line.output;

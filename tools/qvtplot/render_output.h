@@ -17,6 +17,9 @@ struct RenderTarget {
     bool toStandardOutput = false;  // outputFile "-"
 };
 
+// Lets the platform make the output's memory ready while the program starts (a PNG's picture).
+void prepareRenderTarget(const CommandLine& line);
+
 // Makes the device of the command line's output kind for outputFile ("-": standard output; not
 // used for --calls); false (with a line on standard error) if it cannot.
 bool openRenderTarget(const CommandLine& line, const std::string& outputFile, RenderTarget& target);

@@ -12,6 +12,9 @@ namespace testing_hooks {
 // Controls made from now on have no widget, as without a display (true), or a widget (false,
 // the default).
 void makeControlsWithoutWidgets(bool on);
+// From now on a window that has no backing image yet gets it only once something draws into it
+// or reads it, as without a display (true), or as soon as it has a size (false, the default).
+void makeBackingImagesWhenNeeded(bool on);
 
 // Runs the event queue until it is empty: posted messages, pending paints, deferred deletions.
 void processPendingEvents();

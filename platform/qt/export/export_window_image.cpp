@@ -16,7 +16,7 @@ QImage currentClientImage(HWND window) {
     if (!qtplatform::recordOf(window)) return QImage();
     qtplatform::paintNow(window);
     qtplatform::WindowRecord* record = qtplatform::recordOf(window);
-    return record ? record->image.copy() : QImage();
+    return record ? qtplatform::backingImage(*record).copy() : QImage();
 }
 
 }  // namespace

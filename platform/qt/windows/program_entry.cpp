@@ -41,6 +41,14 @@ bool qtplatform::controlsWithoutWidgets() { return withoutDisplay || controlsWit
 
 void qtplatform::askForControlsWithoutWidgets(bool on) { controlsWithoutWidgetsAsked = on; }
 
+namespace {
+bool backingImagesWhenNeededAsked = false;
+}  // namespace
+
+bool qtplatform::backingImagesWhenNeeded() { return withoutDisplay || backingImagesWhenNeededAsked; }
+
+void qtplatform::askForBackingImagesWhenNeeded(bool on) { backingImagesWhenNeededAsked = on; }
+
 HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
     if (!QApplication::instance()) {
         withoutDisplay = true;

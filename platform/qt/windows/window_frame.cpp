@@ -143,10 +143,11 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRect area = event->rect();
     painter.fillRect(area, backgroundColour(*record));
-    const qreal ratio = record->image.devicePixelRatio();
-    if (ratio == 1) painter.drawImage(area.topLeft(), record->image, area);
+    const QImage& image = backingImage(*record);
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == 1) painter.drawImage(area.topLeft(), image, area);
     else  // the source rectangle in the image's device pixels
-        painter.drawImage(QRectF(area), record->image,
+        painter.drawImage(QRectF(area), image,
                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
     paintOpenLayers(painter, *record);
     paintOverlay(painter, *record);

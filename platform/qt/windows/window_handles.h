@@ -57,7 +57,12 @@ struct WindowRecord {
     QPointer<QMenuBar> menuBar;
     HMENU menu = nullptr;
 
-    QImage image;         // backing image of the client area
+    QImage image;         // backing image of the client area (read it through backingImage)
+    // Until something needs the image (backingImagesWhenNeeded), only what it would be: all
+    // background colour at this size.
+    bool imageDeferred = false;
+    QSize deferredImageSize;
+    QColor deferredImageFill;
     QRegion invalid;      // area still to repaint
     bool paintQueued = false;
     QSize lastClientSize{-1, -1};  // as last reported with WM_SIZE
@@ -117,6 +122,10 @@ QRect outerGeometryOf(HWND window);
 // Painting helpers (window_paint.cpp).
 void queuePaint(HWND window);
 void resizeBackingImage(HWND window, QSize size);
+// The window's backing image, made first when it was deferred; its size in logical pixels,
+// without making it.
+QImage& backingImage(WindowRecord& record);
+QSize backingImageSize(const WindowRecord& record);
 // A client image of size logical pixels at the screen resolution window DCs report (96 dpi, as
 // LOGPIXELSX on a screen), with ratio device pixels to a logical one: on a HiDPI screen the
 // window draws at the device's resolution, its layout in logical pixels as on any other.
@@ -187,5 +196,10 @@ bool runningWithoutDisplay();
 // them, so a control is its text alone; also while asked for (by a test hook).
 bool controlsWithoutWidgets();
 void askForControlsWithoutWidgets(bool on);
+// True when a window's backing image is made only once something draws into it or reads it:
+// without a display nothing ever shows it, and a hidden window never painted needs none; also
+// while asked for (by a test hook).
+bool backingImagesWhenNeeded();
+void askForBackingImagesWhenNeeded(bool on);
 
 }  // namespace qtplatform

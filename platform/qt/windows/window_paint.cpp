@@ -32,10 +32,10 @@ std::unordered_set<HDC>& windowDeviceContexts() {
     return open;
 }
 
-QRect clientRect(const WindowRecord& record) { return QRect(QPoint(0, 0), clientImageSize(record.image)); }
+QRect clientRect(const WindowRecord& record) { return QRect(QPoint(0, 0), backingImageSize(record)); }
 
 HDC openLayer(WindowRecord& record, const QRegion& area, bool erase) {
-    auto* layer = new PaintLayer{record.handle, record.image.copy(), area, erase};
+    auto* layer = new PaintLayer{record.handle, backingImage(record).copy(), area, erase};
     if (erase) {
         QPainter painter(&layer->image);
         painter.setClipRegion(area);
@@ -120,14 +120,42 @@ qreal clientPixelRatio(const WindowRecord& record) {
     return ratio > 0 ? ratio : 1;
 }
 
+// A deferred image is made exactly as the first image and every resize after it would have
+// made it: nothing drew into it, so at each size it was all background colour.
+QImage& backingImage(WindowRecord& record) {
+    if (record.imageDeferred) {
+        record.imageDeferred = false;
+        record.image = newClientImage(record.deferredImageSize, 1);
+        record.image.fill(record.deferredImageFill);
+    }
+    return record.image;
+}
+
+QSize backingImageSize(const WindowRecord& record) {
+    if (record.imageDeferred) return record.deferredImageSize.expandedTo(QSize(1, 1));
+    return clientImageSize(record.image);
+}
+
 void resizeBackingImage(HWND window, QSize size) {
     WindowRecord* record = recordOf(window);
     if (!record) return;
-    QImage image = newClientImage(size, clientPixelRatio(*record));
-    image.fill(backgroundColour(*record));
-    if (!record->image.isNull()) {
+    const qreal ratio = clientPixelRatio(*record);
+    const QColor fill = backgroundColour(*record);
+    // Deferred while the image would still be one colour at logical resolution; a resize in
+    // another colour first makes the image as it was, then goes on as always.
+    if (backingImagesWhenNeeded() && ratio == 1 && record->image.isNull() &&
+        (!record->imageDeferred || record->deferredImageFill == fill)) {
+        record->imageDeferred = true;
+        record->deferredImageSize = size;
+        record->deferredImageFill = fill;
+        return;
+    }
+    const QImage& previous = backingImage(*record);
+    QImage image = newClientImage(size, ratio);
+    image.fill(fill);
+    if (!previous.isNull()) {
         QPainter painter(&image);
-        painter.drawImage(0, 0, record->image);
+        painter.drawImage(0, 0, previous);
     }
     record->image = image;
 }

@@ -96,12 +96,13 @@ BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT*, const RECT*) 
     WindowRecord* record = recordOf(window);
     if (!record || !record->client) return FALSE;
     if (dx == 0 && dy == 0) return TRUE;
-    QSize size = clientImageSize(record->image);
-    QImage moved = newClientImage(size, record->image.devicePixelRatio());
+    const QImage& image = backingImage(*record);
+    QSize size = clientImageSize(image);
+    QImage moved = newClientImage(size, image.devicePixelRatio());
     moved.fill(backgroundColour(*record));
     {
         QPainter painter(&moved);
-        painter.drawImage(dx, dy, record->image);
+        painter.drawImage(dx, dy, image);
     }
     record->image = moved;
 

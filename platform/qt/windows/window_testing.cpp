@@ -157,6 +157,8 @@ namespace testing_hooks {
 
 void makeControlsWithoutWidgets(bool on) { qtplatform::askForControlsWithoutWidgets(on); }
 
+void makeBackingImagesWhenNeeded(bool on) { qtplatform::askForBackingImagesWhenNeeded(on); }
+
 void processPendingEvents() {
     for (int round = 0; round < 8; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -413,7 +415,7 @@ bool scrollBarEnabled(HWND window) {
 
 COLORREF clientPixel(HWND window, int x, int y) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->image.valid(x, y)) return 0xFFFFFFFF;
+    if (!record || !qtplatform::backingImage(*record).valid(x, y)) return 0xFFFFFFFF;
     QRgb p = record->image.pixel(x, y);
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }

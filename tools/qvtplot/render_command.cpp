@@ -137,6 +137,9 @@ int runRender(const CommandLine& line) {
     // be faulted in afresh for each graph of a batch.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    // The heap grows in large steps: untouched room costs nothing, and the start and the
+    // picture's buffers then take a few system calls instead of one every 128 KiB.
+    mallopt(M_TOP_PAD, 64 << 20);
     TimeLimit limit(line.timeLimitSeconds);
     DrawingWatchScope watched(limit.watch());
     if (!line.outputDirectory.empty() && !outputFolderIsThere(line.outputDirectory)) return exitNotWritten;

@@ -12,13 +12,17 @@
 
 namespace {
 
+int silentDepth = 0;
+
 // Shows the message, waits for the user, then flags the error and gives the error value.
 // The box runs a nested message loop in which the graph window may paint, and so evaluate other
 // samples over the evaluator-wide values; the evaluation that showed it goes on with its own.
 double domainError(const DomainMessage& message, double errorValue) {
-    const EvaluatorVariables ownValues = evaluatorVariables;
-    MessageBoxA(nullptr, message.text, message.title, MB_OK);
-    evaluatorVariables = ownValues;
+    if (silentDepth == 0) {
+        const EvaluatorVariables ownValues = evaluatorVariables;
+        MessageBoxA(nullptr, message.text, message.title, MB_OK);
+        evaluatorVariables = ownValues;
+    }
     errorReported = 1;
     return errorValue;
 }
@@ -38,19 +42,26 @@ double gammaValue(double v) {
 
 }  // namespace
 
+SilentDomainErrors::SilentDomainErrors() { ++silentDepth; }
+SilentDomainErrors::~SilentDomainErrors() { --silentDepth; }
+
 double applyBuiltin(EvalContext& context, const char* name, double value) {
     return applyBuiltin(context, findBuiltin(name), value);
 }
 
 double applyBuiltin(EvalContext& context, Builtin function, double value) {
     if (function == Builtin::None) return value;
-    const double v = value;
     double b = 0.0;  // a missing second argument reads as 0
     if (takesSecondArgument(function)) {
         b = evalPrimary(context);
         nextToken(context);  // the closing parenthesis, or whatever stands there
     }
+    return builtinValue(function, value, b);
+}
 
+double builtinValue(Builtin function, double value, double second) {
+    const double v = value;
+    const double b = second;
     switch (function) {
         case Builtin::Sin: return std::sin(toRadians(v));
         case Builtin::Cos: return std::cos(toRadians(v));

@@ -10,15 +10,15 @@
 #include "expr/lexer.h"
 #include "specfun/specfun.h"
 
-namespace {
+int nestingDepth = 0;
 
-int nestingDepth = 0;  // open parentheses of the evaluations in progress
+namespace {
 
 constexpr double int32Low = -2147483648.0;
 constexpr double int32High = 2147483647.0;
 
-// value % divisor with both truncated toward zero to 32-bit integers. Operands that do not fit
-// (and -2147483648 % -1, whose quotient does not) give the error marker.
+}  // namespace
+
 double remainderOf(double value, double divisor) {
     if (divisor == 0.0 || std::isnan(divisor)) return errorMarker;
     const double a = std::trunc(value);
@@ -30,8 +30,6 @@ double remainderOf(double value, double divisor) {
     if (truncatedDivisor == -1 && dividend == INT32_MIN) return errorMarker;  // quotient overflows
     return static_cast<double>(dividend % truncatedDivisor);
 }
-
-}  // namespace
 
 // The levels between sum and primary are inlined into evalSum, so a text costs one call per
 // parenthesis rather than one per level and token.

@@ -1,4 +1,6 @@
-// Entry of the evaluator.
+// Entry of the evaluator: a text seen again runs its compiled form, any other is read by the
+// interpreter.
+#include "expr/compiled_cache.h"
 #include "expr/eval_levels.h"
 #include "expr/evaluator.h"
 #include "expr/evaluator_state.h"
@@ -6,11 +8,25 @@
 
 EvaluatorVariables evaluatorVariables;
 
-double evaluateExpression(EvalContext& context, const char* text, int degrees,
-                          double x, double k, double k2, double k3, double k4) {
+double interpretExpression(EvalContext& context, const char* text, int degrees,
+                           double x, double k, double k2, double k3, double k4) {
     evaluatorVariables = EvaluatorVariables{x, k, k2, k3, k4, degrees};
     context.cursor = text ? text : "";
     nextToken(context);
     if (context.tokenKind == TokenKind::None) return 0.0;
     return evalSum(context);  // whatever follows the expression is ignored
+}
+
+double evaluateExpression(EvalContext& context, const char* text, int degrees,
+                          double x, double k, double k2, double k3, double k4) {
+    if (text != nullptr) {
+        const CompiledExpression* compiled = compiledFormOf(text);
+        // Inside another evaluation's parentheses the interpreter may meet the nesting limit.
+        if (compiled != nullptr && nestingDepth + compiled->deepestNesting < maxNestingDepth) {
+            evaluatorVariables = EvaluatorVariables{x, k, k2, k3, k4, degrees};
+            const CompiledFormsInUse inUse;
+            return runCompiledExpression(*compiled, context, text, degrees, x, k, k2, k3, k4);
+        }
+    }
+    return interpretExpression(context, text, degrees, x, k, k2, k3, k4);
 }

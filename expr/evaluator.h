@@ -1,5 +1,4 @@
 // Evaluating one function text for given x, k, k2, k3, k4 and angle unit.
-// The text is read and computed in one pass, anew on every call; nothing is allocated.
 #pragma once
 
 enum class TokenKind : unsigned char { None = 0, Separator = 1, Name = 2, Operand = 3 };
@@ -18,5 +17,12 @@ extern const double errorMarker;
 // Program-wide: set to 1 by a built-in function after its domain-error message box.
 extern int errorReported;
 
+// A text evaluated again runs the compiled form made of it (compiled_expression.h), which gives
+// the same bits, message boxes and reading state as reading it anew.
 double evaluateExpression(EvalContext& context, const char* text, int degrees,
                           double x, double k, double k2, double k3, double k4);
+
+// The interpreter: reads and computes the text in one pass, anew on every call, allocating
+// nothing. The reference the compiled form is held to, and the way for texts it does not take.
+double interpretExpression(EvalContext& context, const char* text, int degrees,
+                           double x, double k, double k2, double k3, double k4);

@@ -1,0 +1,256 @@
+// The translation follows the interpreter's levels (eval_levels.cpp) token by token with the
+// same lexer, emitting a step where the interpreter computes; the steps compute exactly what the
+// interpreter computes at that point, in the same order.
+#include "expr/compiled_expression.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "expr/builtins.h"
+#include "expr/decimal_reading.h"
+#include "expr/eval_levels.h"
+#include "expr/evaluator_state.h"
+#include "expr/lexer.h"
+#include "specfun/specfun.h"
+
+namespace {
+
+class Translator {
+public:
+    explicit Translator(CompiledExpression& out) : out_(out) {}
+
+    bool translate(const char* text) {
+        context_.cursor = text;
+        nextToken(context_);
+        if (context_.tokenKind == TokenKind::None) {
+            push(StepCode::Constant);
+        } else {
+            sum();
+        }
+        if (!ok_) return false;
+        out_.deepestNesting = deepest_;
+        out_.endOffset = static_cast<std::size_t>(context_.cursor - text);
+        std::memcpy(out_.endToken, context_.token, sizeof out_.endToken);
+        out_.endKind = context_.tokenKind;
+        return true;
+    }
+
+private:
+    CompiledExpression& out_;
+    EvalContext context_;
+    int depth_ = 0, deepest_ = 0;
+    int stackHeight_ = 0;
+    bool ok_ = true;
+
+    void emit(Step step) { out_.steps.push_back(step); }
+    void push(StepCode code, double constant = 0.0) {
+        emit({code, Builtin::None, 0, constant});
+        if (++stackHeight_ > compiledStackSize) ok_ = false;
+    }
+    void combine(StepCode code) {  // two values in, one out
+        emit({code});
+        --stackHeight_;
+    }
+    bool at(char c) const { return tokenIs(context_, c); }
+
+    void sum() {
+        product();
+        while (ok_ && (at('+') || at('-'))) {
+            const StepCode code = at('+') ? StepCode::Add : StepCode::Subtract;
+            nextToken(context_);
+            product();
+            combine(code);
+        }
+    }
+
+    void product() {
+        power();
+        while (ok_ && (at('*') || at('/') || at('%'))) {
+            const StepCode code = at('*') ? StepCode::Multiply : at('/') ? StepCode::Divide : StepCode::Remainder;
+            nextToken(context_);
+            power();
+            combine(code);
+        }
+    }
+
+    // The interpreter ends the chain early after "^" (exponent 0 or not a number) and after "!"
+    // (no factorial), leaving the operator after it to the levels above; only where no later
+    // link of the chain follows does that end read the same as going on.
+    void power() {
+        unary();
+        if (at('^')) {
+            nextToken(context_);
+            unary();
+            combine(StepCode::Power);
+            if (at('!') || at('\'') || at('\\')) ok_ = false;
+        }
+        if (at('!')) {
+            nextToken(context_);
+            unary();  // computed (its message boxes show) and dropped
+            combine(StepCode::Factorial);
+            if (at('\'') || at('\\')) ok_ = false;
+        }
+        if (at('\'')) {
+            nextToken(context_);
+            unary();
+            combine(StepCode::Hypotenuse);
+        }
+        if (at('\\')) {
+            nextToken(context_);
+            unary();
+            combine(StepCode::ArcTangent);
+        }
+    }
+
+    void unary() {
+        bool negate = false;
+        if (at('+') || at('-')) {
+            negate = at('-');
+            nextToken(context_);
+        }
+        if (context_.tokenKind == TokenKind::Name) {
+            const Builtin function = findBuiltin(context_.token);
+            nextToken(context_);
+            primary();
+            if (function != Builtin::None) {
+                const auto depth = static_cast<unsigned short>(depth_);
+                if (takesSecondArgument(function)) {
+                    primary();
+                    nextToken(context_);
+                    emit({StepCode::FunctionOfTwo, function, depth});
+                    --stackHeight_;
+                } else {
+                    emit({StepCode::Function, function, depth});
+                }
+            }
+        } else if (at('(')) {
+            primary();
+        } else {
+            operand();
+        }
+        if (negate) emit({StepCode::Negate});
+    }
+
+    void primary() {
+        if (!at('(')) {
+            operand();
+            return;
+        }
+        if (depth_ >= compiledNestingLimit) {
+            ok_ = false;
+            return;
+        }
+        deepest_ = std::max(deepest_, ++depth_);
+        nextToken(context_);
+        sum();
+        nextToken(context_);
+        --depth_;
+    }
+
+    void operand() {
+        if (context_.tokenKind != TokenKind::Operand) {
+            push(StepCode::Constant);  // no operand here: 0, and nothing is read
+            return;
+        }
+        const char* t = context_.token;
+        if (t[1] == '\0' && (t[0] == 'x' || t[0] == 'X')) {
+            push(StepCode::X);
+        } else if (t[1] == '\0' && (t[0] == 'k' || t[0] == 'z' || t[0] == 'Z')) {
+            push(StepCode::K);
+        } else if (t[0] == 'k' && t[1] >= '2' && t[1] <= '4' && t[2] == '\0') {
+            push(t[1] == '2' ? StepCode::K2 : t[1] == '3' ? StepCode::K3 : StepCode::K4);
+        } else if (t[0] == 'p' && t[1] == 'i' && t[2] == '\0') {
+            push(StepCode::Constant, piValue);
+        } else {
+            push(StepCode::Constant, readDecimalPrefix(t));
+        }
+        nextToken(context_);
+    }
+};
+
+// A built-in's message box runs a nested message loop that may evaluate other texts; meanwhile
+// the parentheses around the name count as open, as they are in the interpreter.
+double valueWithin(unsigned short depth, Builtin function, double value, double second) {
+    nestingDepth += depth;
+    const double result = builtinValue(function, value, second);
+    nestingDepth -= depth;
+    return result;
+}
+
+}  // namespace
+
+bool compileExpression(const char* text, CompiledExpression& compiled) {
+    compiled = CompiledExpression{};
+    return Translator(compiled).translate(text ? text : "");
+}
+
+double runCompiledExpression(const CompiledExpression& compiled, EvalContext& context, const char* text,
+                             int degrees, double x, double k, double k2, double k3, double k4) {
+    double stack[compiledStackSize];
+    double* top = stack - 1;  // the last value pushed
+    for (const Step& step : compiled.steps) {
+        switch (step.code) {
+            case StepCode::Constant: *++top = step.constant; break;
+            case StepCode::X: *++top = x; break;
+            case StepCode::K: *++top = k; break;
+            case StepCode::K2: *++top = k2; break;
+            case StepCode::K3: *++top = k3; break;
+            case StepCode::K4: *++top = k4; break;
+            case StepCode::Add: --top; top[0] = top[0] + top[1]; break;
+            case StepCode::Subtract: --top; top[0] = top[0] - top[1]; break;
+            case StepCode::Multiply: --top; top[0] = top[0] * top[1]; break;
+            case StepCode::Divide: {
+                --top;
+                const double right = top[1];
+                top[0] = (right == 0.0 || std::isnan(right)) ? errorMarker : top[0] / right;
+                break;
+            }
+            case StepCode::Remainder: --top; top[0] = remainderOf(top[0], top[1]); break;
+            case StepCode::Negate: top[0] = -top[0]; break;
+            case StepCode::Power: {
+                --top;
+                const double exponent = top[1];
+                top[0] = (exponent == 0.0 || std::isnan(exponent)) ? 1.0 : std::pow(top[0], exponent);
+                break;
+            }
+            case StepCode::Factorial: {
+                --top;  // the operand after "!" is dropped
+                const double value = top[0];
+                top[0] = (value > 170.0 || !(value >= 0.0)) ? errorMarker : factorial(value);
+                break;
+            }
+            case StepCode::Hypotenuse: {
+                --top;
+                const double value = top[0], other = top[1];
+                top[0] = std::sqrt(value * value + other * other);
+                break;
+            }
+            case StepCode::ArcTangent: {
+                --top;
+                double value = std::atan2(top[0], top[1]);
+                if (degrees) value = value * 180.0 / piValue;
+                top[0] = value;
+                break;
+            }
+            case StepCode::Function:
+                top[0] = valueWithin(step.depth, step.function, top[0], 0.0);
+                break;
+            case StepCode::FunctionOfTwo:
+                --top;
+                top[0] = valueWithin(step.depth, step.function, top[0], top[1]);
+                break;
+        }
+    }
+    const double value = stack[0];
+    if (std::isnan(value)) {
+        // Which NaN comes out (its sign) depends on how the optimiser arranged the interpreter's
+        // arithmetic, so a NaN is taken from the interpreter itself, without the boxes shown.
+        const SilentDomainErrors silent;
+        return interpretExpression(context, text, degrees, x, k, k2, k3, k4);
+    }
+    context.cursor = text + compiled.endOffset;
+    std::memcpy(context.token, compiled.endToken, std::strlen(compiled.endToken) + 1);
+    context.tokenKind = compiled.endKind;
+    return value;
+}

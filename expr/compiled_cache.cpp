@@ -71,8 +71,9 @@ Form& freeSlot() {
 }  // namespace
 
 const CompiledExpression* compiledFormOf(const char* text) {
+    // The commonest call: the text of the call before.
+    if (cache.latest != nullptr && std::strcmp(cache.latest->text.c_str(), text) == 0) return found(*cache.latest);
     const std::size_t length = std::strlen(text);
-    if (cache.latest != nullptr && holds(*cache.latest, text, length)) return found(*cache.latest);
     if (length > longestCompiledText) return nullptr;
     const std::uint64_t hash = hashOf(text, length);
     for (int i = 0; i < cache.used; ++i) {

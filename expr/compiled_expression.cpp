@@ -48,19 +48,34 @@ private:
         emit({code, Builtin::None, 0, constant});
         if (++stackHeight_ > compiledStackSize) ok_ = false;
     }
-    void combine(StepCode code) {  // two values in, one out
-        emit({code});
+    // Two values in, one out; the right side's steps began at rightStart. A right side that is
+    // one constant joins the operator's step.
+    void combine(StepCode code, std::size_t rightStart) {
+        std::vector<Step>& steps = out_.steps;
+        const StepCode withConstant = code == StepCode::Add        ? StepCode::AddConstant
+                                      : code == StepCode::Subtract ? StepCode::SubtractConstant
+                                      : code == StepCode::Multiply ? StepCode::MultiplyConstant
+                                      : code == StepCode::Divide   ? StepCode::DivideConstant
+                                      : code == StepCode::Power    ? StepCode::PowerConstant
+                                                                   : code;
+        if (withConstant != code && steps.size() == rightStart + 1 && steps.back().code == StepCode::Constant) {
+            steps.back().code = withConstant;
+        } else {
+            emit({code});
+        }
         --stackHeight_;
     }
+    std::size_t here() const { return out_.steps.size(); }
     bool at(char c) const { return tokenIs(context_, c); }
 
     void sum() {
         product();
         while (ok_ && (at('+') || at('-'))) {
             const StepCode code = at('+') ? StepCode::Add : StepCode::Subtract;
+            const std::size_t rightStart = here();
             nextToken(context_);
             product();
-            combine(code);
+            combine(code, rightStart);
         }
     }
 
@@ -68,9 +83,10 @@ private:
         power();
         while (ok_ && (at('*') || at('/') || at('%'))) {
             const StepCode code = at('*') ? StepCode::Multiply : at('/') ? StepCode::Divide : StepCode::Remainder;
+            const std::size_t rightStart = here();
             nextToken(context_);
             power();
-            combine(code);
+            combine(code, rightStart);
         }
     }
 
@@ -80,30 +96,35 @@ private:
     void power() {
         unary();
         if (at('^')) {
+            const std::size_t rightStart = here();
             nextToken(context_);
             unary();
-            combine(StepCode::Power);
+            combine(StepCode::Power, rightStart);
             if (at('!') || at('\'') || at('\\')) ok_ = false;
         }
         if (at('!')) {
+            const std::size_t rightStart = here();
             nextToken(context_);
             unary();  // computed (its message boxes show) and dropped
-            combine(StepCode::Factorial);
+            combine(StepCode::Factorial, rightStart);
             if (at('\'') || at('\\')) ok_ = false;
         }
         if (at('\'')) {
+            const std::size_t rightStart = here();
             nextToken(context_);
             unary();
-            combine(StepCode::Hypotenuse);
+            combine(StepCode::Hypotenuse, rightStart);
         }
         if (at('\\')) {
+            const std::size_t rightStart = here();
             nextToken(context_);
             unary();
-            combine(StepCode::ArcTangent);
+            combine(StepCode::ArcTangent, rightStart);
         }
     }
 
     void unary() {
+        const std::size_t start = here();
         bool negate = false;
         if (at('+') || at('-')) {
             negate = at('-');
@@ -129,7 +150,13 @@ private:
         } else {
             operand();
         }
-        if (negate) emit({StepCode::Negate});
+        if (negate) {
+            if (here() == start + 1 && out_.steps.back().code == StepCode::Constant) {
+                out_.steps.back().constant = -out_.steps.back().constant;  // the same bits as negating it later
+            } else {
+                emit({StepCode::Negate});
+            }
+        }
     }
 
     void primary() {
@@ -231,6 +258,19 @@ double runCompiledExpression(const CompiledExpression& compiled, EvalContext& co
                 double value = std::atan2(top[0], top[1]);
                 if (degrees) value = value * 180.0 / piValue;
                 top[0] = value;
+                break;
+            }
+            case StepCode::AddConstant: top[0] = top[0] + step.constant; break;
+            case StepCode::SubtractConstant: top[0] = top[0] - step.constant; break;
+            case StepCode::MultiplyConstant: top[0] = top[0] * step.constant; break;
+            case StepCode::DivideConstant: {
+                const double right = step.constant;
+                top[0] = (right == 0.0 || std::isnan(right)) ? errorMarker : top[0] / right;
+                break;
+            }
+            case StepCode::PowerConstant: {
+                const double exponent = step.constant;
+                top[0] = (exponent == 0.0 || std::isnan(exponent)) ? 1.0 : std::pow(top[0], exponent);
                 break;
             }
             case StepCode::Function:

@@ -16,13 +16,15 @@ enum class StepCode : unsigned char {
     Add, Subtract, Multiply, Divide, Remainder,
     Negate, Power, Factorial, Hypotenuse, ArcTangent,
     Function, FunctionOfTwo,
+    // The operator with a constant right side, which the step holds.
+    AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
 };
 
 struct Step {
     StepCode code;
     Builtin function = Builtin::None;  // Function, FunctionOfTwo
     unsigned short depth = 0;          // Function, FunctionOfTwo: parentheses open around the name
-    double constant = 0.0;             // Constant
+    double constant = 0.0;             // Constant and the ...Constant operators
 };
 
 struct CompiledExpression {

@@ -214,8 +214,8 @@ bool compileExpression(const char* text, CompiledExpression& compiled) {
 
 double runCompiledExpression(const CompiledExpression& compiled, EvalContext& context, const char* text,
                              int degrees, double x, double k, double k2, double k3, double k4) {
-    double stack[compiledStackSize];
-    double* top = stack - 1;  // the last value pushed
+    double stack[compiledStackSize + 1];  // stack[0] is never used: the values start at stack[1]
+    double* top = stack;                   // the last value pushed
     for (const Step& step : compiled.steps) {
         switch (step.code) {
             case StepCode::Constant: *++top = step.constant; break;
@@ -282,7 +282,7 @@ double runCompiledExpression(const CompiledExpression& compiled, EvalContext& co
                 break;
         }
     }
-    const double value = stack[0];
+    const double value = stack[1];
     if (std::isnan(value)) {
         // Which NaN comes out (its sign) depends on how the optimiser arranged the interpreter's
         // arithmetic, so a NaN is taken from the interpreter itself, without the boxes shown.

@@ -28,9 +28,8 @@ enum ExportFormat {
 HDC WINAPI CreateExportDCA(int format, const char* path, int width, int height);
 
 // Says that an export DC of this format and size is coming, so that what it needs can be made
-// ready meanwhile (a PNG's white picture, on a thread of its own when the process may use more
-// than one processor). Nothing is drawn or written; a CreateExportDCA of another size simply
-// makes its own.
+// ready meanwhile (a PNG's encoder threads, started while the program starts). Nothing is
+// drawn or written; a CreateExportDCA of another format or size simply makes what it needs.
 void WINAPI PrepareExportDC(int format, int width, int height);
 
 // A PDF of one printer-like page: US Letter, landscape, 300 dpi, quarter-inch margins, as the

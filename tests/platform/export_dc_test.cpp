@@ -107,9 +107,9 @@ TEST(ExportDC, PngHoldsWhatWasDrawn) {
     EXPECT_EQ(image.pixelColor(30, 34), QColor(Qt::white));
 }
 
-// A picture made ahead by PrepareExportDC is the one a PNG DC of that size draws on; one of
-// another size is left, and every way gives the same file pixels.
-TEST(ExportDC, PreparedPictureDrawsAsAFreshOne) {
+// PrepareExportDC, for the size that follows, another size or a format it has nothing to
+// prepare for, changes nothing of what a PNG DC draws.
+TEST(ExportDC, PreparingAheadDrawsAsWithout) {
     QTemporaryDir dir;
     auto render = [&](const char* name, int prepareWidth, int prepareHeight) {
         if (prepareWidth > 0) PrepareExportDC(EXPORT_PNG, prepareWidth, prepareHeight);
@@ -127,8 +127,8 @@ TEST(ExportDC, PreparedPictureDrawsAsAFreshOne) {
     EXPECT_EQ(fresh.pixelColor(150, 195), QColor(0, 0, 255));
     EXPECT_EQ(render("prepared.png", 300, 200), fresh);
     EXPECT_EQ(render("other_size.png", 640, 480), fresh);
-    EXPECT_EQ(render("after_other_size.png", 0, 0), fresh) << "the unused picture is not taken later";
-    PrepareExportDC(EXPORT_SVG, 300, 200);  // only PNGs have a picture to prepare
+    EXPECT_EQ(render("after_other_size.png", 0, 0), fresh);
+    PrepareExportDC(EXPORT_SVG, 300, 200);  // only PNGs have anything to prepare
     PrepareExportDC(EXPORT_PNG, 0, 200);
     EXPECT_EQ(render("after_refused.png", 0, 0), fresh);
 }

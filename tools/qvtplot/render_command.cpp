@@ -144,7 +144,7 @@ int runRender(const CommandLine& line) {
     DrawingWatchScope watched(limit.watch());
     if (!line.outputDirectory.empty() && !outputFolderIsThere(line.outputDirectory)) return exitNotWritten;
     printMessageBoxesToStandardError();
-    prepareRenderTarget(line);  // the picture's memory is made ready beside the start
+    prepareRenderTarget(line);  // the PNG encoder's threads start beside the rest of the start
     HINSTANCE instance = startPlatform();
     HWND mainWindow = createHiddenMainWindow(instance);
     if (mainWindow == nullptr) {

@@ -17,7 +17,7 @@ struct RenderTarget {
     bool toStandardOutput = false;  // outputFile "-"
 };
 
-// Lets the platform make the output's memory ready while the program starts (a PNG's picture).
+// Lets the platform make the output's encoder ready while the program starts (a PNG's threads).
 void prepareRenderTarget(const CommandLine& line);
 
 // Makes the device of the command line's output kind for outputFile ("-": standard output; not

@@ -13,7 +13,6 @@
 #include "platform/qt/dialogs/print_job.h"
 #include "platform/qt/export/band_workers.h"
 #include "platform/qt/export/export_job.h"
-#include "platform/qt/gdi/prepared_pixels.h"
 
 namespace qtplatform {
 namespace {
@@ -107,7 +106,6 @@ HDC WINAPI CreateExportDCA(int format, const char* path, int width, int height) 
 
 void WINAPI PrepareExportDC(int format, int width, int height) {
     if (format != EXPORT_PNG || width <= 0 || height <= 0 || width > largestSide || height > largestSide) return;
-    preparePixels(width, height);
     prepareBands(bandCountFor(height));
 }
 

@@ -4,19 +4,15 @@
 #include <cmath>
 
 #include "platform/qt/gdi/device_context.h"
-#include "platform/qt/gdi/prepared_pixels.h"
 #include "platform/testing_gdi.h"
 
 namespace qtplatform {
 
 HDC createImageDeviceContext(int width, int height, int dpi) {
     if (width <= 0 || height <= 0 || dpi <= 0) return nullptr;
-    std::unique_ptr<QImage> image = takePreparedImage(width, height);
-    if (!image) {
-        image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
-        if (image->isNull()) return nullptr;
-        image->fill(Qt::white);
-    }
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    if (image->isNull()) return nullptr;
+    image->fill(Qt::white);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image->setDotsPerMeterX(dotsPerMeter);
     image->setDotsPerMeterY(dotsPerMeter);

@@ -28,10 +28,15 @@ struct Cache {
     std::uint64_t sightings[sightingSlots] = {};
     int nextSighting = 0;
     std::uint64_t clock = 0;
-    int inUse = 0;
 };
 
 Cache cache;
+
+}  // namespace
+
+int compiledFormsInUse = 0;
+
+namespace {
 
 std::uint64_t hashOf(const char* text, std::size_t length) {
     std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
@@ -80,7 +85,7 @@ const CompiledExpression* compiledFormOf(const char* text) {
         Form& form = cache.forms[i];
         if (form.hash == hash && holds(form, text, length)) return found(form);
     }
-    if (cache.inUse > 0 || !seenBefore(hash)) return nullptr;
+    if (compiledFormsInUse > 0 || !seenBefore(hash)) return nullptr;
     Form& form = freeSlot();
     form.text.assign(text, length);
     form.hash = hash;
@@ -88,6 +93,3 @@ const CompiledExpression* compiledFormOf(const char* text) {
     if (!form.compiled) form.expression = CompiledExpression{};
     return found(form);
 }
-
-CompiledFormsInUse::CompiledFormsInUse() { ++cache.inUse; }
-CompiledFormsInUse::~CompiledFormsInUse() { --cache.inUse; }

@@ -11,10 +11,12 @@ const CompiledExpression* compiledFormOf(const char* text);
 
 // While one exists the cache adds and drops nothing, so the form being run stays valid when a
 // message box's nested message loop evaluates other texts.
+extern int compiledFormsInUse;
+
 class CompiledFormsInUse {
 public:
-    CompiledFormsInUse();
-    ~CompiledFormsInUse();
+    CompiledFormsInUse() { ++compiledFormsInUse; }
+    ~CompiledFormsInUse() { --compiledFormsInUse; }
     CompiledFormsInUse(const CompiledFormsInUse&) = delete;
     CompiledFormsInUse& operator=(const CompiledFormsInUse&) = delete;
 };

@@ -32,6 +32,7 @@ public:
         out_.deepestNesting = deepest_;
         out_.endOffset = static_cast<std::size_t>(context_.cursor - text);
         std::memcpy(out_.endToken, context_.token, sizeof out_.endToken);
+        out_.endTokenSize = static_cast<unsigned char>(std::strlen(out_.endToken) + 1);
         out_.endKind = context_.tokenKind;
         return true;
     }
@@ -290,7 +291,7 @@ double runCompiledExpression(const CompiledExpression& compiled, EvalContext& co
         return interpretExpression(context, text, degrees, x, k, k2, k3, k4);
     }
     context.cursor = text + compiled.endOffset;
-    std::memcpy(context.token, compiled.endToken, std::strlen(compiled.endToken) + 1);
+    std::memcpy(context.token, compiled.endToken, compiled.endTokenSize);
     context.tokenKind = compiled.endKind;
     return value;
 }

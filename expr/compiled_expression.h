@@ -33,6 +33,7 @@ struct CompiledExpression {
     // Where the interpreter stops reading, and the token it holds then.
     std::size_t endOffset = 0;
     char endToken[sizeof(EvalContext{}.token)] = {};
+    unsigned char endTokenSize = 1;  // with its NUL
     TokenKind endKind = TokenKind::None;
 };
 

@@ -1,5 +1,7 @@
-// Cost per sample of evaluateExpression over a sweep of x, next to muParser with its bytecode
-// compiled once, and muParser parsing the text anew (SetExpr + Eval) for every sample.
+// Cost per sample of evaluateExpression over a sweep of x (from the second sample on it runs the
+// text's compiled form), of the interpreter reading the text anew for every sample, next to
+// muParser with its bytecode compiled once, and muParser parsing the text anew (SetExpr + Eval)
+// for every sample.
 // The counter allocs_per_sample counts global operator new calls inside the timed loop.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -45,6 +47,18 @@ void ours(benchmark::State& state, const char* text) {
     const std::uint64_t before = allocationCount();
     for (auto _ : state) {
         const double y = evaluateExpression(context, text, 0, sweep[i], 0.0, 0.0, 0.0, 0.0);
+        benchmark::DoNotOptimize(y);
+        if (++i == sweep.size()) i = 0;
+    }
+    setAllocations(state, before);
+}
+
+void interpreted(benchmark::State& state, const char* text) {
+    EvalContext context;
+    std::size_t i = 0;
+    const std::uint64_t before = allocationCount();
+    for (auto _ : state) {
+        const double y = interpretExpression(context, text, 0, sweep[i], 0.0, 0.0, 0.0, 0.0);
         benchmark::DoNotOptimize(y);
         if (++i == sweep.size()) i = 0;
     }
@@ -139,6 +153,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         benchmark::RegisterBenchmark((std::string("ours/") + text).c_str(), ours, text);
+        benchmark::RegisterBenchmark((std::string("ours_interpreted/") + text).c_str(), interpreted, text);
         benchmark::RegisterBenchmark((std::string("muparser_compiled/") + text).c_str(),
                                      muParserCompiled, text);
         benchmark::RegisterBenchmark((std::string("muparser_setexpr_eval/") + text).c_str(),

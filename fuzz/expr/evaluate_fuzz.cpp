@@ -3,8 +3,9 @@
 // infinite, not a number). What must hold: no crash, hang or access outside the text (it lives in
 // a buffer of exactly its own size, so ASan sees any read past the NUL); the cursor ends inside
 // the text; the token stays terminated; and the same call made twice gives the same bits, since
-// nothing may carry over from one evaluation to the next. Domain-error message boxes go to the
-// recording hook, so no GUI is needed.
+// nothing may carry over from one evaluation to the next. Where the text has a compiled form,
+// running it gives the interpreter's bits, message boxes, error flag and reading state. Domain-
+// error message boxes go to the recording hook, so no GUI is needed.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "expr/compiled_expression.h"
 #include "expr/evaluator.h"
 #include "platform/testing_dialogs.h"
 
@@ -47,6 +51,41 @@ double evaluateChecked(const char* text, std::size_t length, int degrees, const 
     return value;
 }
 
+// What one evaluation leaves: its bits, the boxes it showed, the error flag, the reading state.
+struct Outcome {
+    std::uint64_t bits;
+    std::vector<std::string> boxes;
+    int errorFlag;
+    const char* cursor;
+    std::string token;
+    TokenKind kind;
+    bool operator==(const Outcome&) const = default;
+};
+
+template <typename Evaluate>
+Outcome outcomeOf(Evaluate evaluate) {
+    testing_hooks::clearRecordedMessageBoxes();
+    errorReported = 0;
+    EvalContext context;
+    Outcome o{bitsOf(evaluate(context)), {}, 0, nullptr, {}, TokenKind::None};
+    for (const auto& box : testing_hooks::recordedMessageBoxes()) o.boxes.push_back(box.title + '|' + box.text);
+    o.errorFlag = errorReported;
+    o.cursor = context.cursor;
+    o.token = context.token;
+    o.kind = context.tokenKind;
+    return o;
+}
+
+void compareWithCompiledForm(const char* text, const CompiledExpression& compiled, int degrees, const Sample& s) {
+    const Outcome interpreted = outcomeOf([&](EvalContext& context) {
+        return interpretExpression(context, text, degrees, s.x, s.k, 2.0, -0.5, 1e308);
+    });
+    const Outcome run = outcomeOf([&](EvalContext& context) {
+        return runCompiledExpression(compiled, context, text, degrees, s.x, s.k, 2.0, -0.5, 1e308);
+    });
+    if (!(run == interpreted)) fail("the compiled form differs from the interpreter");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -60,11 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text[size] = '\0';
     const std::size_t length = std::strlen(text.get());  // an embedded NUL ends the text early
 
+    CompiledExpression compiled;
+    const bool hasCompiledForm = compileExpression(text.get(), compiled);
     for (int degrees = 0; degrees <= 1; ++degrees) {
         for (const Sample& s : samples) {
             const double first = evaluateChecked(text.get(), length, degrees, s);
             const double again = evaluateChecked(text.get(), length, degrees, s);
             if (bitsOf(first) != bitsOf(again)) fail("the same evaluation gave two results");
+            if (hasCompiledForm) compareWithCompiledForm(text.get(), compiled, degrees, s);
         }
     }
     errorReported = 0;

@@ -215,6 +215,8 @@ bool compileExpression(const char* text, CompiledExpression& compiled) {
 
 double runCompiledExpression(const CompiledExpression& compiled, EvalContext& context, const char* text,
                              int degrees, double x, double k, double k2, double k3, double k4) {
+    // The built-ins read the angle unit from here, and their message boxes keep these values.
+    evaluatorVariables = EvaluatorVariables{x, k, k2, k3, k4, degrees};
     double stack[compiledStackSize + 1];  // stack[0] is never used: the values start at stack[1]
     double* top = stack;                   // the last value pushed
     for (const Step& step : compiled.steps) {

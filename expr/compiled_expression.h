@@ -47,7 +47,8 @@ inline constexpr int compiledNestingLimit = 100;
 // and then reads the rest of the text differently), nesting or a stack beyond the limits above.
 bool compileExpression(const char* text, CompiledExpression& compiled);
 
-// Runs the steps for these values, as evaluateExpression does for the text they came from
-// (`text`: the same characters, for the reading position left in the context).
+// Runs the steps for these values, as interpretExpression does for the text they came from
+// (`text`: the same characters, for the reading position left in the context); like it, it
+// first sets the evaluator-wide values.
 double runCompiledExpression(const CompiledExpression& compiled, EvalContext& context, const char* text,
                              int degrees, double x, double k, double k2, double k3, double k4);

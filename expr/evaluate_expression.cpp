@@ -23,7 +23,6 @@ double evaluateExpression(EvalContext& context, const char* text, int degrees,
         const CompiledExpression* compiled = compiledFormOf(text);
         // Inside another evaluation's parentheses the interpreter may meet the nesting limit.
         if (compiled != nullptr && nestingDepth + compiled->deepestNesting < maxNestingDepth) {
-            evaluatorVariables = EvaluatorVariables{x, k, k2, k3, k4, degrees};
             const CompiledFormsInUse inUse;
             return runCompiledExpression(*compiled, context, text, degrees, x, k, k2, k3, k4);
         }

@@ -28,6 +28,7 @@ struct Cache {
     std::uint64_t sightings[sightingSlots] = {};
     int nextSighting = 0;
     std::uint64_t clock = 0;
+    int made = 0;
 };
 
 Cache cache;
@@ -91,5 +92,8 @@ const CompiledExpression* compiledFormOf(const char* text) {
     form.hash = hash;
     form.compiled = compileExpression(form.text.c_str(), form.expression);
     if (!form.compiled) form.expression = CompiledExpression{};
+    ++cache.made;
     return found(form);
 }
+
+int compiledFormsMade() { return cache.made; }

@@ -9,6 +9,9 @@
 // the cache is in use (below) and the text is not in it.
 const CompiledExpression* compiledFormOf(const char* text);
 
+// How many texts the cache has compiled in this process (for the tests).
+int compiledFormsMade();
+
 // While one exists the cache adds and drops nothing, so the form being run stays valid when a
 // message box's nested message loop evaluates other texts.
 extern int compiledFormsInUse;

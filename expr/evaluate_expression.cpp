@@ -1,5 +1,5 @@
-// Entry of the evaluator: a text seen again runs its compiled form, any other is read by the
-// interpreter.
+// Entry of the evaluator: with compiled forms allowed, a text seen again runs its compiled
+// form; any other text, and every text while they are not allowed, is read by the interpreter.
 #include "expr/compiled_cache.h"
 #include "expr/eval_levels.h"
 #include "expr/evaluator.h"
@@ -7,6 +7,12 @@
 #include "expr/lexer.h"
 
 EvaluatorVariables evaluatorVariables;
+
+namespace {
+bool compiledFormsAllowed = false;
+}  // namespace
+
+void allowCompiledForms(bool allowed) { compiledFormsAllowed = allowed; }
 
 double interpretExpression(EvalContext& context, const char* text, int degrees,
                            double x, double k, double k2, double k3, double k4) {
@@ -19,7 +25,7 @@ double interpretExpression(EvalContext& context, const char* text, int degrees,
 
 double evaluateExpression(EvalContext& context, const char* text, int degrees,
                           double x, double k, double k2, double k3, double k4) {
-    if (text != nullptr) {
+    if (compiledFormsAllowed && text != nullptr) {
         const CompiledExpression* compiled = compiledFormOf(text);
         // Inside another evaluation's parentheses the interpreter may meet the nesting limit.
         if (compiled != nullptr && nestingDepth + compiled->deepestNesting < maxNestingDepth) {

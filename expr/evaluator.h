@@ -17,8 +17,10 @@ extern const double errorMarker;
 // Program-wide: set to 1 by a built-in function after its domain-error message box.
 extern int errorReported;
 
-// A text evaluated again runs the compiled form made of it (compiled_expression.h), which gives
-// the same bits, message boxes and reading state as reading it anew.
+// Evaluates the text. With compiled forms allowed, a text evaluated again runs the compiled
+// form made of it (compiled_expression.h), which gives the same bits, message boxes and reading
+// state as reading it anew; otherwise, and always in the window program, the interpreter reads
+// the text anew for every call.
 double evaluateExpression(EvalContext& context, const char* text, int degrees,
                           double x, double k, double k2, double k3, double k4);
 
@@ -26,3 +28,7 @@ double evaluateExpression(EvalContext& context, const char* text, int degrees,
 // nothing. The reference the compiled form is held to, and the way for texts it does not take.
 double interpretExpression(EvalContext& context, const char* text, int degrees,
                            double x, double k, double k2, double k3, double k4);
+
+// Off until a tool turns it on: qvtplot's render and analyze, which draw and measure graphs
+// without a window and want them fast. The window program never does.
+void allowCompiledForms(bool allowed);

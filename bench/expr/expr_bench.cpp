@@ -41,7 +41,10 @@ void setAllocations(benchmark::State& state, std::uint64_t before) {
         samples > 0 ? static_cast<double>(allocationCount() - before) / samples : 0.0;
 }
 
-void ours(benchmark::State& state, const char* text) {
+// The evaluator as the window program runs it (every text read anew), or with compiled forms
+// allowed, as qvtplot's render and analyze run it.
+void evaluated(benchmark::State& state, const char* text, bool compiled) {
+    allowCompiledForms(compiled);
     EvalContext context;
     std::size_t i = 0;
     const std::uint64_t before = allocationCount();
@@ -51,19 +54,11 @@ void ours(benchmark::State& state, const char* text) {
         if (++i == sweep.size()) i = 0;
     }
     setAllocations(state, before);
+    allowCompiledForms(false);
 }
 
-void interpreted(benchmark::State& state, const char* text) {
-    EvalContext context;
-    std::size_t i = 0;
-    const std::uint64_t before = allocationCount();
-    for (auto _ : state) {
-        const double y = interpretExpression(context, text, 0, sweep[i], 0.0, 0.0, 0.0, 0.0);
-        benchmark::DoNotOptimize(y);
-        if (++i == sweep.size()) i = 0;
-    }
-    setAllocations(state, before);
-}
+void ours(benchmark::State& state, const char* text) { evaluated(state, text, false); }
+void compiled(benchmark::State& state, const char* text) { evaluated(state, text, true); }
 
 struct MuParser {
     mu::Parser parser;
@@ -153,7 +148,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         benchmark::RegisterBenchmark((std::string("ours/") + text).c_str(), ours, text);
-        benchmark::RegisterBenchmark((std::string("ours_interpreted/") + text).c_str(), interpreted, text);
+        benchmark::RegisterBenchmark((std::string("ours_compiled/") + text).c_str(), compiled, text);
         benchmark::RegisterBenchmark((std::string("muparser_compiled/") + text).c_str(),
                                      muParserCompiled, text);
         benchmark::RegisterBenchmark((std::string("muparser_setexpr_eval/") + text).c_str(),

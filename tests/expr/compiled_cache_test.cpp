@@ -9,9 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "expr/compiled_cache.h"
 #include "expr/evaluator.h"
 
 namespace {
+
+// qvtplot's render and analyze allow compiled forms; these tests do too, each for itself.
+class CompiledCache : public ::testing::Test {
+protected:
+    void SetUp() override { allowCompiledForms(true); }
+    void TearDown() override { allowCompiledForms(false); }
+};
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -25,7 +33,7 @@ std::uint64_t evaluated(const char* text, double x, double k = 0.0) {
     return bits(evaluateExpression(context, text, 0, x, k, 0.0, 0.0, 0.0));
 }
 
-TEST(CompiledCache, ABufferRewrittenBetweenCallsGivesItsNewText) {
+TEST_F(CompiledCache, ABufferRewrittenBetweenCallsGivesItsNewText) {
     char buffer[64];
     // Each text is evaluated often enough to be compiled, then the buffer gets the next one:
     // same length, a prefix of it, a longer one, and back to the first.
@@ -41,7 +49,7 @@ TEST(CompiledCache, ABufferRewrittenBetweenCallsGivesItsNewText) {
     }
 }
 
-TEST(CompiledCache, TheSameTextFromAnotherBufferAndMoreTextsThanTheCacheHolds) {
+TEST_F(CompiledCache, TheSameTextFromAnotherBufferAndMoreTextsThanTheCacheHolds) {
     std::vector<std::string> texts;
     for (int i = 0; i < 100; ++i) texts.push_back("x*" + std::to_string(i) + "+k^2");
     for (int round = 0; round < 3; ++round) {
@@ -53,6 +61,18 @@ TEST(CompiledCache, TheSameTextFromAnotherBufferAndMoreTextsThanTheCacheHolds) {
             }
         }
     }
+}
+
+// The window program reads every text anew for every sample: unless a tool allows them, no
+// text is ever compiled, however often it is evaluated.
+TEST(CompiledForms, AreMadeOnlyWhenAllowed) {
+    const int before = compiledFormsMade();
+    for (int i = 0; i < 100; ++i) evaluated("sin(x*0.17)*3+k", i * 0.25, 1.5);
+    EXPECT_EQ(compiledFormsMade(), before) << "not allowed: read anew";
+    allowCompiledForms(true);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(evaluated("sin(x*0.19)*3+k", i * 0.25, 1.5), interpreted("sin(x*0.19)*3+k", i * 0.25, 1.5));
+    allowCompiledForms(false);
+    EXPECT_EQ(compiledFormsMade(), before + 1) << "allowed: compiled once, at its second evaluation";
 }
 
 }  // namespace

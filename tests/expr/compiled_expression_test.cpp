@@ -223,8 +223,12 @@ std::vector<std::string> corpusTexts() {
 
 class CompiledExpressionTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing_hooks::enableMessageBoxHook(true); }
+    void SetUp() override {
+        testing_hooks::enableMessageBoxHook(true);
+        allowCompiledForms(true);  // as qvtplot's render and analyze run the evaluator
+    }
     void TearDown() override {
+        allowCompiledForms(false);
         testing_hooks::clearRecordedMessageBoxes();
         testing_hooks::enableMessageBoxHook(false);
         errorReported = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/curve_function.h"
+#include "expr/evaluator.h"
 #include "plot/quiet_evaluation.h"
 #include "tools/qvtplot/analyze_report.h"
 #include "tools/qvtplot/graph_reading.h"
@@ -52,6 +53,7 @@ void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
 }  // namespace
 
 int runAnalyze(const CommandLine& line) {
+    allowCompiledForms(true);  // the same bits and messages, each text translated once
     const AnalyzeOptions& options = line.analyze;
     // The analysis reads the watch's stop flag between its refinements: past the limit it ends
     // with what it found, and nothing is written.

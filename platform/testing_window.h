@@ -15,6 +15,9 @@ void makeControlsWithoutWidgets(bool on);
 // From now on a window that has no backing image yet gets it only once something draws into it
 // or reads it, as without a display (true), or as soon as it has a size (false, the default).
 void makeBackingImagesWhenNeeded(bool on);
+// Top-level and custom windows made from now on have no widget, as without a display or in a
+// program built without widgets (true), or widgets (false, the default).
+void makeWindowsWithoutWidgets(bool on);
 
 // Runs the event queue until it is empty: posted messages, pending paints, deferred deletions.
 void processPendingEvents();

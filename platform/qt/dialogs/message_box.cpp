@@ -1,9 +1,12 @@
-// MessageBoxA as a modal QMessageBox, with a recording hook for tests.
+// MessageBoxA as a modal QMessageBox, with a recording hook for tests. A program without
+// widgets has no box to show: its messages go where it routes them.
+#include <deque>
+#if QVT_WITH_WIDGETS
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <deque>
+#endif
 
 #include "platform/qt/windows/window_handles.h"
 #include "platform/testing_dialogs.h"
@@ -16,6 +19,7 @@ MessageBoxRoute route = nullptr;
 std::deque<int> scriptedAnswers;
 std::vector<testing_hooks::RecordedMessageBox> recorded;
 
+#if QVT_WITH_WIDGETS
 // A Yes/No box has no way out but its two buttons: Escape, the close button and the window
 // manager's close do nothing, so a stray key cannot answer "No" for the user.
 class YesNoOnly : public QObject {
@@ -34,6 +38,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+#endif
 
 int answerFromHook(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     recorded.push_back({owner, caption ? caption : "", text ? text : "", type});
@@ -65,6 +70,9 @@ MessageBoxRoute routeMessageBoxes(MessageBoxRoute newRoute) {
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (hookEnabled) return answerFromHook(owner, text, caption, type);
     if (route) return route(owner, text, caption, type);
+#if !QVT_WITH_WIDGETS
+    return IDOK;  // no GUI: nothing to show
+#else
     if (!QApplication::instance()) return IDOK;  // no GUI (command-line tools): nothing to show
 
     QMessageBox box(qtplatform::widgetOf(owner));
@@ -103,4 +111,5 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         case QMessageBox::Cancel: return IDCANCEL;
         default: return IDOK;
     }
+#endif
 }

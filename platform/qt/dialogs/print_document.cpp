@@ -1,5 +1,6 @@
 // Print jobs on printer DCs: StartDocA begins painting on the QPrinter, StartPage/EndPage step
-// through the sheets, EndDoc sends the job (or writes the PDF), DeleteDC frees DC and printer.
+// through the sheets, EndDoc sends the job (or writes the PDF), DeleteDC frees DC and printer
+// (releasePrinterDeviceContext).
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,19 +128,11 @@ int WINAPI AbortDoc(HDC dc) {
     return 1;
 }
 
-BOOL WINAPI DeleteDC(HDC dc) {
-    if (!dc) return FALSE;
-    if (dc->recorder) {
-        testing_hooks::deleteRecorderDC(dc);
-        return TRUE;
-    }
+bool qtplatform::releasePrinterDeviceContext(HDC dc) {
     auto found = jobs().find(dc);
-    if (found == jobs().end()) {
-        releaseDeviceContext(dc);
-        return TRUE;
-    }
+    if (found == jobs().end()) return false;
     std::unique_ptr<PrintJob> job = std::move(found->second);
     jobs().erase(found);
     releaseDeviceContext(dc);  // ends painting first, so a job never ended is still sent
-    return TRUE;
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/dialogs/print_page_layout.h"
 #include "platform/win32.h"
 
 namespace qtplatform {
@@ -20,8 +21,6 @@ struct PrintJob {
     std::string spoolFile;  // a job for a printer: the file Qt spools it into until EndDoc
 };
 
-// A sheet of paper with the quarter-inch margins of a printed page to PDF.
-QPageLayout printPageLayout(QPageSize::PageSizeId paper, bool landscape);
 
 // A deferred DC on the printer, which the job now owns.
 HDC makePrinterDeviceContext(std::unique_ptr<QPrinter> printer);

@@ -2,7 +2,7 @@
 // printer-like PDF export.
 #include <QMarginsF>
 
-#include "platform/qt/dialogs/print_job.h"
+#include "platform/qt/dialogs/print_page_layout.h"
 
 namespace qtplatform {
 

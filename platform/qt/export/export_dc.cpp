@@ -10,7 +10,7 @@
 #include <QSvgGenerator>
 
 #include "platform/qt/dialogs/dialog_paths.h"
-#include "platform/qt/dialogs/print_job.h"
+#include "platform/qt/dialogs/print_page_layout.h"
 #include "platform/qt/export/band_workers.h"
 #include "platform/qt/export/export_job.h"
 

@@ -92,6 +92,9 @@ void endPainting(HDC dc);
 // Stops painting if needed and frees the DC (ReleaseDC, EndPaint, DeleteDC). The device and
 // the objects that were selected into the DC stay; nullptr is ignored.
 void releaseDeviceContext(HDC dc);
+// Frees a printer DC with its print job, its printer last (dialogs/print_document.cpp); false
+// for any other DC. A program without widgets has no printer DCs.
+bool releasePrinterDeviceContext(HDC dc);
 
 // The painter of a painting DC, for drawing the layer does itself (erasing a window's
 // background); nullptr when not painting. Whatever the caller changes on it is fine: the

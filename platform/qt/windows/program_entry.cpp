@@ -1,5 +1,11 @@
-// The program's application object, made once by initPlatform before WinMain runs.
+// The program's application object, made once by initPlatform before WinMain runs: Qt's
+// widget application, or in a program built without widgets (QVT_WITH_WIDGETS=0) the
+// graphical one, which is all that drawing and the windows' records need.
+#if QVT_WITH_WIDGETS
 #include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 
 #include "platform/qt/windows/display_probe.h"
 #include "platform/qt/font_setup.h"
@@ -14,7 +20,11 @@ HINSTANCE programInstance() { return reinterpret_cast<HINSTANCE>(static_cast<uin
 HINSTANCE initPlatform(int argc, char** argv) {
     static int savedArgc = argc;  // QApplication keeps references to both for its lifetime
     static char** savedArgv = argv;
-    if (!QApplication::instance()) new QApplication(savedArgc, savedArgv);
+#if QVT_WITH_WIDGETS
+    if (!QGuiApplication::instance()) new QApplication(savedArgc, savedArgv);
+#else
+    if (!QGuiApplication::instance()) new QGuiApplication(savedArgc, savedArgv);
+#endif
     releaseDisplayProbe();  // the application holds its own connection now
     return programInstance();
 }
@@ -37,7 +47,17 @@ namespace {
 bool controlsWithoutWidgetsAsked = false;
 }  // namespace
 
-bool qtplatform::controlsWithoutWidgets() { return withoutDisplay || controlsWithoutWidgetsAsked; }
+bool qtplatform::controlsWithoutWidgets() {
+    return !QVT_WITH_WIDGETS || withoutDisplay || controlsWithoutWidgetsAsked;
+}
+
+namespace {
+bool windowsWithoutWidgetsAsked = false;
+}  // namespace
+
+bool qtplatform::windowsWithoutWidgets() { return !QVT_WITH_WIDGETS || withoutDisplay || windowsWithoutWidgetsAsked; }
+
+void qtplatform::askForWindowsWithoutWidgets(bool on) { windowsWithoutWidgetsAsked = on; }
 
 void qtplatform::askForControlsWithoutWidgets(bool on) { controlsWithoutWidgetsAsked = on; }
 
@@ -50,7 +70,7 @@ bool qtplatform::backingImagesWhenNeeded() { return withoutDisplay || backingIma
 void qtplatform::askForBackingImagesWhenNeeded(bool on) { backingImagesWhenNeededAsked = on; }
 
 HINSTANCE initPlatformWithoutDisplay(int argc, char** argv) {
-    if (!QApplication::instance()) {
+    if (!QGuiApplication::instance()) {
         withoutDisplay = true;
         // Set before the application object exists, which reads it once.
         qputenv("QT_QPA_PLATFORM", "offscreen");

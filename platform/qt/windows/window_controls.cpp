@@ -227,7 +227,6 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
 LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = recordOf(window);
     if (record && record->kind == WindowKind::ListView) return listViewProcedure(window, message, wParam, lParam);
-    if (record && record->withoutWidget) return controlWithoutWidgetProcedure(*record, message, wParam, lParam);
     QWidget* widget = widgetOf(window);
     if (!widget) return 0;
     switch (message) {
@@ -261,12 +260,6 @@ LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         default: return 0;
     }
-}
-
-void notifyParent(HWND child, WORD code) {
-    WindowRecord* record = recordOf(child);
-    if (!record || !record->parent || record->destroying) return;
-    SendMessageA(record->parent, WM_COMMAND, MAKEWPARAM(record->id, code), reinterpret_cast<LPARAM>(child));
 }
 
 }  // namespace qtplatform

@@ -1,21 +1,24 @@
 // Window classes and the life of a window: RegisterClassA, CreateWindowExA, DestroyWindow,
-// showing, moving, sizes and the enabled state.
-#include <QApplication>
+// showing, moving, sizes and the enabled state. Without widgets (windowsWithoutWidgets) a
+// window is its record alone: nothing shows it, so it is never visible, and its place is data.
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollBar>
+#include <QWidget>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
 
 #include "platform/qt/windows/window_handles.h"
-#include "platform/qt/windows/window_widgets.h"
 #include "platform/qt/text_encoding.h"
+#if QVT_WITH_WIDGETS
+#include <QScrollBar>
+#include "platform/qt/windows/window_widgets.h"
 
 namespace qtplatform {
 QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* parent);
 }
+#endif
 
 using namespace qtplatform;
 
@@ -79,10 +82,8 @@ bool placeBesideOwner(const QRect& screen, HWND owner, QRect& window) {
     constexpr int gap = 4, cascadeStep = 26, nearEnough = 4;
     const QRect ownerRect = outerGeometryOf(owner);
     std::vector<QPoint> taken;
-    for (HWND sibling : ownedBy(owner)) {
-        QWidget* widget = widgetOf(sibling);
-        if (widget != nullptr && widget->isVisible()) taken.push_back(outerGeometryOf(sibling).topLeft());
-    }
+    for (HWND sibling : ownedBy(owner))
+        if (IsWindowVisible(sibling)) taken.push_back(outerGeometryOf(sibling).topLeft());
     auto isTaken = [&](QPoint corner) {
         for (QPoint t : taken)
             if ((t - corner).manhattanLength() <= nearEnough) return true;
@@ -148,7 +149,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                             int y, int width, int height, HWND parent, HMENU menuOrId,
                             HINSTANCE instance, LPVOID createParams) {
-    if (!QApplication::instance()) return nullptr;
+    if (!QGuiApplication::instance()) return nullptr;
     prepareApplication();
     const bool child = (style & WS_CHILD) != 0;
     if (child && !recordOf(parent)) return nullptr;
@@ -176,7 +177,22 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         record.owner = topLevelOf(parent);
     }
 
-    if (kind == WindowKind::TopLevel) {
+    const bool hasClient = hasClientArea(record);
+    if (hasClient && windowsWithoutWidgets()) {
+        record.withoutWidget = true;
+        if (kind == WindowKind::TopLevel) {
+            QRect placement = defaultPlacement(x, y, width, height, record.owner);
+            applyOuterGeometry(window, placement.x(), placement.y(), placement.width(), placement.height(), true);
+            if (menuOrId) SetMenu(window, menuOrId);
+        } else {
+            applyOuterGeometry(window, x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
+                               width == CW_USEDEFAULT ? 0 : width, height, true);
+        }
+    } else if (!hasClient && kind != WindowKind::ListView && controlsWithoutWidgets()) {
+        initControlWithoutWidget(record, windowName);  // a list view keeps its rows in its widget
+    }
+#if QVT_WITH_WIDGETS
+    else if (kind == WindowKind::TopLevel) {
         WindowRecord* owner = recordOf(record.owner);
         auto* frame = new FrameWidget(window, owner ? owner->widget.data() : nullptr);
         record.widget = frame;
@@ -202,8 +218,6 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         client->setGeometry(x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
                             std::max(0, width == CW_USEDEFAULT ? 0 : width), std::max(0, height));
         clientSizeChanged(window);
-    } else if (controlsWithoutWidgets() && kind != WindowKind::ListView) {
-        initControlWithoutWidget(record, windowName);  // a list view keeps its rows in its widget
     } else {
         QWidget* control = createControlWidget(record, windowName, clientWidgetOf(parent));
         record.widget = control;
@@ -212,6 +226,12 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                              std::max(0, width == CW_USEDEFAULT ? 0 : width), std::max(0, height));
     }
     if ((style & WS_DISABLED) && record.widget) record.widget->setEnabled(false);
+#else
+    else {  // a list view cannot be made without its widget
+        removeWindowRecord(window);
+        return nullptr;
+    }
+#endif
 
     if (kind == WindowKind::TopLevel || kind == WindowKind::CustomChild) {
         CREATESTRUCTA create{createParams, instance, menuOrId, parent, height, width, y, x,
@@ -226,10 +246,12 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (!created) return nullptr;  // the procedure destroyed it during WM_CREATE
     created->created = true;
     created->lastClientSize = QSize(-1, -1);  // report the size once, with WM_SIZE
-    if (created->client) layoutFrame(window);
+    if (created->client || (created->withoutWidget && hasClientArea(*created))) layoutFrame(window);
 
     if (style & WS_VISIBLE) ShowWindow(window, SW_SHOW);
+#if QVT_WITH_WIDGETS
     else if (child && recordOf(window) && recordOf(window)->widget) recordOf(window)->widget->hide();
+#endif
     return recordOf(window) ? window : nullptr;
 }
 
@@ -238,7 +260,9 @@ BOOL WINAPI DestroyWindow(HWND window) {
     if (!record) return FALSE;
     if (record->destroying) return TRUE;  // already on its way (e.g. from its own WM_DESTROY)
     record->destroying = true;
+#if QVT_WITH_WIDGETS
     if (record->widget) record->widget->hide();
+#endif
 
     for (HWND owned : ownedBy(window)) DestroyWindow(owned);
     sendDestroyToTree(window);
@@ -261,6 +285,7 @@ BOOL WINAPI IsWindow(HWND window) { return recordOf(window) ? TRUE : FALSE; }
 BOOL WINAPI ShowWindow(HWND window, int command) {
     WindowRecord* record = recordOf(window);
     if (!record || !record->widget) return FALSE;
+#if QVT_WITH_WIDGETS
     QWidget* widget = record->widget;
     BOOL wasVisible = !widget->isHidden();
     if (command == SW_HIDE) {
@@ -294,18 +319,31 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         widget->activateWindow();
     }
     return wasVisible;
+#else
+    (void)command;
+    return FALSE;
+#endif
 }
 
 BOOL WINAPI IsWindowVisible(HWND window) {
+#if QVT_WITH_WIDGETS
     QWidget* widget = widgetOf(window);
     return widget && widget->isVisible() ? TRUE : FALSE;
+#else
+    (void)window;
+    return FALSE;
+#endif
 }
 
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     WindowRecord* record = recordOf(window);
     if (!record) return FALSE;
     applyOuterGeometry(window, x, y, width, height, true);
+#if QVT_WITH_WIDGETS
     if (repaint && recordOf(window) && recordOf(window)->widget) recordOf(window)->widget->update();
+#else
+    (void)repaint;
+#endif
     return TRUE;
 }
 
@@ -326,6 +364,7 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
         return wasDisabled;
     }
     if (!record || !record->widget) return FALSE;
+#if QVT_WITH_WIDGETS
     BOOL wasDisabled = record->widget->testAttribute(Qt::WA_Disabled) ? TRUE : FALSE;
     // A control that loses the focus by being disabled hands it to the window that holds it,
     // not to the next control as Qt would: that window's own keys work again.
@@ -342,6 +381,9 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     else record->style |= WS_DISABLED;
     if ((wasDisabled != FALSE) == (enable != FALSE)) SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled;
+#else
+    return FALSE;
+#endif
 }
 
 BOOL WINAPI IsWindowEnabled(HWND window) {

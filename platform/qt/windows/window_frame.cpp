@@ -1,16 +1,16 @@
-// Top-level window frames: where menu bar, client area and scroll bar sit, the outer size
-// that CreateWindowExA and MoveWindow speak of, and the Qt input that becomes messages.
-#include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMenuBar>
-#include <QPainter>
-#include <QScreen>
-#include <QScrollBar>
+// Top-level window frames: where menu bar, client area and scroll bar sit, and the outer size
+// that CreateWindowExA and MoveWindow speak of. A window without widgets keeps the place its
+// widget would have; it has neither menu bar nor scroll bar to make room for.
+#include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
+#if QVT_WITH_WIDGETS
+#include <QMenuBar>
+#include <QScrollBar>
+#endif
 
+#include "platform/qt/text_encoding.h"
 #include "platform/qt/windows/window_handles.h"
-#include "platform/qt/windows/window_widgets.h"
 
 namespace qtplatform {
 namespace {
@@ -23,11 +23,34 @@ constexpr int kFrameBottom = 8;
 
 QRect outerGeometryOf(HWND window) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->widget) return QRect();
-    QRect inner = record->widget->geometry();
+    if (!record) return QRect();
+    // A top-level's corner is where it was moved to: its frame's corner.
+    QRect inner;
+    QPoint corner;
+    if (record->withoutWidget && hasClientArea(*record)) {
+        inner = record->placeWithoutWidget;
+        corner = inner.topLeft();
+    }
+#if QVT_WITH_WIDGETS
+    else if (record->widget) {
+        inner = record->widget->geometry();
+        corner = record->widget->pos();
+    }
+#endif
+    else {
+        return QRect();
+    }
     if (record->kind != WindowKind::TopLevel) return inner;
-    return QRect(record->widget->pos(),
-                 QSize(inner.width() + 2 * kFrameSides, inner.height() + kFrameTop + kFrameBottom));
+    return QRect(corner, QSize(inner.width() + 2 * kFrameSides, inner.height() + kFrameTop + kFrameBottom));
+}
+
+void showCaption(const WindowRecord& record) {
+#if QVT_WITH_WIDGETS
+    if (record.kind == WindowKind::TopLevel && record.widget)
+        record.widget->setWindowTitle(fromProgramText(record.caption.c_str()));
+#else
+    (void)record;
+#endif
 }
 
 QFont controlFont() {
@@ -38,25 +61,32 @@ QFont controlFont() {
 
 void prepareApplication() {
     static bool done = false;
-    if (done || !QApplication::instance()) return;
+    if (done || !QGuiApplication::instance()) return;
     done = true;
     // Our windows end by DestroyWindow and the program ends by WM_QUIT; Qt must not quit (and
     // stop every running event loop) when the last window is hidden.
-    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+#if QVT_WITH_WIDGETS
     installFocusTracking();
+#endif
 }
 
 QSize clientSizeOf(HWND window) {
     WindowRecord* record = recordOf(window);
     if (!record) return {};
+    if (record->withoutWidget) return hasClientArea(*record) ? record->placeWithoutWidget.size() : QSize();
+#if QVT_WITH_WIDGETS
     QWidget* client = record->client ? record->client.data() : record->widget.data();
     return client ? client->size() : QSize();
+#else
+    return QSize();
+#endif
 }
 
 void clientSizeChanged(HWND window) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client) return;
-    QSize size = record->client->size();
+    if (!record || !hasClientArea(*record) || (!record->client && !record->withoutWidget)) return;
+    QSize size = clientSizeOf(window);
     if (size == record->lastClientSize) return;
     QSize old = record->lastClientSize;
     record->lastClientSize = size;
@@ -78,8 +108,9 @@ void clientSizeChanged(HWND window) {
 
 void layoutFrame(HWND window) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->widget) return;
-    if (record->kind == WindowKind::TopLevel) {
+    if (!record || (!record->widget && !record->withoutWidget)) return;
+#if QVT_WITH_WIDGETS
+    if (record->kind == WindowKind::TopLevel && record->widget) {
         QSize outer = record->widget->size();
         int menuHeight = 0;
         if (record->menuBar && record->menu) {
@@ -94,12 +125,27 @@ void layoutFrame(HWND window) {
         if (record->verticalBar)
             record->verticalBar->setGeometry(outer.width() - barWidth, menuHeight, barWidth, bodyHeight);
     }
+#endif
     clientSizeChanged(window);
 }
 
 void applyOuterGeometry(HWND window, int x, int y, int width, int height, bool moveToo) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->widget) return;
+    if (!record) return;
+    if (record->withoutWidget && hasClientArea(*record)) {
+        QRect& place = record->placeWithoutWidget;
+        const QPoint corner = moveToo ? QPoint(x, y) : place.topLeft();
+        if (record->kind == WindowKind::TopLevel) {
+            place = QRect(corner, QSize(std::max(0, width - 2 * kFrameSides), std::max(0, height - kFrameTop - kFrameBottom)));
+            layoutFrame(window);
+        } else {
+            place = QRect(corner, QSize(std::max(0, width), std::max(0, height)));
+            clientSizeChanged(window);
+        }
+        return;
+    }
+#if QVT_WITH_WIDGETS
+    if (!record->widget) return;
     if (record->kind == WindowKind::TopLevel) {
         record->widget->resize(std::max(0, width - 2 * kFrameSides),
                                std::max(0, height - kFrameTop - kFrameBottom));
@@ -109,121 +155,7 @@ void applyOuterGeometry(HWND window, int x, int y, int width, int height, bool m
         record->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
         clientSizeChanged(window);
     }
-}
-
-// ---- FrameWidget ---------------------------------------------------------------------------
-
-FrameWidget::FrameWidget(HWND window, QWidget* ownerFrame)
-    : QWidget(ownerFrame, Qt::Window), window_(window) {
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void FrameWidget::resizeEvent(QResizeEvent*) { layoutFrame(window_); }
-
-void FrameWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();  // the window procedure decides; DefWindowProcA destroys the window
-    if (WindowRecord* record = recordOf(window_); record && !record->destroying)
-        SendMessageA(window_, WM_CLOSE, 0, 0);
-}
-
-void FrameWidget::showEvent(QShowEvent*) { layoutFrame(window_); }
-
-// ---- ClientWidget --------------------------------------------------------------------------
-
-ClientWidget::ClientWidget(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
-    setFocusPolicy(Qt::StrongFocus);  // keys reach the window itself while it has the focus
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);  // WM_MOUSEMOVE comes also while no button is held
-    tagWidget(this, window);
-}
-
-void ClientWidget::paintEvent(QPaintEvent* event) {
-    WindowRecord* record = recordOf(window_);
-    if (!record) return;
-    QPainter painter(this);
-    QRect area = event->rect();
-    painter.fillRect(area, backgroundColour(*record));
-    const QImage& image = backingImage(*record);
-    const qreal ratio = image.devicePixelRatio();
-    if (ratio == 1) painter.drawImage(area.topLeft(), image, area);
-    else  // the source rectangle in the image's device pixels
-        painter.drawImage(QRectF(area), image,
-                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-    paintOpenLayers(painter, *record);
-    paintOverlay(painter, *record);
-    if (!record->invalid.isEmpty()) queuePaint(window_);
-}
-
-void ClientWidget::resizeEvent(QResizeEvent*) {
-    WindowRecord* record = recordOf(window_);
-    if (record && record->kind == WindowKind::CustomChild) clientSizeChanged(window_);
-}
-
-void ClientWidget::showEvent(QShowEvent*) {
-    WindowRecord* record = recordOf(window_);
-    if (record && !record->invalid.isEmpty()) queuePaint(window_);
-}
-
-// The window itself is its top-level's focus widget (also while that top-level is inactive),
-// not one of its controls, whose unhandled keys come up here too.
-bool ClientWidget::isFocusOfItsWindow() const { return window()->focusWidget() == this; }
-
-void ClientWidget::keyPressEvent(QKeyEvent* event) {
-    int key = virtualKeyOf(event->key());
-    if (!isFocusOfItsWindow() || key == 0) {
-        event->ignore();
-        return;
-    }
-    LPARAM flags = 1 | (LPARAM(event->nativeScanCode() & 0xff) << 16) | (event->isAutoRepeat() ? (1 << 30) : 0);
-    // A modifier key counts as held while its own press is handled.
-    Qt::KeyboardModifiers held = event->modifiers();
-    if (key == VK_CONTROL) held |= Qt::ControlModifier;
-    if (key == VK_SHIFT) held |= Qt::ShiftModifier;
-    if (key == VK_MENU) held |= Qt::AltModifier;
-    InputModifierScope scope(held);
-    SendMessageA(window_, WM_KEYDOWN, static_cast<WPARAM>(key), flags);
-}
-
-void ClientWidget::keyReleaseEvent(QKeyEvent* event) {
-    int key = virtualKeyOf(event->key());
-    if (!isFocusOfItsWindow() || key == 0 || event->isAutoRepeat()) {
-        event->ignore();
-        return;
-    }
-    LPARAM flags = 1 | (LPARAM(event->nativeScanCode() & 0xff) << 16) | (LPARAM(3) << 30);
-    Qt::KeyboardModifiers held = event->modifiers();
-    if (key == VK_CONTROL) held &= ~Qt::ControlModifier;
-    if (key == VK_SHIFT) held &= ~Qt::ShiftModifier;
-    if (key == VK_MENU) held &= ~Qt::AltModifier;
-    InputModifierScope scope(held);
-    SendMessageA(window_, WM_KEYUP, static_cast<WPARAM>(key), flags);
-}
-
-int virtualKeyOf(int qtKey) {
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-        case Qt::Key_Left: return VK_LEFT;
-        case Qt::Key_Up: return VK_UP;
-        case Qt::Key_Right: return VK_RIGHT;
-        case Qt::Key_Down: return VK_DOWN;
-        case Qt::Key_PageUp: return VK_PRIOR;
-        case Qt::Key_PageDown: return VK_NEXT;
-        case Qt::Key_Home: return VK_HOME;
-        case Qt::Key_End: return VK_END;
-        case Qt::Key_Insert: return VK_INSERT;
-        case Qt::Key_Delete: return VK_DELETE;
-        case Qt::Key_Backspace: return VK_BACK;
-        case Qt::Key_Tab: return VK_TAB;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return VK_RETURN;
-        case Qt::Key_Escape: return VK_ESCAPE;
-        case Qt::Key_Space: return VK_SPACE;
-        case Qt::Key_Shift: return VK_SHIFT;
-        case Qt::Key_Control: return VK_CONTROL;
-        case Qt::Key_Alt: return VK_MENU;
-        default: return 0;
-    }
+#endif
 }
 
 }  // namespace qtplatform

@@ -44,6 +44,10 @@ HWND windowOfWidget(const QWidget* widget) {
     return nullptr;
 }
 
+bool hasClientArea(const WindowRecord& record) {
+    return record.kind == WindowKind::TopLevel || record.kind == WindowKind::CustomChild;
+}
+
 WindowRecord& addWindowRecord() {
     nextHandle += 4;
     auto record = std::make_unique<WindowRecord>();

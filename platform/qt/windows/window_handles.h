@@ -42,10 +42,13 @@ struct WindowRecord {
     HWND owner = nullptr;   // top-level windows: the owner
     int id = 0;
     std::string caption;     // top-level and custom windows; controls keep their text in Qt
-    // A control without a widget (controlsWithoutWidgets): its text as the widget would hand it
-    // back, and the two ends of its selection in the widget's positions (the caret at the end
-    // that moved last; both the same with nothing selected).
+    // A window without a widget (windowsWithoutWidgets): a control's text as the widget would
+    // hand it back, and the two ends of its selection in the widget's positions (the caret at
+    // the end that moved last; both the same with nothing selected); a top-level or custom
+    // window's place as its widget would have it (a top-level's size inside its frame, at the
+    // frame's corner).
     bool withoutWidget = false;
+    QRect placeWithoutWidget;
     std::string controlText;
     int selectionAnchor = 0, selectionCaret = 0;
     bool created = false;     // WM_CREATE has returned: size changes are reported from now on
@@ -96,8 +99,10 @@ std::vector<HWND> ownedBy(HWND window);
 
 // The procedure that handles a window's messages: its class procedure, or the control's own.
 LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The built-in handling of the control classes (window_controls.cpp), and of the list view
-// (window_list_view.cpp).
+// The built-in handling of a control: of its record without a widget, else of its widget.
+LRESULT builtInProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam);
+// The built-in handling of the control classes' widgets (window_controls.cpp), and of the list
+// view (window_list_view.cpp).
 LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* createListViewWidget(WindowRecord& record, QWidget* parent);
 LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -108,6 +113,9 @@ LRESULT controlWithoutWidgetProcedure(WindowRecord& record, UINT message, WPARAM
 
 // Sends WM_COMMAND from a child to its parent.
 void notifyParent(HWND child, WORD code);
+
+// A top-level window's caption onto its frame, when it has one (window_frame.cpp).
+void showCaption(const WindowRecord& record);
 
 // Top-level geometry helpers (window_frame.cpp).
 QSize clientSizeOf(HWND window);
@@ -136,6 +144,10 @@ QSize clientImageSize(const QImage& image);
 qreal clientPixelRatio(const WindowRecord& record);
 QColor backgroundColour(const WindowRecord& record);
 void paintNow(HWND window);  // sends WM_PAINT while invalid
+// Asks the client area's widget, if the window has one, to show an area of it again (the
+// whole area without one).
+void updateClientWidget(const WindowRecord& record, const QRegion& area);
+void updateClientWidget(const WindowRecord& record);
 // What the paints of a window still open have drawn so far, over its image (for the screen).
 void paintOpenLayers(QPainter& painter, const WindowRecord& record);
 // A window whose paint is open is not painted again while PumpWaitingMessages runs
@@ -167,7 +179,7 @@ WPARAM mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // Destroys the menu on a window's bar and the popups under it (window_menu.cpp).
 void destroyWindowMenu(HWND window);
 
-// Focus tracking (window_focus.cpp).
+// Focus tracking (window_focus.cpp); installed with widgets only.
 void installFocusTracking();
 void forgetFocus(HWND window);
 
@@ -189,6 +201,10 @@ struct ModalLoopScope {
 // The default GUI font of child controls.
 QFont controlFont();
 
+// True for a top-level or custom window, which has a client area to paint, with or without
+// a widget.
+bool hasClientArea(const WindowRecord& record);
+
 // True when the platform was started without a display (initPlatformWithoutDisplay): no
 // window is ever shown, so what only shows (a window's menu bar) is kept as data alone.
 bool runningWithoutDisplay();
@@ -196,6 +212,11 @@ bool runningWithoutDisplay();
 // them, so a control is its text alone; also while asked for (by a test hook).
 bool controlsWithoutWidgets();
 void askForControlsWithoutWidgets(bool on);
+// True when top-level and custom windows are made without widgets as well: without a display,
+// always in a program built without Qt's widgets (QVT_WITH_WIDGETS=0), which has none, and while
+// asked for (by a test hook).
+bool windowsWithoutWidgets();
+void askForWindowsWithoutWidgets(bool on);
 // True when a window's backing image is made only once something draws into it or reads it:
 // without a display nothing ever shows it, and a hidden window never painted needs none; also
 // while asked for (by a test hook).

@@ -1,12 +1,16 @@
 // Icons and cursors: the program's icon resources registered as pixel arrays, the stock
-// application icon and the stock cursors; a class's icon becomes the window icon.
-#include <QApplication>
+// application icon and the stock cursors; a class's icon becomes the window icon of a window
+// that has a widget.
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#if QVT_WITH_WIDGETS
+#include <QApplication>
 #include <QStyle>
 #include <QWidget>
+#endif
 #include <map>
 #include <memory>
 
@@ -35,8 +39,10 @@ HICON stockIcon(Qt::CursorShape shape, bool cursor) {
         slot = std::make_unique<HICON__>();
         slot->isCursor = cursor;
         slot->cursor = shape;
+#if QVT_WITH_WIDGETS
         if (!cursor && QApplication::instance())
             slot->icon = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
+#endif
     }
     return slot.get();
 }
@@ -68,6 +74,7 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR name) {
 
 namespace qtplatform {
 void applyClassIcon(const WindowRecord& record) {
+#if QVT_WITH_WIDGETS
     HICON icon = record.windowClass.icon;
     if (icon && !icon->isCursor && !icon->icon.isNull() && record.widget) {
         if (record.kind == WindowKind::TopLevel) record.widget->setWindowIcon(icon->icon);
@@ -80,5 +87,8 @@ void applyClassIcon(const WindowRecord& record) {
     }
     HCURSOR cursor = record.windowClass.cursor;
     if (cursor && cursor->isCursor && record.client) record.client->setCursor(QCursor(cursor->cursor));
+#else
+    (void)record;  // nothing shows a window without a widget
+#endif
 }
 }  // namespace qtplatform

@@ -1,7 +1,8 @@
 // Menus: a menu bar (CreateMenu) becomes a QMenuBar above the client area when SetMenu puts it
 // on a window; popup menus are QMenus. Items carry their command ID; choosing one sends
 // WM_COMMAND to the window. Menus never take the keyboard focus from the window's controls.
-// A check mark is a checked QAction; a radio group is an exclusive QActionGroup.
+// A check mark is a checked QAction; a radio group is an exclusive QActionGroup. Without
+// widgets menus are their items alone: nothing can show them.
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -45,6 +46,7 @@ HMENU newMenu(bool popup) {
     menu->popup = popup;
     // Without a display no menu can open: its items, checks and commands are kept as data
     // alone, as a menu bar's are, without the QMenu and actions that would show them.
+#if QVT_WITH_WIDGETS
     if (popup && !qtplatform::runningWithoutDisplay()) {
         menu->qmenu = new QMenu;
         // A popup of a window's menu bar tells the window it is about to open.
@@ -53,9 +55,11 @@ HMENU newMenu(bool popup) {
                 SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
         });
     }
+#endif
     return menu;
 }
 
+#if QVT_WITH_WIDGETS
 QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
     const QString text = qtplatform::fromProgramText(item.text.c_str());
     auto* action = new QAction(text, parent);
@@ -82,6 +86,7 @@ QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
     }
     return action;
 }
+#endif
 
 void buildBar(HWND window);
 
@@ -115,11 +120,16 @@ bool findItem(HMENU menu, UINT item, UINT flags, ItemPlace& place, int depth = 0
 
 // The QAction that shows an item of a popup menu (actions are added one per item, in order).
 QAction* actionOf(const ItemPlace& place) {
+#if !QVT_WITH_WIDGETS
+    (void)place;
+    return nullptr;
+#else
     if (!place.menu->qmenu) return nullptr;
     const QList<QAction*> actions = place.menu->qmenu->actions();
     if (place.index >= size_t(actions.size())) return nullptr;
     QAction* action = actions[qsizetype(place.index)];
     return action->data().toULongLong() == place.menu->items[place.index].item ? action : nullptr;
+#endif
 }
 
 // Brings an item's check state onto what shows it: its action, or the bar it sits in.
@@ -133,6 +143,7 @@ void showCheck(const ItemPlace& place) {
     }
 }
 
+#if QVT_WITH_WIDGETS
 // Adds one item to a Qt menu or menu bar (both are QWidgets taking actions).
 void addItem(QWidget* target, const HMENU__::Item& item, HMENU owner) {
     if (item.flags & MF_SEPARATOR) {
@@ -158,6 +169,9 @@ void buildBar(HWND window) {
     if (HMENU menu = findMenu(record->menu))
         for (const auto& item : menu->items) addItem(bar, item, menu);
 }
+#else
+void buildBar(HWND) {}
+#endif
 
 // A menu and every popup below it, each once, however the popups are shared or nested.
 void collectMenuTree(HMENU menu, std::vector<HMENU>& tree) {
@@ -205,7 +219,9 @@ BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text) {
     HMENU__::Item entry{flags, item, text && !(flags & MF_SEPARATOR) ? text : ""};
     if ((flags & MF_POPUP) && !findMenu(reinterpret_cast<HMENU>(item))) return FALSE;
     menu->items.push_back(entry);
+#if QVT_WITH_WIDGETS
     if (menu->qmenu) addItem(menu->qmenu, entry, menu);
+#endif
     if (menu->window) attachToWindow(menu, menu->window);
     return TRUE;
 }
@@ -251,14 +267,18 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
     record->menu = menu;
     // A menu bar that can never be seen is not built: its widget, style and font would cost
     // more than the rest of a render's start. The menu and its check marks are kept as data.
+#if QVT_WITH_WIDGETS
     if (menu && !record->menuBar && !runningWithoutDisplay()) {
         auto* bar = new QMenuBar(record->widget);
         bar->setNativeMenuBar(false);  // inside the window, above the client area
         record->menuBar = bar;
     }
+#endif
     attachToWindow(menu, window);
     buildBar(window);
+#if QVT_WITH_WIDGETS
     if (record->menuBar) record->menuBar->setVisible(menu != nullptr);
+#endif
     layoutFrame(window);
     return TRUE;
 }
@@ -284,10 +304,15 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND windo
     menu->window = nullptr;
     SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     QAction* chosen = nullptr;
+#if QVT_WITH_WIDGETS
     {
         ModalLoopScope modal;
         chosen = menu->qmenu->exec(QPoint(x, y));
     }
+#else
+    (void)x;
+    (void)y;
+#endif
     if (!chosen || !chosen->data().isValid()) return 0;
     const WPARAM id = static_cast<WPARAM>(chosen->data().toULongLong());
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);

@@ -1,5 +1,4 @@
 // Sent messages: SendMessageA calls the procedure at once; DefWindowProcA and the window texts.
-#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -11,9 +10,24 @@ LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     WindowRecord* record = recordOf(window);
     if (!record) return 0;
     if (record->kind != WindowKind::TopLevel && record->kind != WindowKind::CustomChild)
-        return controlProcedure(window, message, wParam, lParam);
+        return builtInProcedure(*record, message, wParam, lParam);
     WNDPROC procedure = record->windowClass.procedure;
     return procedure ? procedure(window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT builtInProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (record.withoutWidget) return controlWithoutWidgetProcedure(record, message, wParam, lParam);
+#if QVT_WITH_WIDGETS
+    return controlProcedure(record.handle, message, wParam, lParam);
+#else
+    return 0;  // every control is made without a widget
+#endif
+}
+
+void notifyParent(HWND child, WORD code) {
+    WindowRecord* record = recordOf(child);
+    if (!record || !record->parent || record->destroying) return;
+    SendMessageA(record->parent, WM_COMMAND, MAKEWPARAM(record->id, code), reinterpret_cast<LPARAM>(child));
 }
 }  // namespace qtplatform
 
@@ -27,14 +41,13 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     WindowRecord* record = recordOf(window);
     if (!record) return 0;
     if (record->kind != WindowKind::TopLevel && record->kind != WindowKind::CustomChild)
-        return controlProcedure(window, message, wParam, lParam);
+        return builtInProcedure(*record, message, wParam, lParam);
     switch (message) {
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
             record->caption = text ? text : "";
-            if (record->kind == WindowKind::TopLevel && record->widget)
-                record->widget->setWindowTitle(fromProgramText(record->caption.c_str()));
+            showCaption(*record);
             return TRUE;
         }
         case WM_GETTEXT: {

@@ -1,15 +1,16 @@
 // Mouse input of a client area as window messages, the mouse capture, leave tracking, screen
 // and client coordinates, and the key state that GetKeyState reports.
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/qt/windows/window_handles.h"
+#if QVT_WITH_WIDGETS
+#include <QWidget>
 #include "platform/qt/windows/window_widgets.h"
+#endif
 
 namespace qtplatform {
 namespace {
@@ -17,6 +18,7 @@ HWND captureWindow = nullptr;
 bool modifiersKnown = false;
 Qt::KeyboardModifiers deliveredModifiers;
 
+#if QVT_WITH_WIDGETS
 // A client position as the signed 16-bit pair of a mouse message.
 LPARAM positionParameter(QPointF position) {
     int x = std::clamp(static_cast<int>(std::floor(position.x())), -32768, 32767);
@@ -52,6 +54,7 @@ void sendMouse(HWND window, UINT message, QMouseEvent* event) {
                  positionParameter(event->position()));
     event->accept();
 }
+#endif
 }  // namespace
 
 InputModifierScope::InputModifierScope(Qt::KeyboardModifiers modifiers)
@@ -75,6 +78,7 @@ WPARAM mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) 
     return flags;
 }
 
+#if QVT_WITH_WIDGETS
 // ---- ClientWidget: the mouse ----------------------------------------------------------------
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) { sendMouse(window_, pressMessage(event->button()), event); }
@@ -104,6 +108,7 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
                  MAKELPARAM(static_cast<int>(std::floor(global.x())), static_cast<int>(std::floor(global.y()))));
     event->accept();
 }
+#endif
 }  // namespace qtplatform
 
 using namespace qtplatform;
@@ -128,25 +133,59 @@ HWND WINAPI GetCapture(void) { return IsWindow(captureWindow) ? captureWindow : 
 BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track) {
     if (!track || track->cbSize != sizeof(TRACKMOUSEEVENT)) return FALSE;
     WindowRecord* record = recordOf(track->hwndTrack);
-    if (!record || !record->client) return FALSE;
+    if (!record || !hasClientArea(*record)) return FALSE;
     if (track->dwFlags & TME_LEAVE) record->trackLeave = true;
     return TRUE;
 }
 
+namespace {
+// Where a client area's corner is on the screen, for a window that has no widget: nothing
+// shows it, so its place (and its parents') says where it would be.
+bool clientCornerWithoutWidget(HWND window, QPoint* corner) {
+    *corner = QPoint();
+    for (WindowRecord* record = recordOf(window); record; record = recordOf(record->parent)) {
+        if (!record->withoutWidget) return false;
+        *corner += record->placeWithoutWidget.topLeft();
+        if (record->kind == WindowKind::TopLevel) return true;
+    }
+    return false;
+}
+}  // namespace
+
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point) {
+    if (!point) return FALSE;
+    QPoint corner;
+    if (clientCornerWithoutWidget(window, &corner)) {
+        *point = POINT{point->x - corner.x(), point->y - corner.y()};
+        return TRUE;
+    }
+#if QVT_WITH_WIDGETS
     QWidget* client = clientWidgetOf(window);
-    if (!client || !point) return FALSE;
+    if (!client) return FALSE;
     QPoint local = client->mapFromGlobal(QPoint(point->x, point->y));
     *point = POINT{local.x(), local.y()};
     return TRUE;
+#else
+    return FALSE;
+#endif
 }
 
 BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {
+    if (!point) return FALSE;
+    QPoint corner;
+    if (clientCornerWithoutWidget(window, &corner)) {
+        *point = POINT{point->x + corner.x(), point->y + corner.y()};
+        return TRUE;
+    }
+#if QVT_WITH_WIDGETS
     QWidget* client = clientWidgetOf(window);
-    if (!client || !point) return FALSE;
+    if (!client) return FALSE;
     QPoint global = client->mapToGlobal(QPoint(point->x, point->y));
     *point = POINT{global.x(), global.y()};
     return TRUE;
+#else
+    return FALSE;
+#endif
 }
 
 SHORT WINAPI GetKeyState(int virtualKey) {

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
-#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -121,18 +120,18 @@ using namespace qtplatform;
 
 BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client || count < 0 || (count > 0 && !items)) return FALSE;
+    if (!record || !hasClientArea(*record) || count < 0 || (count > 0 && !items)) return FALSE;
     QRegion changed;
     for (const OVERLAYITEM& item : record->overlay) changed += overlayItemArea(item);
     record->overlay.assign(items, items + count);
     for (const OVERLAYITEM& item : record->overlay) changed += overlayItemArea(item);
-    if (!changed.isEmpty()) record->client->update(changed);
+    if (!changed.isEmpty()) updateClientWidget(*record, changed);
     return TRUE;
 }
 
 BOOL WINAPI SetWindowOverlayLine(HWND window, const POINT* points, int count, COLORREF color, int width) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client || count < 0 || (count > 0 && !points)) return FALSE;
+    if (!record || !hasClientArea(*record) || count < 0 || (count > 0 && !points)) return FALSE;
     std::vector<QPoint> line;
     line.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) line.emplace_back(points[i].x, points[i].y);
@@ -141,6 +140,6 @@ BOOL WINAPI SetWindowOverlayLine(HWND window, const POINT* points, int count, CO
     record->overlayLine = std::move(line);
     record->overlayLineColour = colourOf(color);
     record->overlayLineWidth = width;
-    record->client->update();
+    updateClientWidget(*record);
     return TRUE;
 }

@@ -70,7 +70,7 @@ void closeLayer(HDC dc) {
             painter.setClipRegion(layer->area);
             painter.drawImage(0, 0, layer->image);
         }
-        if (record->client) record->client->update(layer->area);
+        updateClientWidget(*record, layer->area);
     }
     delete layer;
 }
@@ -162,9 +162,27 @@ void resizeBackingImage(HWND window, QSize size) {
 
 void paintNow(HWND window) {
     WindowRecord* record = recordOf(window);
+    // A window without a client widget is never shown, so it is never painted.
     if (!record || !record->client || record->destroying || !record->client->isVisible()) return;
     if (record->invalid.isEmpty() || paintWaitsForPump(*record)) return;
     SendMessageA(window, WM_PAINT, 0, 0);
+}
+
+void updateClientWidget(const WindowRecord& record, const QRegion& area) {
+#if QVT_WITH_WIDGETS
+    if (record.client) record.client->update(area);
+#else
+    (void)record;
+    (void)area;
+#endif
+}
+
+void updateClientWidget(const WindowRecord& record) {
+#if QVT_WITH_WIDGETS
+    if (record.client) record.client->update();
+#else
+    (void)record;
+#endif
 }
 
 HWND windowOfDeviceContext(HDC dc) {
@@ -176,7 +194,7 @@ using namespace qtplatform;
 
 BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client) return FALSE;
+    if (!record || !hasClientArea(*record)) return FALSE;
     QRect area = rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
                       : clientRect(*record);
     area &= clientRect(*record);
@@ -197,7 +215,7 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     if (!paint) return nullptr;
     *paint = PAINTSTRUCT{};
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client) return nullptr;
+    if (!record || !hasClientArea(*record)) return nullptr;
     QRegion area = record->invalid & QRegion(clientRect(*record));
     record->invalid = QRegion();  // validated: a paint that shows a message box is not repeated
     QRect box = area.boundingRect();
@@ -215,7 +233,7 @@ BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
 
 HDC WINAPI GetDC(HWND window) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client) return nullptr;
+    if (!record || !hasClientArea(*record)) return nullptr;
     return openLayer(*record, QRegion(clientRect(*record)), false);
 }
 

@@ -48,6 +48,7 @@ HWND topLevelOf(HWND window) {
     return nullptr;
 }
 
+#if QVT_WITH_WIDGETS
 // The window a widget of ours belongs to: its client area, a control, or a top-level frame.
 HWND windowOfAnyWidget(const QWidget* widget) {
     if (HWND window = windowOfWidget(widget)) return window;
@@ -58,6 +59,7 @@ HWND windowOfAnyWidget(const QWidget* widget) {
     }
     return nullptr;
 }
+#endif
 
 class InputGate : public QObject {
 protected:
@@ -65,11 +67,16 @@ protected:
         if (!isInputEvent(event->type())) return false;
         // Shortcuts go to actions (menu items), never to the window the work belongs to.
         if (event->type() != QEvent::Shortcut) {
+#if QVT_WITH_WIDGETS
             // Events of the Qt window behind a widget reach the widget next and are judged there.
             auto* widget = qobject_cast<QWidget*>(target);
             if (!widget) return false;
             HWND owner = windowOfAnyWidget(widget);
             if (owner && topLevelOf(owner) == inputWindow) return false;
+#else
+            (void)target;
+            return false;  // without widgets no input event is one of ours
+#endif
         }
         event->ignore();  // a close that is not accepted leaves its window open
         return true;
@@ -87,7 +94,7 @@ void WINAPI PumpWaitingMessages(HWND window) {
     // A window whose paint is open shows what that paint has drawn so far.
     for (HWND each : liveWindows()) {
         WindowRecord* record = recordOf(each);
-        if (record && record->openPaints > 0 && record->client) record->client->update();
+        if (record && record->openPaints > 0) updateClientWidget(*record);
     }
     ++pumpDepth;
     inputWindow = topLevelOf(window);

@@ -1,16 +1,20 @@
 // A window's own scroll bar. Win32 scroll bars never move by themselves: every user request
 // arrives as WM_VSCROLL, and the thumb moves only when the program calls SetScrollPos. The
 // Qt bar therefore snaps back to the program's position after each request (the thumb follows
-// the mouse only while it is dragged).
+// the mouse only while it is dragged). A window without widgets has no bar: its range and
+// position are the record's alone.
 #include <QPainter>
-#include <QScrollBar>
 #include <cstdlib>
-#include <QSignalBlocker>
 #include <algorithm>
+#if QVT_WITH_WIDGETS
+#include <QScrollBar>
+#include <QSignalBlocker>
+#endif
 
 #include "platform/qt/windows/window_handles.h"
 
 namespace qtplatform {
+#if QVT_WITH_WIDGETS
 namespace {
 void sendScroll(HWND window, int request, int position) {
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(request, position), 0);
@@ -59,6 +63,13 @@ void connectScrollBar(HWND window, QScrollBar* bar) {
         showProgramPosition(window);
     });
 }
+#else
+namespace {
+void showProgramPosition(HWND) {}
+}  // namespace
+
+void scrollByWheel(HWND, int) {}
+#endif
 }  // namespace qtplatform
 
 using namespace qtplatform;
@@ -69,11 +80,13 @@ BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL) {
     record->scrollMin = minPos;
     record->scrollMax = maxPos;
     record->scrollPos = std::clamp(record->scrollPos, minPos, maxPos);
+#if QVT_WITH_WIDGETS
     if (record->verticalBar) {
         QSignalBlocker block(record->verticalBar.data());
         record->verticalBar->setRange(minPos, maxPos);
         record->verticalBar->setEnabled(maxPos > minPos);  // kept visible, disabled when empty
     }
+#endif
     showProgramPosition(window);
     return TRUE;
 }
@@ -94,7 +107,7 @@ int WINAPI GetScrollPos(HWND window, int bar) {
 
 BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT*, const RECT*) {
     WindowRecord* record = recordOf(window);
-    if (!record || !record->client) return FALSE;
+    if (!record || !hasClientArea(*record)) return FALSE;
     if (dx == 0 && dy == 0) return TRUE;
     const QImage& image = backingImage(*record);
     QSize size = clientImageSize(image);
@@ -109,9 +122,14 @@ BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT*, const RECT*) 
     QRegion whole(0, 0, size.width(), size.height());
     QRegion uncovered = whole - whole.translated(dx, dy);
     record->invalid = (record->invalid.translated(dx, dy) & whole) + uncovered;
-    for (HWND child : childrenOf(window))
+    for (HWND child : childrenOf(window)) {
+        WindowRecord* moved = recordOf(child);
+        if (moved && moved->withoutWidget) moved->placeWithoutWidget.translate(dx, dy);
+#if QVT_WITH_WIDGETS
         if (QWidget* widget = widgetOf(child)) widget->move(widget->pos() + QPoint(dx, dy));
-    record->client->update();
+#endif
+    }
+    updateClientWidget(*record);
     queuePaint(window);
     return TRUE;
 }

@@ -159,6 +159,8 @@ void makeControlsWithoutWidgets(bool on) { qtplatform::askForControlsWithoutWidg
 
 void makeBackingImagesWhenNeeded(bool on) { qtplatform::askForBackingImagesWhenNeeded(on); }
 
+void makeWindowsWithoutWidgets(bool on) { qtplatform::askForWindowsWithoutWidgets(on); }
+
 void processPendingEvents() {
     for (int round = 0; round < 8; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

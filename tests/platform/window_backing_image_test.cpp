@@ -15,17 +15,6 @@
 namespace {
 using namespace window_test;
 
-// Paints a black square at the top left of the area to repaint.
-bool squarePainter(HWND w, UINT m, WPARAM, LPARAM, LRESULT*) {
-    if (m != WM_PAINT) return false;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
-    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    Rectangle(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.left + 10, ps.rcPaint.top + 10);
-    EndPaint(w, &ps);
-    return true;
-}
-
 void resize(HWND window, int width, int height) { MoveWindow(window, 20, 20, width, height, FALSE); }
 
 void drawThroughWindowDc(HWND window, int x, int y) {

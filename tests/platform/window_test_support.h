@@ -34,6 +34,8 @@ inline HWND makeControl(HWND parent, const char* className, const char* text, DW
                  int x = 10, int y = 10, int width = 110, int height = 20);
 // Destroys every window still alive from makeWindow and clears the record.
 inline void cleanUp();
+// A handler that paints a black square at the top left of the area to repaint.
+inline bool squarePainter(HWND window, UINT message, WPARAM, LPARAM, LRESULT*);
 
 
 
@@ -91,6 +93,16 @@ inline HWND makeControl(HWND parent, const char* className, const char* text, DW
     return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
                            reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), GetModuleHandleA(nullptr),
                            nullptr);
+}
+
+inline bool squarePainter(HWND window, UINT message, WPARAM, LPARAM, LRESULT*) {
+    if (message != WM_PAINT) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.left + 10, ps.rcPaint.top + 10);
+    EndPaint(window, &ps);
+    return true;
 }
 
 inline void cleanUp() {

@@ -79,17 +79,6 @@ HWND makeChild(HWND parent, int x, int y, int width, int height) {
                            reinterpret_cast<HMENU>(7), GetModuleHandleA(nullptr), nullptr);
 }
 
-// Paints a black square at the top left of the area to repaint.
-bool squarePainter(HWND w, UINT m, WPARAM, LPARAM, LRESULT*) {
-    if (m != WM_PAINT) return false;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
-    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    Rectangle(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.left + 10, ps.rcPaint.top + 10);
-    EndPaint(w, &ps);
-    return true;
-}
-
 struct History {
     const char* shows;
     void (*run)(Seen& seen);

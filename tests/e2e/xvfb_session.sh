@@ -32,11 +32,15 @@ wait_for_content() {
     done
 }
 
+# A script may set scratch to a folder of its own that goes on exit.
 app=""
+xvfb=""
+scratch=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
+    [ -n "$scratch" ] && rm -rf "$scratch"
 }
 
 # Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH) and exports its DISPLAY.

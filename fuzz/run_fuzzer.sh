@@ -4,7 +4,9 @@
 # RUNS inputs, then a one-line summary. A finding (crash, sanitizer report, leak, timeout, out of
 # memory) fails the test and prints the report, the saved input and how to replay it. Among the
 # options, --reach=FUNCTION (as often as needed) is this script's own: the run also fails unless
-# the coverage at its end includes that function (libFuzzer's -print_coverage=1).
+# the coverage at its end includes that function (libFuzzer's -print_coverage=1). So is
+# --keeps=BYTES: the run fails unless the corpus it ends with holds an input of at least BYTES
+# bytes (libFuzzer's -print_corpus_stats=1), so that the largest inputs go on being mutated.
 # Usage: run_fuzzer.sh FUZZER SEEDS WORKDIR SECONDS RUNS [LIBFUZZER OPTIONS...]
 set -u
 if [ $# -lt 5 ]; then
@@ -19,15 +21,18 @@ runs=$5
 shift 5
 name=$(basename "$fuzzer")
 reach=""
+keeps=""
 for option in "$@"; do
     shift
     case "$option" in
         --reach=*) reach="$reach ${option#--reach=}" ;;
+        --keeps=*) keeps=${option#--keeps=} ;;
         *) set -- "$@" "$option" ;;
     esac
 done
 coverage_option=""
 [ -n "$reach" ] && coverage_option="-print_coverage=1"
+[ -n "$keeps" ] && coverage_option="$coverage_option -print_corpus_stats=1"
 
 # Findings of earlier runs stay in WORKDIR/findings until removed by hand; the corpus starts
 # again from the seeds, so every run has the same bound.
@@ -52,6 +57,17 @@ for function in $reach; do
         missed="$missed $function"
     fi
 done
+
+# The largest input of the corpus at the end: "  [ 12 <sha1>] sz: 65529 runs: ...".
+largest=""
+if [ -n "$keeps" ]; then
+    largest=$(sed -n 's/^  \[ *[0-9]* [0-9a-f]*\] sz: *\([0-9]*\) .*/\1/p' "$log" | sort -n | tail -n 1)
+    if [ "${largest:-0}" -ge "$keeps" ]; then
+        reached="$reached, keeps an input of $largest bytes"
+    else
+        missed="$missed an input of $keeps bytes in its corpus (the largest kept: ${largest:-none})"
+    fi
+fi
 
 # libFuzzer names every input it saves: "Test unit written to PATH". Slow inputs (slow-unit-*,
 # over ten seconds) are saved too but are no finding: a drawing may cost that much by design.

@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz_harness::drawOnRecorder(800, 600, 96, size % 2 == 1);
     testing_hooks::clearRecordedMessageBoxes();
-    QCoreApplication::processEvents();
+    fuzz_harness::finishInput();
     unlink(input.c_str());
     return 0;
 }

@@ -141,6 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     errorReported = 0;
     testing_hooks::clearRecordedMessageBoxes();
-    QCoreApplication::processEvents();
+    fuzz_harness::finishInput();
     return 0;
 }

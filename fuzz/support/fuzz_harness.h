@@ -113,6 +113,21 @@ inline HWND startHiddenProgram(int* argc, char*** argv) {
     return window;
 }
 
+// Ends an input as the program's event loop would between two events: what was posted runs,
+// and the widgets of windows destroyed meanwhile are deleted. DestroyWindow leaves a widget to
+// deleteLater, which only an event loop carries out, and a harness never runs one: without
+// this every input's scratch and replaced windows would stay until the process ends. Then the
+// widgets alive must be no more than after the first input, so a widget that an input leaves
+// behind is a finding rather than a slow climb to the memory limit.
+inline void finishInput() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static const qsizetype widgetsAfterFirstInput = QApplication::allWidgets().size();
+    const qsizetype alive = QApplication::allWidgets().size();
+    if (alive > widgetsAfterFirstInput)
+        fail(std::to_string(alive - widgetsAfterFirstInput) + " widgets more than after the first input");
+}
+
 // A fresh folder, in memory where the system has one (every save flushes its file to the disk),
 // removed at exit together with the files named, which the harness writes into it.
 inline std::string makeScratchFolder(const char* prefix, std::vector<std::string> fileNames) {

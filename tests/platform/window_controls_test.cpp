@@ -47,6 +47,9 @@ TEST_F(Controls, TextsRoundTripThroughEveryControlClass) {
         {"multi-line edit keeps CRLF breaks", "EDIT", kBox, "1,2\r\n3,4\r\n"},
         {"multi-line edit, empty", "EDIT", kBox, ""},
         {"UTF-8 characters", "EDIT", kLine, "caf\xc3\xa9 \xe2\x82\xac \xe6\xb8\xa9"},
+        {"multi-line edit keeps a no-break space", "EDIT", kBox, "x\xc2\xa0" "1\r\n\xc2\xa0"},
+        {"multi-line edit keeps a line separator inside a line", "EDIT", kBox, "a\xe2\x80\xa8" "b\r\nc"},
+        {"single-line edit keeps a no-break space", "EDIT", kLine, "Preis\xc2\xa0" "in \xe2\x82\xac"},
         {"button (class name in lower case)", "button", WS_BORDER, "Grid Lines Off"},
         {"label keeps its leading blank", "Static", 0, " Number Y Steps"},
     };

@@ -1,6 +1,7 @@
 // The 8-bit texts and positions of the program against the texts Qt's controls hold.
 #include "platform/qt/windows/control_text.h"
 
+#include <QTextDocument>
 #include <algorithm>
 #include <cstring>
 
@@ -38,6 +39,12 @@ QByteArray toControlText(const QString& text, bool multiLine) {
         out.append(c);
     }
     return out;
+}
+
+QString documentText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 // Positions of the program count a multi-line break as two characters ("\r\n").

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextDocument;
+
 #include "platform/win32.h"
 
 namespace qtplatform {
@@ -15,6 +17,10 @@ QString fromControlText(const char* text, bool multiLine);
 QByteArray toControlText(const QString& text, bool multiLine);
 // Positions of the program count a multi-line break as two characters ("\r\n"); a negative
 // one is the end of the text.
+// A multi-line control's text exactly as its document holds it, with only the breaks between
+// paragraphs read as "\n". QTextDocument::toPlainText would also turn no-break spaces into
+// plain ones and line separators into breaks, which would change a text on its way through.
+QString documentText(const QTextDocument& document);
 int toWidgetPosition(const QString& text, int position, bool multiLine);
 int toProgramPosition(const QString& text, int position, bool multiLine);
 // WM_GETTEXT: copies as much of the text as the buffer holds, ending it with a zero byte.

@@ -102,7 +102,7 @@ EditBox* boxOf(QWidget* w) { return dynamic_cast<EditBox*>(w); }
 
 QByteArray controlText(QWidget* widget) {
     if (auto* line = lineOf(widget)) return toControlText(line->text(), false);
-    if (auto* box = boxOf(widget)) return toControlText(box->toPlainText(), true);
+    if (auto* box = boxOf(widget)) return toControlText(documentText(*box->document()), true);
     if (auto* button = dynamic_cast<QPushButton*>(widget)) return toProgramText(button->text());
     if (auto* label = dynamic_cast<QLabel*>(widget)) return toProgramText(label->text());
     return {};
@@ -136,7 +136,7 @@ void setSelection(QWidget* widget, int start, int end) {
         line->setSelection(from, to - from);
     } else if (auto* box = boxOf(widget)) {
         QTextCursor cursor = box->textCursor();
-        QString text = box->toPlainText();
+        QString text = documentText(*box->document());
         if (start < 0) {
             cursor.clearSelection();
         } else {
@@ -154,7 +154,7 @@ LRESULT getSelection(QWidget* widget, WPARAM startOut, LPARAM endOut) {
         end = line->hasSelectedText() ? line->selectionEnd() : start;
     } else if (auto* box = boxOf(widget)) {
         QTextCursor cursor = box->textCursor();
-        QString text = box->toPlainText();
+        QString text = documentText(*box->document());
         start = toProgramPosition(text, cursor.selectionStart(), true);
         end = toProgramPosition(text, cursor.selectionEnd(), true);
     }

@@ -24,7 +24,7 @@ QByteArray heldText(const WindowRecord& record, const char* text) {
     if (isMultiLineEdit(record)) {
         QTextDocument document;  // as QPlainTextEdit keeps a plain text
         document.setPlainText(fromControlText(text, true));
-        return toControlText(document.toPlainText(), true);
+        return toControlText(documentText(document), true);
     }
     if (record.kind == WindowKind::Edit) return toControlText(fromControlText(text, false), false);
     return toProgramText(fromProgramText(text));

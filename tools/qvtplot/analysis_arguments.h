@@ -14,10 +14,6 @@ struct AnalysisArguments {
     int curve = 1;
 };
 
-// Reads the analysis option at argv[i] (and its value, moving i past it). False when argv[i]
-// is none; true when it is one, with problem set when it is wrong.
-bool readAnalysisArgument(int argc, char** argv, int& i, AnalysisArguments& arguments, std::string& problem);
-
 // The options as the drawing takes them; problem set (and view untouched) when --curve came
 // without a tangent or an area to apply to.
 void applyAnalysisArguments(const AnalysisArguments& arguments, CurveAnalysisView& view, std::string& problem);

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/locale_guard.h"
 #include "tests/support/long_drawing.h"
 #include "tests/tools/tool_run.h"
 #include "tests/tools/usage_error.h"
@@ -443,6 +445,30 @@ TEST_F(RenderTest, TimingsNameEachPhase) {
     for (const char* phase : {"start ", "reading ", "drawing ", "writing "}) {
         EXPECT_NE(run.err.find(phase), std::string::npos) << run.err;
     }
+}
+
+// Qt takes the C library's locale from the environment as it starts; qvtplot's messages still
+// write their numbers with the decimal point, as its options read them.
+TEST_F(RenderTest, MessagesKeepTheDecimalPointUnderADecimalCommaLocale) {
+    {
+        LocaleGuard installed;
+        if (!installed.use("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    ToolEnvironment german = noDisplay;
+    german.set = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+    const ToolRun timed = render({graphFile(GraphFields{}), "--calls", "--timings"}, german);
+    EXPECT_EQ(timed.status, 0);
+    const std::regex timings("timings \\(ms\\): start [0-9]+\\.[0-9]{2}, reading [0-9]+\\.[0-9]{2}, "
+                             "drawing [0-9]+\\.[0-9]{2}, writing [0-9]+\\.[0-9]{2}\n");
+    EXPECT_TRUE(std::regex_match(timed.err, timings)) << timed.err;
+
+    GraphFields hostile;
+    hostile.function = longFunctionText();
+    hostile.parmMax = "1";
+    hostile.parmSteps = std::to_string(longDrawingSweepSteps);
+    const ToolRun stopped = render({graphFile(hostile), "--calls", "--time-limit", "0.25"}, german);
+    EXPECT_EQ(stopped.status, 5);
+    EXPECT_EQ(stopped.err, "qvtplot: stopped: the time limit of 0.25 s passed; nothing written\n");
 }
 
 // Every example shipped with the program draws without a message.

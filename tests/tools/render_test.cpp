@@ -536,6 +536,48 @@ TEST_F(RenderTest, BatchDrawsEachFileAsASingleRenderWould) {
     }
 }
 
+// --curve counts the curves as analyze lists them; one the graph does not have is named with
+// the file, nothing of that file is drawn, and the status is that of bad usage. A batch still
+// draws the files that have it.
+TEST_F(RenderTest, CurveTheGraphDoesNotHaveIsBadUsage) {
+    GraphFields two;
+    two.function = "Function=x^2-10=2*x";
+    GraphFields data;
+    data.function = "1,2\r\n2,3\r\n3,1";
+    const std::string twoCurves = graphFile(two, "two.qvt"), oneCurve = graphFile(GraphFields{}, "one.qvt");
+    const std::string dataOnly = graphFile(data, "data.qvt");
+    const std::string png = path("out.png");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{twoCurves, "--tangent", "1", "--curve", "2"}, 0, ""},
+        {{twoCurves, "--area", "0:1", "--curve", "3"}, 2,
+         "qvtplot: --curve 3 is beyond the 2 function curves of '" + twoCurves + "' (qvtplot analyze lists them)\n"},
+        {{oneCurve, "--tangent", "1", "--curve", "2"}, 2,
+         "qvtplot: --curve 2 is beyond the 1 function curve of '" + oneCurve + "' (qvtplot analyze lists them)\n"},
+        {{dataOnly, "--tangent", "1"}, 2,
+         "qvtplot: '" + dataOnly + "' has no function curve for --tangent or --area (qvtplot analyze lists them)\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", png});
+        const ToolRun run = render(args);
+        EXPECT_EQ(run.status, c.status) << quotedArguments(args);
+        EXPECT_EQ(run.err, c.err) << quotedArguments(args);
+        EXPECT_EQ(fileExists(png), c.status == 0) << quotedArguments(args);
+        std::remove(png.c_str());
+    }
+
+    ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
+    const ToolRun batch = render({oneCurve, twoCurves, "--out-dir", path("out"), "--tangent", "1", "--curve", "2"});
+    EXPECT_EQ(batch.status, 2) << batch.err;
+    EXPECT_NE(batch.err.find("--curve 2 is beyond the 1 function curve of '" + oneCurve + "'"), std::string::npos) << batch.err;
+    EXPECT_FALSE(fileExists(path("out/one.png")));
+    EXPECT_TRUE(fileExists(path("out/two.png")));
+}
+
 TEST_F(RenderTest, BatchNamesARefusedFileAndWritesTheOthers) {
     ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
     GraphFields sqrtOfNegatives;

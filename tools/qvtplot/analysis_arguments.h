@@ -17,3 +17,7 @@ struct AnalysisArguments {
 // The options as the drawing takes them; problem set (and view untouched) when --curve came
 // without a tangent or an area to apply to.
 void applyAnalysisArguments(const AnalysisArguments& arguments, CurveAnalysisView& view, std::string& problem);
+
+// The curve --tangent and --area name must be one of the graph's `curveCount` function curves:
+// empty when it is (or neither is drawn), else the problem, naming the graph file.
+std::string curveNumberProblem(const CurveAnalysisView& view, std::size_t curveCount, const std::string& graphFile);

@@ -7,6 +7,10 @@ if(QVT_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
 
+# The tests' private runtime folder (cmake/test_environment.cmake.in), set before discovery.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/test_environment.cmake.in ${PROJECT_BINARY_DIR}/test_environment.cmake @ONLY)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/test_environment.cmake)
+
 function(qvt_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -459,6 +459,15 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, H
 // an item ("&Open\tCtrl+O") is shown as the item's key, and that key chooses the item while its
 // window is active, wherever the focus is.
 
+// Our layer's own call for keys of the whole program. Keys reach the window procedures as Qt
+// delivers them, never through the message loop, so there is no loop to translate them as
+// accelerators. The key is named as after a menu item's tab ("Ctrl+I"); pressed in any window
+// of the program, whatever has the focus there, it sends WM_COMMAND (MAKEWPARAM(command, 1), 0)
+// to the window, as an accelerator does, until that window is destroyed. It does nothing while
+// a message box or dialog is open or a long drawing holds the input (PumpWaitingMessages).
+// FALSE for an unknown window or a key that cannot be read.
+BOOL WINAPI SetProgramKey(HWND window, LPCSTR key, WORD command);
+
 // ---- Icons and cursors ---------------------------------------------------------------------
 // Makes an image (row-major 0xAARRGGBB pixels, copied) the icon resource resourceId of the program.
 void registerIconResource(WORD resourceId, int width, int height, const DWORD* argbPixels);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test through CTest, in three builds,
 # then builds the Debian package and checks it:
-#   build           the program and the whole suite
+#   build           the program and the whole suite, where a compiler warning is an error
 #   build-sanitize  the whole suite again, with AddressSanitizer and UndefinedBehaviorSanitizer
 #   build-fuzz      the fuzzers, with clang, each run for about a minute (fuzz/CMakeLists.txt)
 #   build-package   the Release build that scripts/package.sh packs (tests/packaging/package_test.sh)
@@ -31,7 +31,7 @@ stage() {
 
 build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_BUILD_TESTS=ON \
-        -DQVT_BUILD_BENCHMARKS=ON >/dev/null &&
+        -DQVT_BUILD_BENCHMARKS=ON -DQVT_WARNINGS_AS_ERRORS=ON >/dev/null &&
         cmake --build build -j "$jobs"
 }
 build_sanitized() {

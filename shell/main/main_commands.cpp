@@ -60,6 +60,17 @@ void printFromMenu() {
     printGraph();
 }
 
+// The analysis windows belong to the graph window. Their keys reach the main window from
+// every window; without a graph window the graph is plotted first, as File, Print does.
+void openAnalysisWindow(int command) {
+    if (graphWindowHandle() == nullptr) {
+        plot();
+        if (HWND graph = graphWindowHandle()) UpdateWindow(graph);
+    }
+    // The drawing may have met an evaluation error and closed the window again.
+    if (HWND graph = graphWindowHandle()) SendMessageA(graph, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
 void runCommand(HWND mainWindow, int command) {
     switch (command) {
     case ID_ANGLE:
@@ -151,11 +162,17 @@ void enablePlotButton() {
     }
 }
 
+// A key of the whole program (SetProgramKey) sends its command with this code.
+constexpr int programKeyCode = 1;
+
 void mainWindowCommand(HWND mainWindow, WPARAM wParam) {
     const int code = HIWORD(wParam);
     if (code == EN_CHANGE) {
         onSettingsChanged();
     } else if (code == 0) {
         runCommand(mainWindow, LOWORD(wParam));
+    } else if (code == programKeyCode) {
+        const int command = LOWORD(wParam);
+        if (command == ID_POINTS_OF_INTEREST || command == ID_TABLE_OF_VALUES) openAnalysisWindow(command);
     }
 }

@@ -5,7 +5,8 @@
 #include "platform/win32.h"
 
 // A WM_COMMAND of the main window: notification code 0 runs the command with the ID in the low
-// word, EN_CHANGE is a settings change; every other code is ignored.
+// word, EN_CHANGE is a settings change, and code 1 brings the keys of the whole program
+// (program_keys.h); every other code is ignored.
 void mainWindowCommand(HWND mainWindow, WPARAM wParam);
 
 // Enables the Plot button, if the main window still has it.

@@ -10,6 +10,7 @@
 #include "shell/main/main_commands.h"
 #include "shell/main/main_layout.h"
 #include "shell/main/main_menu.h"
+#include "shell/main/program_keys.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ LRESULT onCreate(HWND window) {
     mainWindow = window;
     prepareFileDialogs(window);
     SetMenu(window, buildMainMenu());
+    setProgramKeys(window);
     RECT client = {};
     GetClientRect(window, &client);
     createSettingControls(window, instanceHandle, client.right, client.bottom);

@@ -31,17 +31,19 @@ mkdir -p "$workdir"
 # The scratch folder: the program, its suppressions and its home, where its user can reach them.
 scratch=$(mktemp -d) || fail "mktemp -d could not make a scratch folder"
 trap cleanup EXIT INT TERM
-mkdir "$scratch/home"
+mkdir "$scratch/home" "$scratch/runtime"
+chmod 0700 "$scratch/runtime"
 cp "$program" "$scratch/quorvantigraph" && cp "$suppressions" "$scratch/lsan.supp" ||
     fail "could not copy the program and $suppressions to $scratch"
 program=$scratch/quorvantigraph
 HOME="$scratch/home"
-export HOME
+XDG_RUNTIME_DIR="$scratch/runtime"
+export HOME XDG_RUNTIME_DIR
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
     chmod 0711 "$scratch"
     chmod 0755 "$program"
     chmod 0644 "$scratch/lsan.supp"
-    chown nobody:nogroup "$HOME"
+    chown nobody:nogroup "$HOME" "$XDG_RUNTIME_DIR"
     program_runner="setpriv --reuid=nobody --regid=nogroup --clear-groups --"
 fi
 # The leak check reads its suppressions at the program's exit, so a file the program's user

@@ -57,7 +57,9 @@ printf '%s\n' "$lintian_output" | grep -q '^[EW]: ' && fail "lintian reports an 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-desktop-file-validate "$root/usr/share/applications/quorvantigraph.desktop" || fail "the desktop entry does not validate"
+desktop_lint=$(desktop-file-validate "$root/usr/share/applications/quorvantigraph.desktop" 2>&1) ||
+    fail "the desktop entry does not validate"
+[ -n "$desktop_lint" ] && fail "desktop-file-validate has a word on the desktop entry: $desktop_lint"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "the AppStream metadata does not validate"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     lint=$(mandoc -Tlint -Wwarning "$page" 2>&1)

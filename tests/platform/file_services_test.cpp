@@ -68,7 +68,9 @@ TEST_F(FileServices, CreateDispositionsOnMissingAndExistingFiles) {
         HANDLE file = openFile(*c.name, c.access, c.disposition);
         EXPECT_EQ(GetLastError(), c.error);
         EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
-        if (file != INVALID_HANDLE_VALUE) EXPECT_TRUE(CloseHandle(file));
+        if (file != INVALID_HANDLE_VALUE) {
+            EXPECT_TRUE(CloseHandle(file));
+        }
         if (c.contentsAfter) {
             EXPECT_EQ(TempHome::contents(*c.name), c.contentsAfter);
         } else {

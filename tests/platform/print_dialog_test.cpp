@@ -86,7 +86,7 @@ TEST_F(PrintDialog, ScriptedPdfGivesAPrinterDcWithThePrintableAreaOfThePage) {
 
 TEST_F(PrintDialog, EachCallIsRecordedWithOwnerFlagsAndPageRange) {
     HWND owner = window_test::makeWindow();
-    testing_hooks::scriptPrintDialog({PrintDialogAnswer{true}});
+    testing_hooks::scriptPrintDialog({PrintDialogAnswer{.cancel = true, .pdfPath = {}}});
     PRINTDLGA pd = graphRequest(owner);
     EXPECT_FALSE(PrintDlgA(&pd)) << "cancelled";
     EXPECT_EQ(pd.hDC, nullptr);

@@ -20,7 +20,7 @@ bool timerRan = false;
 bool pumpingPainter(HWND w, UINT m, WPARAM, LPARAM, LRESULT*) {
     if (m != WM_PAINT) return false;
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
+    BeginPaint(w, &ps);
     if (w == worker) ++paintDepth;
     deepestPaint = std::max(deepestPaint, paintDepth);
     if (w == worker && ++paintsOfWorker == 1) {

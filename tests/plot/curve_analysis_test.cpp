@@ -220,8 +220,11 @@ TEST_F(CurveAnalysisTest, TheLegendLineNamesTheDerivedCurvesAndTheirColoursFollo
         ASSERT_NE(at, texts.end());
         EXPECT_EQ(*at++, text);
     }
-    for (const GdiCall& c : calls("CreatePen"))
-        if ((c.numbers[0] & ~PS_SMOOTH) != PS_SOLID) EXPECT_EQ(static_cast<COLORREF>(c.numbers[2]), blue);
+    for (const GdiCall& c : calls("CreatePen")) {
+        if ((c.numbers[0] & ~PS_SMOOTH) != PS_SOLID) {
+            EXPECT_EQ(static_cast<COLORREF>(c.numbers[2]), blue);
+        }
+    }
 
     set(SettingField::FunctionText, "=sin(x)=cos(x)");
     set(SettingField::ComparisonText, "c=x/4");

@@ -114,7 +114,9 @@ TEST_F(ViewOptionsTest, AllOptionsOffDrawTheExamplesWithTheCallsOfTheClassicLook
         EXPECT_EQ(draw(ViewOptions{}, 1024, 768), classic);
         ViewOptions lightGridOnly;
         lightGridOnly.lightGrid = true;
-        if (gridLines == 0) EXPECT_EQ(draw(lightGridOnly, 1024, 768), classic) << "no grid, nothing to lighten";
+        if (gridLines == 0) {
+            EXPECT_EQ(draw(lightGridOnly, 1024, 768), classic) << "no grid, nothing to lighten";
+        }
     }
 }
 
@@ -180,8 +182,11 @@ TEST_F(ViewOptionsTest, DataSetsTakeTheirColoursAndTheComparisonStaysRed) {
     draw(colours());
     EXPECT_EQ(polylineColours(), (std::vector<COLORREF>{curveColour(0), curveColour(1), red}));
     for (const GdiCall& marker : calls("Ellipse")) EXPECT_EQ(marker.penColor, curveColour(0));
-    for (const GdiCall& marker : calls("Rectangle"))
-        if (marker.numbers[0] != 104) EXPECT_EQ(marker.penColor, curveColour(1));  // the frame is at 104
+    for (const GdiCall& marker : calls("Rectangle")) {
+        if (marker.numbers[0] != 104) {  // the frame is at 104
+            EXPECT_EQ(marker.penColor, curveColour(1));
+        }
+    }
     EXPECT_EQ(colourOfText("0,0,1,1"), curveColour(0));
     EXPECT_EQ(colourOfText("0,1,1,0"), curveColour(1));
     EXPECT_EQ(colourOfText("CE's x"), red) << "the caption names the red curves";

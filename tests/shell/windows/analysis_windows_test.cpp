@@ -133,6 +133,39 @@ TEST_F(AnalysisWindows, PointsSortByTheClickedColumnAndCopyAndSaveInThatOrder) {
     DestroyWindow(pointsWindowHandle());
 }
 
+// Ctrl+I and Ctrl+T work from every window of the program, wherever the focus is there: from
+// an edit control of the main window with no graph window yet (the graph is plotted first,
+// once), from the analysis windows, from the main window's Plot button and from a help window.
+TEST_F(AnalysisWindows, CtrlIAndCtrlTWorkFromEveryWindow) {
+    SetFocus(settingControl(SettingField::FunctionText));
+    pressKeyWith(mainWindow, 'I', MK_CONTROL);
+    HWND graph = graphWindowHandle();
+    ASSERT_NE(graph, nullptr) << "without a graph window Ctrl+I plots first";
+    EXPECT_FALSE(plotEnabled());
+    ASSERT_NE(pointsWindowHandle(), nullptr);
+    EXPECT_EQ(listCells(pointsListHandle()).size(), 3u) << "two roots and the minimum of the graph just drawn";
+
+    pressKeyWith(pointsListHandle(), 'T', MK_CONTROL);
+    ASSERT_NE(tableWindowHandle(), nullptr) << "Ctrl+T from the Points of Interest list";
+    EXPECT_EQ(listCells(tableListHandle()).size(), 11u);
+    DestroyWindow(pointsWindowHandle());
+    pressKeyWith(tableFieldHandle(TableField::Step), 'I', MK_CONTROL);
+    EXPECT_NE(pointsWindowHandle(), nullptr) << "Ctrl+I from a field of the Table of Values";
+    DestroyWindow(pointsWindowHandle());
+    DestroyWindow(tableWindowHandle());
+
+    SetFocus(plotButtonHandle());
+    pressKeyWith(mainWindow, 'T', MK_CONTROL);
+    EXPECT_NE(tableWindowHandle(), nullptr) << "Ctrl+T from the main window's Plot button";
+    HWND help = openInstructionsWindow();
+    ASSERT_NE(help, nullptr);
+    pressKeyWith(help, 'I', MK_CONTROL);
+    EXPECT_NE(pointsWindowHandle(), nullptr) << "Ctrl+I from a help window";
+    EXPECT_EQ(graphWindowHandle(), graph) << "with a graph window open the keys use it";
+    DestroyWindow(help);
+    DestroyWindow(graph);
+}
+
 TEST_F(AnalysisWindows, TableOfTheSelectedCurveFromItsFields) {
     setField(SettingField::FunctionText, "=x^2=x");
     HWND graph = plot();

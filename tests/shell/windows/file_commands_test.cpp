@@ -279,7 +279,9 @@ TEST_F(FileCommands, ExitQuestionNoEndsWithoutWritingAndYesRunsTheSaveFlow) {
         EXPECT_EQ(boxes()[0].owner, nullptr);
         EXPECT_EQ(dialogs().size(), c.answer == IDYES && !c.pathHeld ? 1u : 0u);
         EXPECT_EQ(fs::exists(file), c.written);
-        if (c.written) EXPECT_EQ(lineCount(fileText(file)), 23);
+        if (c.written) {
+            EXPECT_EQ(lineCount(fileText(file)), 23);
+        }
     }
 }
 

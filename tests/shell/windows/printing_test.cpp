@@ -89,7 +89,7 @@ TEST_F(Printing, PrintCommandOpensAGraphWindowAndPrintsOnePage) {
 }
 
 TEST_F(Printing, CancelledDialogPrintsNothingAndLeavesTheGraphWindowOpen) {
-    testing_hooks::scriptPrintDialog({testing_hooks::PrintDialogAnswer{true}});
+    testing_hooks::scriptPrintDialog({testing_hooks::PrintDialogAnswer{.cancel = true, .pdfPath = {}}});
     command(mainWindow, ID_FILE_PRINT);
     EXPECT_EQ(testing_hooks::recordedPrintDialogs().size(), 1u);
     EXPECT_NE(graphWindowHandle(), nullptr);
@@ -195,7 +195,7 @@ TEST_F(Printing, FunctionsPrintWithTheirColumns) {
 }
 
 TEST_F(Printing, CancelledHelpPrintWritesNothing) {
-    testing_hooks::scriptPrintDialog({testing_hooks::PrintDialogAnswer{true}});
+    testing_hooks::scriptPrintDialog({testing_hooks::PrintDialogAnswer{.cancel = true, .pdfPath = {}}});
     printHelpText(functionsText, mainWindow, functionsLineCount);
     EXPECT_EQ(testing_hooks::recordedPrintDialogs().size(), 1u);
     EXPECT_TRUE(QDir(directory.path()).entryList(QDir::Files).isEmpty());

@@ -1,0 +1,33 @@
+// Keys of the whole program (SetProgramKey): a shortcut of the application, on the top-level
+// widget of the window that receives its command, so it goes when that window goes. Qt does not
+// deliver it while a modal window is open, and the gate of PumpWaitingMessages holds it back
+// during a long drawing. Without widgets nobody presses a key: the key is only checked.
+#include <QKeySequence>
+#include <QString>
+#if QVT_WITH_WIDGETS
+#include <QShortcut>
+#include <QWidget>
+#endif
+
+#include "platform/qt/windows/window_handles.h"
+
+using namespace qtplatform;
+
+BOOL WINAPI SetProgramKey(HWND window, LPCSTR key, WORD command) {
+    WindowRecord* record = recordOf(window);
+    if (!record || !key) return FALSE;
+    const QKeySequence sequence(QString::fromLatin1(key), QKeySequence::PortableText);
+    if (sequence.isEmpty()) return FALSE;
+#if QVT_WITH_WIDGETS
+    if (record->widget) {
+        auto* shortcut = new QShortcut(sequence, record->widget->window());
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [window, command] {
+            if (IsWindow(window)) SendMessageA(window, WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        });
+    }
+#else
+    (void)command;
+#endif
+    return TRUE;
+}

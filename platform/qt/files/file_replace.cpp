@@ -151,20 +151,21 @@ int createHidden(int folder, const std::string& name, mode_t mode, std::string& 
 // The new file takes the old one's owner and group where we may give them, then its access
 // rights. An owner or a group that cannot be kept loses its set-ID bit, and a group that
 // cannot be kept gets none of the old group's rights: no one may read the new text who could
-// not read the old. 0, or the errno.
-int takeOwnerAndRights(int file, const struct stat& old) {
+// not read the old. Where a step is refused (a file system without owners or rights), the
+// file keeps what it has, which is never more open than 0600.
+void takeOwnerAndRights(int file, const struct stat& old) {
     struct stat now {};
-    if (fstat(file, &now) != 0) return errno;
+    if (fstat(file, &now) != 0) return;
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
         if (fchown(file, old.st_uid, old.st_gid) != 0 && fchown(file, static_cast<uid_t>(-1), old.st_gid) != 0) {
             // Neither may be given: the file stays ours, and its rights below allow for that.
         }
-        if (fstat(file, &now) != 0) return errno;
+        if (fstat(file, &now) != 0) return;
     }
     mode_t rights = old.st_mode & 07777;
     if (now.st_uid != old.st_uid) rights &= ~static_cast<mode_t>(S_ISUID);
     if (now.st_gid != old.st_gid) rights &= ~static_cast<mode_t>(S_ISGID | S_IRWXG);
-    return fchmod(file, rights) == 0 ? 0 : errno;
+    fchmod(file, rights);
 }
 
 }  // namespace
@@ -243,9 +244,7 @@ bool replaceWholeFile(const std::string& givenPath, const char* bytes, size_t si
         return failWithErrno(error);
     }
 
-    if (old.value >= 0) {
-        if (int error = takeOwnerAndRights(temp.value, oldStatus)) return abandon(error);
-    }
+    if (old.value >= 0) takeOwnerAndRights(temp.value, oldStatus);
     if (int fault = takeFileFault(FileOperation::Write)) return abandon(fault);
     if (!writeAll(temp.value, bytes, size)) return abandon(errno);
     if (int fault = takeFileFault(FileOperation::Flush)) return abandon(fault);

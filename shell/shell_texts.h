@@ -11,6 +11,11 @@ inline constexpr char printGraphButtonText[] = "Print Graph";
 inline constexpr char printInstructionsButtonText[] = "Print Instructions";
 inline constexpr char printFunctionsButtonText[] = "Print Functions";
 
+// The headings of the graph window's menu bar, which holds the context menu's items too.
+inline constexpr char graphMenuBarText[] = "&Graph";
+inline constexpr char viewMenuBarText[] = "&View";
+inline constexpr char analysisMenuBarText[] = "&Analysis";
+
 // The graph window's context menu, with the keys that do the same in the window.
 inline constexpr char zoomBackMenuText[] = "Zoom Back\tBackspace";
 inline constexpr char zoomResetMenuText[] = "Zoom Reset";

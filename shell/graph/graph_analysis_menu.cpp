@@ -7,23 +7,24 @@
 #include "shell/graph/values_window.h"
 #include "shell/shell_texts.h"
 
+HMENU buildGraphAnalysisMenu() {
+    HMENU popup = CreatePopupMenu();
+    AppendMenuA(popup, MF_STRING, ID_POINTS_OF_INTEREST, pointsOfInterestMenuText);
+    AppendMenuA(popup, MF_STRING, ID_TABLE_OF_VALUES, tableOfValuesMenuText);
+    AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(popup, MF_STRING, ID_DERIVATIVE_CURVES, derivativeCurvesMenuText);
+    AppendMenuA(popup, MF_STRING, ID_INTEGRAL_CURVES, integralCurvesMenuText);
+    AppendMenuA(popup, MF_STRING, ID_TANGENT_AT_POINTER, tangentAtPointerMenuText);
+    AppendMenuA(popup, MF_STRING, ID_AREA_UNDER_CURVE, areaUnderCurveMenuText);
+    return popup;
+}
+
 HMENU graphAnalysisMenu() {
-    static HMENU menu = [] {
-        HMENU popup = CreatePopupMenu();
-        AppendMenuA(popup, MF_STRING, ID_POINTS_OF_INTEREST, pointsOfInterestMenuText);
-        AppendMenuA(popup, MF_STRING, ID_TABLE_OF_VALUES, tableOfValuesMenuText);
-        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(popup, MF_STRING, ID_DERIVATIVE_CURVES, derivativeCurvesMenuText);
-        AppendMenuA(popup, MF_STRING, ID_INTEGRAL_CURVES, integralCurvesMenuText);
-        AppendMenuA(popup, MF_STRING, ID_TANGENT_AT_POINTER, tangentAtPointerMenuText);
-        AppendMenuA(popup, MF_STRING, ID_AREA_UNDER_CURVE, areaUnderCurveMenuText);
-        return popup;
-    }();
+    static HMENU menu = buildGraphAnalysisMenu();
     return menu;
 }
 
-void markGraphAnalysisMenu() {
-    HMENU menu = graphAnalysisMenu();
+void markGraphAnalysisMenu(HMENU menu) {
     const AnalysisToggles& toggles = analysisToggles();
     auto mark = [menu](int id, bool on) { CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     mark(ID_DERIVATIVE_CURVES, toggles.derivatives);

@@ -56,6 +56,10 @@ bool cancelGraphDrag(HWND window, GraphView& view);
 void showGraphContextMenu(HWND window, LPARAM screenPosition);
 void graphWindowKey(HWND window, WPARAM key);
 bool graphWindowCommand(HWND window, int id);
+// The menu bar of a new graph window (the window destroys it), and the check marks of one of
+// its menus as it opens.
+HMENU buildGraphMenuBar();
+void markGraphMenu(HMENU menu);
 
 // graph_selection_window.cpp: a click that is no drag selects the curve under it (or copies
 // the mark under it); Escape or a click on empty space ends the selection.

@@ -4,24 +4,25 @@
 #include "shell/graph/view_choice.h"
 #include "shell/shell_texts.h"
 
+HMENU buildGraphViewMenu() {
+    HMENU popup = CreatePopupMenu();
+    AppendMenuA(popup, MF_STRING, ID_VIEW_CURVE_COLOURS, curveColoursMenuText);
+    AppendMenuA(popup, MF_STRING, ID_VIEW_SMOOTH_LINES, smoothLinesMenuText);
+    AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_1, lineWidth1MenuText);
+    AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_2, lineWidth2MenuText);
+    AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_3, lineWidth3MenuText);
+    AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(popup, MF_STRING, ID_VIEW_LIGHT_GRID, lightGridMenuText);
+    return popup;
+}
+
 HMENU graphViewMenu() {
-    static HMENU menu = [] {
-        HMENU popup = CreatePopupMenu();
-        AppendMenuA(popup, MF_STRING, ID_VIEW_CURVE_COLOURS, curveColoursMenuText);
-        AppendMenuA(popup, MF_STRING, ID_VIEW_SMOOTH_LINES, smoothLinesMenuText);
-        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_1, lineWidth1MenuText);
-        AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_2, lineWidth2MenuText);
-        AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_3, lineWidth3MenuText);
-        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(popup, MF_STRING, ID_VIEW_LIGHT_GRID, lightGridMenuText);
-        return popup;
-    }();
+    static HMENU menu = buildGraphViewMenu();
     return menu;
 }
 
-void markGraphViewMenu() {
-    HMENU menu = graphViewMenu();
+void markGraphViewMenu(HMENU menu) {
     const ViewOptions& view = currentViewOptions();
     auto mark = [menu](int id, bool on) { CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     mark(ID_VIEW_CURVE_COLOURS, view.curveColours);

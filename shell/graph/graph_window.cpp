@@ -69,7 +69,7 @@ void createGraphWindow() {
     }
     graphWindow = CreateWindowExA(0, graphWindowClass, graphWindowCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  mainWindowHandle(), nullptr, programInstance(), nullptr);
+                                  mainWindowHandle(), buildGraphMenuBar(), programInstance(), nullptr);
     if (graphWindow != nullptr && !IsWindow(graphWindow)) {
         graphWindow = nullptr;  // it closed itself while being created
     }
@@ -135,6 +135,9 @@ LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_CONTEXTMENU:
         showGraphContextMenu(window, lParam);
+        return 0;
+    case WM_INITMENUPOPUP:
+        markGraphMenu(reinterpret_cast<HMENU>(wParam));
         return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0) {

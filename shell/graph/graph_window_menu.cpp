@@ -1,7 +1,8 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Zoom to Nice
 // Limits, Save Image As... (also Ctrl+S), Copy Image (also Ctrl+C), the View and Analysis
 // submenus (Points of Interest also Ctrl+I, Table of Values also Ctrl+T); Escape ends a drag
-// without its zoom.
+// without its zoom. The window's menu bar holds the same items, under Graph (with Print
+// Graph), View and Analysis, for those who never look for a right-click menu.
 #include "document/command_ids.h"
 #include "shell/graph/graph_analysis_menu.h"
 #include "shell/graph/graph_export.h"
@@ -31,6 +32,28 @@ HMENU contextMenu() {
 
 bool controlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 }  // namespace
+
+HMENU buildGraphMenuBar() {
+    HMENU graph = CreatePopupMenu();
+    AppendMenuA(graph, MF_STRING, ID_ZOOM_BACK, zoomBackMenuText);
+    AppendMenuA(graph, MF_STRING, ID_ZOOM_RESET, zoomResetMenuText);
+    AppendMenuA(graph, MF_STRING, ID_ZOOM_NICE, zoomNiceMenuText);
+    AppendMenuA(graph, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(graph, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
+    AppendMenuA(graph, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
+    AppendMenuA(graph, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(graph, MF_STRING, ID_PRINT_GRAPH, printGraphButtonText);
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(graph), graphMenuBarText);
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(buildGraphViewMenu()), viewMenuBarText);
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(buildGraphAnalysisMenu()), analysisMenuBarText);
+    return bar;
+}
+
+void markGraphMenu(HMENU menu) {
+    markGraphViewMenu(menu);
+    markGraphAnalysisMenu(menu);
+}
 
 void showGraphContextMenu(HWND window, LPARAM screenPosition) {
     POINT at{GET_X_LPARAM(screenPosition), GET_Y_LPARAM(screenPosition)};

@@ -103,12 +103,15 @@ bool placeBesideOwner(const QRect& screen, HWND owner, QRect& window) {
 }
 
 // CW_USEDEFAULT: beside the owner where there is room, else cascading from near the top left.
-QRect defaultPlacement(int x, int y, int width, int height, HWND owner) {
+// A default size is that of a window without a menu bar; a window made with one is taller by
+// the bar, so that its client area is the same.
+QRect defaultPlacement(int x, int y, int width, int height, HWND owner, const WindowRecord* made = nullptr) {
     static int cascade = 0;
     QRect screen(0, 0, 1024, 768);
     if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
     QRect r;
     r.setSize(width == CW_USEDEFAULT ? defaultSize(screen) : QSize(width, height));
+    if (width == CW_USEDEFAULT && made) r.setHeight(r.height() + menuBarHeight(*made, r.width()));
     if (x != CW_USEDEFAULT) {
         r.moveTo(x, y);
     } else if (!(recordOf(owner) && placeBesideOwner(screen, owner, r))) {
@@ -207,9 +210,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         }
         frame->setWindowTitle(fromProgramText(record.caption.c_str()));
         applyClassIcon(record);
-        QRect placement = defaultPlacement(x, y, width, height, record.owner);
-        applyOuterGeometry(window, placement.x(), placement.y(), placement.width(), placement.height(), true);
         if (menuOrId) SetMenu(window, menuOrId);
+        QRect placement = defaultPlacement(x, y, width, height, record.owner, recordOf(window));
+        applyOuterGeometry(window, placement.x(), placement.y(), placement.width(), placement.height(), true);
     } else if (kind == WindowKind::CustomChild) {
         auto* client = new ClientWidget(window, clientWidgetOf(parent));
         record.widget = client;

@@ -106,18 +106,33 @@ void clientSizeChanged(HWND window) {
         SendMessageA(window, WM_SIZE, 0, MAKELPARAM(size.width(), size.height()));
 }
 
+namespace {
+// The menu bar's height across the window's widget (the window inside its frame).
+int menuBarHeightAcross(const WindowRecord& record, int widgetWidth) {
+#if QVT_WITH_WIDGETS
+    if (!record.menuBar || !record.menu) return 0;
+    int height = record.menuBar->heightForWidth(widgetWidth);
+    return height > 0 ? height : record.menuBar->sizeHint().height();
+#else
+    (void)record;
+    (void)widgetWidth;
+    return 0;
+#endif
+}
+}  // namespace
+
+int menuBarHeight(const WindowRecord& record, int outerWidth) {
+    return menuBarHeightAcross(record, std::max(0, outerWidth - 2 * kFrameSides));
+}
+
 void layoutFrame(HWND window) {
     WindowRecord* record = recordOf(window);
     if (!record || (!record->widget && !record->withoutWidget)) return;
 #if QVT_WITH_WIDGETS
     if (record->kind == WindowKind::TopLevel && record->widget) {
         QSize outer = record->widget->size();
-        int menuHeight = 0;
-        if (record->menuBar && record->menu) {
-            menuHeight = record->menuBar->heightForWidth(outer.width());
-            if (menuHeight <= 0) menuHeight = record->menuBar->sizeHint().height();
-            record->menuBar->setGeometry(0, 0, outer.width(), menuHeight);
-        }
+        const int menuHeight = menuBarHeightAcross(*record, outer.width());
+        if (menuHeight > 0) record->menuBar->setGeometry(0, 0, outer.width(), menuHeight);
         int barWidth = record->verticalBar ? record->verticalBar->sizeHint().width() : 0;
         int bodyHeight = std::max(0, outer.height() - menuHeight);
         if (record->client)

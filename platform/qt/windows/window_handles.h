@@ -19,6 +19,7 @@ class QWidget;
 class QScrollBar;
 class QMenuBar;
 class QPainter;
+class QKeySequence;
 
 namespace qtplatform {
 
@@ -120,6 +121,9 @@ void showCaption(const WindowRecord& record);
 // Top-level geometry helpers (window_frame.cpp).
 QSize clientSizeOf(HWND window);
 void layoutFrame(HWND window);   // places menu bar, client and scroll bar; reports WM_SIZE
+// The height the window's menu bar takes at this outer width (frame included, as
+// CreateWindowExA speaks of it); 0 without a menu bar on the screen.
+int menuBarHeight(const WindowRecord& record, int outerWidth);
 // After the client area changed size: resizes the image, invalidates as the class styles say,
 // and sends WM_SIZE once the window is created.
 void clientSizeChanged(HWND window);
@@ -208,6 +212,9 @@ bool hasClientArea(const WindowRecord& record);
 // True when the platform was started without a display (initPlatformWithoutDisplay): no
 // window is ever shown, so what only shows (a window's menu bar) is kept as data alone.
 bool runningWithoutDisplay();
+// Whether SetProgramKey gave this key to the whole program (window_program_keys.cpp): a menu
+// item that names it shows it but leaves the choosing to the program's key.
+bool isProgramKey(const QKeySequence& key);
 // True when controls are made without widgets: without a display no one sees or types into
 // them, so a control is its text alone; also while asked for (by a test hook).
 bool controlsWithoutWidgets();

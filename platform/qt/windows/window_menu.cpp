@@ -66,10 +66,11 @@ QAction* makeAction(const HMENU__::Item& item, QObject* parent, HMENU owner) {
     action->setData(QVariant::fromValue<qulonglong>(item.item));
     // The key named after a tab works as on the platform's accelerators: in the whole window,
     // whichever control has the focus. QMenu shows the text after the tab as the key column.
+    // A key of the whole program is chosen there, wherever this item is.
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     if (tab >= 0) {
         const QKeySequence key(text.mid(tab + 1), QKeySequence::PortableText);
-        if (!key.isEmpty()) {
+        if (!key.isEmpty() && !qtplatform::isProgramKey(key)) {
             action->setShortcut(key);
             action->setShortcutContext(Qt::WindowShortcut);
         }

@@ -1,7 +1,9 @@
 // Keys of the whole program (SetProgramKey): a shortcut of the application, on the top-level
 // widget of the window that receives its command, so it goes when that window goes. Qt does not
 // deliver it while a modal window is open, and the gate of PumpWaitingMessages holds it back
-// during a long drawing. Without widgets nobody presses a key: the key is only checked.
+// during a long drawing. A menu item that names the same key only shows it (window_menu.cpp):
+// two shortcuts of one key would both be ambiguous and do nothing. Without widgets nobody
+// presses a key: the key is only checked.
 #include <QKeySequence>
 #include <QString>
 #if QVT_WITH_WIDGETS
@@ -11,6 +13,23 @@
 
 #include "platform/qt/windows/window_handles.h"
 
+#include <vector>
+
+namespace qtplatform {
+namespace {
+std::vector<QKeySequence>& programKeys() {
+    static std::vector<QKeySequence> keys;
+    return keys;
+}
+}  // namespace
+
+bool isProgramKey(const QKeySequence& key) {
+    for (const QKeySequence& each : programKeys())
+        if (each == key) return true;
+    return false;
+}
+}  // namespace qtplatform
+
 using namespace qtplatform;
 
 BOOL WINAPI SetProgramKey(HWND window, LPCSTR key, WORD command) {
@@ -18,6 +37,7 @@ BOOL WINAPI SetProgramKey(HWND window, LPCSTR key, WORD command) {
     if (!record || !key) return FALSE;
     const QKeySequence sequence(QString::fromLatin1(key), QKeySequence::PortableText);
     if (sequence.isEmpty()) return FALSE;
+    if (!isProgramKey(sequence)) programKeys().push_back(sequence);
 #if QVT_WITH_WIDGETS
     if (record->widget) {
         auto* shortcut = new QShortcut(sequence, record->widget->window());

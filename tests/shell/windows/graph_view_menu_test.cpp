@@ -1,6 +1,7 @@
 // The View submenu of the graph window: each choice changes the picture at once, shows its
 // mark the next time the menu opens, is kept in the preferences file and read back at start,
-// and the image export draws what the window shows.
+// and the image export draws what the window shows. The window's menu bar holds the context
+// menu's items too, above a client area of the same size as without it.
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -8,6 +9,7 @@
 #include "document/view_preferences.h"
 #include "plot/curve_pens.h"
 #include "shell/graph/graph_export.h"
+#include "shell/graph/points_window.h"
 #include "shell/graph/view_choice.h"
 #include "shell_fixture.h"
 
@@ -87,6 +89,56 @@ TEST_F(GraphViewMenu, EachChoiceRedrawsShowsItsMarkAndIsKept) {
     ASSERT_TRUE(writeViewPreferences(kept));
     loadViewOptions();
     EXPECT_EQ(currentViewOptions(), kept);
+}
+
+// Under Graph (with Print Graph), View and Analysis the bar holds what the context menu holds;
+// each item does what it does there, and each menu shows its marks as it opens. The bar sits
+// above the client area, which keeps the size of a window made at the default size without a
+// bar, so the graph is drawn as before.
+TEST_F(GraphViewMenu, TheMenuBarHoldsTheContextMenuAboveAClientAreaOfTheSameSize) {
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(menuBarOutline(graph),
+              "&Graph\n  Zoom Back\tBackspace\n  Zoom Reset\n  Zoom to Nice Limits\n  -\n  Save Image As...\tCtrl+S\n"
+              "  Copy Image\tCtrl+C\n  -\n  Print Graph\n"
+              "&View\n  Curve Colours\n  Smooth Lines\n  -\n  Line Width 1\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n"
+              "&Analysis\n  Points of Interest...\tCtrl+I\n  Table of Values...\tCtrl+T\n  -\n  Derivative Curves\n"
+              "  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
+
+    WNDCLASSA plain = {};
+    plain.lpfnWndProc = DefWindowProcA;
+    plain.hInstance = instance();
+    plain.lpszClassName = "plainDefaultFrame";
+    RegisterClassA(&plain);  // once for the whole test program
+    HWND bare = CreateWindowExA(0, "plainDefaultFrame", "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance(), nullptr);
+    ASSERT_NE(bare, nullptr);
+    RECT withBar = {}, without = {};
+    GetClientRect(graph, &withBar);
+    GetClientRect(bare, &without);
+    DestroyWindow(bare);
+    EXPECT_EQ(withBar.right, without.right);
+    EXPECT_EQ(withBar.bottom, without.bottom) << "the bar comes on top of the default size";
+
+    ASSERT_TRUE(chooseMenuItem(graph, ID_VIEW_LIGHT_GRID));
+    EXPECT_TRUE(currentViewOptions().lightGrid);
+    ASSERT_TRUE(chooseMenuItem(graph, ID_VIEW_LINE_WIDTH_3));
+    EXPECT_EQ(currentViewOptions().curveWidth, 3);
+    EXPECT_EQ(CheckMenuItem(GetMenu(graph), ID_VIEW_LIGHT_GRID, MF_BYCOMMAND | MF_CHECKED), DWORD(MF_CHECKED))
+        << "marked when the View menu opened again";
+    ASSERT_TRUE(chooseMenuItem(graph, ID_DERIVATIVE_CURVES));
+    ASSERT_TRUE(chooseMenuItem(graph, ID_DERIVATIVE_CURVES));
+    EXPECT_EQ(CheckMenuItem(GetMenu(graph), ID_DERIVATIVE_CURVES, MF_BYCOMMAND | MF_UNCHECKED), DWORD(MF_CHECKED))
+        << "marked when the Analysis menu opened again";
+    ASSERT_TRUE(chooseMenuItem(graph, ID_DERIVATIVE_CURVES));  // off again for the other tests
+    ASSERT_TRUE(chooseMenuItem(graph, ID_POINTS_OF_INTEREST));
+    EXPECT_NE(pointsWindowHandle(), nullptr);
+
+    enablePrintDialogHook(true);
+    clearRecordedPrintDialogs();
+    ASSERT_TRUE(chooseMenuItem(graph, ID_PRINT_GRAPH));
+    EXPECT_EQ(recordedPrintDialogs().size(), 1u) << "Print Graph, as its button";
+    enablePrintDialogHook(false);
 }
 
 TEST_F(GraphViewMenu, TheSvgExportDrawsWhatTheWindowShows) {

@@ -136,7 +136,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
 
     AxisScale xScale{settings.xMin, settings.xMax, xAxisIsLogarithmic(settings.graphType), 0};
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};
-    FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed, view.anyChosen()};
+    FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed, view.anyChosen(),
+                              view.exactCurves};
     if (settings.yAutoScale) {
         // The X range message belongs to the graph window the DC paints (none on paper).
         if (dataMode) autoScaleY(items, xScale.minimum, xScale.maximum, WindowFromDC(hdc), yScale.minimum, yScale.maximum);

@@ -1,9 +1,11 @@
 #include "plot/function_curves.h"
 
 #include <limits>
+#include <vector>
 
 #include "plot/clipped_line.h"
 #include "plot/drawing_watch.h"
+#include "plot/exact_curves.h"
 
 namespace {
 // One curve through its samples (at the points' columns, in the device's units), cut at the
@@ -44,9 +46,22 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
     const FixedParameters& fixed = input.fixed;
     const int itemCount = static_cast<int>(input.items->items.size());
     const bool coloured = pens != nullptr && pens->colouringCurves();
+    const bool exact = input.exact && mappable && curvesCanBeMapped(layout, xScale, yScale);
+    // Each item's text is read into steps once for all sweep steps.
+    std::vector<ExactCurveText> exactTexts(exact ? static_cast<size_t>(itemCount) : 0);
+    for (size_t n = 0; n < exactTexts.size(); ++n) readExactCurveText(input.items->items[n].data(), exactTexts[n]);
     for (int p = 0; p < input.sweep.steps; ++p) {
         double k = sweepValue(input.sweep, p);
-        if (mappable) {
+        if (exact) {
+            // An error reported before the curves stops the drawing, as at a first sample.
+            if (errorReported) return CurvesOutcome::EvaluationError;
+            for (int n = 0; n < itemCount; ++n) {
+                if (coloured) pens->selectForCurve(p * itemCount + n);
+                ExactCurve curve{input.items->items[static_cast<size_t>(n)].data(), input.angleUnit, k, fixed};
+                if (!drawExactCurve(hdc, layout, xScale, yScale, exactTexts[static_cast<size_t>(n)], curve, context, fine))
+                    return CurvesOutcome::Stopped;
+            }
+        } else if (mappable) {
             for (int n = 0; n < itemCount; ++n) {
                 const char* text = input.items->items[static_cast<size_t>(n)].data();
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {

@@ -19,6 +19,9 @@ struct FunctionCurveInput {
     // Cut each curve where it leaves the frame and start it again where it comes back, with
     // gaps where it has no value, instead of running it along the frame's edge.
     bool cutAtFrame = false;
+    // Exact Curves (exact_curves.h): each curve from what it does over each pixel column,
+    // evaluated silently; implies the cut at the frame.
+    bool exact = false;
 };
 
 enum class CurvesOutcome { Drawn, EvaluationError, Stopped };

@@ -5,6 +5,7 @@ bool readViewArgument(int argc, char** argv, int& i, ViewOptions& view, bool& wi
     if (arg == "--colours") view.curveColours = true;
     else if (arg == "--smooth") view.smoothLines = true;
     else if (arg == "--light-grid") view.lightGrid = true;
+    else if (arg == "--exact") view.exactCurves = true;
     else if (arg != "--line-width") return false;
     if (arg != "--line-width") return true;
 

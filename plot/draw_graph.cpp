@@ -133,6 +133,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
                                 settings.fixed,
                                 settings.sweepLegend,
                                 pens.coloured()};
+    analysed.denseSamples = view.exactCurves;
 
     AxisScale xScale{settings.xMin, settings.xMax, xAxisIsLogarithmic(settings.graphType), 0};
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};

@@ -16,6 +16,8 @@ constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 // Halvings of a column's x range at most: a piece 2^-26 of a column wide lies next to a pole
 // at values far beyond any frame (1/x: 2^26 columns' worth of x).
 constexpr int maximumDepth = 26;
+// Halvings that may be spent on a piece whose range reaches a row beyond its ends' rows.
+constexpr int settlingDepth = 3;
 // Runs of the steps in one column at most. Only a function that oscillates without end (such
 // as sin(1/x) at 0) comes near it; its remaining pieces then light what they may hold.
 constexpr int rangeBudgetPerColumn = 4000;
@@ -130,8 +132,13 @@ private:
         const bool continuous = !r.mayBeUndefined && !r.mayBeDiscontinuous && !std::isnan(fa) && !std::isnan(fb);
         const Rows ends = continuous ? rowsOf(std::min(fa, fb), std::max(fa, fb)) : Rows{0, -1};
         if (continuous && range.top >= ends.top - 1 && range.bottom <= ends.bottom + 1) {
-            light(range);
-            return;
+            // A row beyond the ends' rows may be the range's looseness (x/abs(x) beside 0) or
+            // the curve's own turn: a few halvings more tell which, before it is lit anyway.
+            const bool beyond = range.top < ends.top || range.bottom > ends.bottom;
+            if (!beyond || depth >= settlingDepth) {
+                light(range);
+                return;
+            }
         }
         const double m = a + (b - a) / 2;
         if (depth >= maximumDepth || budget_ <= 0 || !(a < m && m < b)) {

@@ -29,6 +29,7 @@ inline constexpr char lineWidth1MenuText[] = "Line Width 1";
 inline constexpr char lineWidth2MenuText[] = "Line Width 2";
 inline constexpr char lineWidth3MenuText[] = "Line Width 3";
 inline constexpr char lightGridMenuText[] = "Light Grid";
+inline constexpr char exactCurvesMenuText[] = "Exact Curves";
 // The Analysis submenu and the Points of Interest window.
 inline constexpr char analysisMenuText[] = "Analysis";
 inline constexpr char pointsOfInterestMenuText[] = "Points of Interest...\tCtrl+I";

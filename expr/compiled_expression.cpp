@@ -19,7 +19,7 @@ namespace {
 
 class Translator {
 public:
-    explicit Translator(CompiledExpression& out) : out_(out) {}
+    explicit Translator(CompiledExpression& out) : out_(out), variables_(out.variables) {}
 
     bool translate(const char* text) {
         context_.cursor = text;
@@ -40,6 +40,7 @@ public:
 
 private:
     CompiledExpression& out_;
+    TextVariables variables_;
     EvalContext context_;
     int depth_ = 0, deepest_ = 0;
     int stackHeight_ = 0;
@@ -68,6 +69,11 @@ private:
         --stackHeight_;
     }
     std::size_t here() const { return out_.steps.size(); }
+    // The name "t" of a parameter text is its variable, not a name of a function.
+    bool atParameterName() const {
+        return variables_ == TextVariables::Parameter && context_.tokenKind == TokenKind::Name &&
+               context_.token[0] == 't' && context_.token[1] == '\0';
+    }
     bool at(char c) const { return tokenIs(context_, c); }
 
     void sum() {
@@ -132,7 +138,9 @@ private:
             negate = at('-');
             nextToken(context_);
         }
-        if (context_.tokenKind == TokenKind::Name) {
+        if (atParameterName()) {
+            operand();
+        } else if (context_.tokenKind == TokenKind::Name) {
             const Builtin function = findBuiltin(context_.token);
             nextToken(context_);
             primary();
@@ -178,13 +186,21 @@ private:
     }
 
     void operand() {
+        if (atParameterName()) {
+            push(StepCode::X);
+            nextToken(context_);
+            return;
+        }
         if (context_.tokenKind != TokenKind::Operand) {
             push(StepCode::Constant);  // no operand here: 0, and nothing is read
             return;
         }
         const char* t = context_.token;
-        if (t[1] == '\0' && (t[0] == 'x' || t[0] == 'X')) {
-            push(StepCode::X);
+        const bool single = t[1] == '\0';
+        if (single && (t[0] == 'x' || t[0] == 'X')) {
+            push(variables_ == TextVariables::Parameter ? StepCode::Constant : StepCode::X);
+        } else if (single && (t[0] == 'y' || t[0] == 'Y') && variables_ == TextVariables::Plane) {
+            push(StepCode::Y);
         } else if (t[1] == '\0' && (t[0] == 'k' || t[0] == 'z' || t[0] == 'Z')) {
             push(StepCode::K);
         } else if (t[0] == 'k' && t[1] >= '2' && t[1] <= '4' && t[2] == '\0') {
@@ -210,12 +226,17 @@ double valueWithin(unsigned short depth, Builtin function, double value, double 
 }  // namespace
 
 bool compileExpression(const char* text, CompiledExpression& compiled) {
+    return compileExpression(text, TextVariables::Classic, compiled);
+}
+
+bool compileExpression(const char* text, TextVariables variables, CompiledExpression& compiled) {
     compiled = CompiledExpression{};
+    compiled.variables = variables;
     return Translator(compiled).translate(text ? text : "");
 }
 
 double runCompiledExpression(const CompiledExpression& compiled, EvalContext& context, const char* text,
-                             int degrees, double x, double k, double k2, double k3, double k4) {
+                             int degrees, double x, double k, double k2, double k3, double k4, double y) {
     // The built-ins read the angle unit from here, and their message boxes keep these values.
     evaluatorVariables = EvaluatorVariables{x, k, k2, k3, k4, degrees};
     double stack[compiledStackSize + 1];  // stack[0] is never used: the values start at stack[1]
@@ -228,6 +249,7 @@ double runCompiledExpression(const CompiledExpression& compiled, EvalContext& co
             case StepCode::K2: *++top = k2; break;
             case StepCode::K3: *++top = k3; break;
             case StepCode::K4: *++top = k4; break;
+            case StepCode::Y: *++top = y; break;
             case StepCode::Add: --top; top[0] = top[0] + top[1]; break;
             case StepCode::Subtract: --top; top[0] = top[0] - top[1]; break;
             case StepCode::Multiply: --top; top[0] = top[0] * top[1]; break;
@@ -253,7 +275,7 @@ double runCompiledExpression(const CompiledExpression& compiled, EvalContext& co
         }
     }
     const double value = stack[1];
-    if (std::isnan(value)) {
+    if (std::isnan(value) && compiled.variables == TextVariables::Classic) {
         // Which NaN comes out (its sign) depends on how the optimiser arranged the interpreter's
         // arithmetic, so a NaN is taken from the interpreter itself, without the boxes shown.
         const SilentDomainErrors silent;

@@ -13,6 +13,7 @@
 
 enum class StepCode : unsigned char {
     Constant, X, K, K2, K3, K4,
+    Y,  // the second variable of a text of the plane (TextVariables::Plane)
     Add, Subtract, Multiply, Divide, Remainder,
     Negate, Power, Factorial, Hypotenuse, ArcTangent,
     Function, FunctionOfTwo,
@@ -27,8 +28,15 @@ struct Step {
     double constant = 0.0;             // Constant and the ...Constant operators
 };
 
+// Which names a text's variables have. Classic texts are functions of x. The texts of the
+// curve forms (plot/curve_forms.h) name theirs differently: a parameter text (param:, polar:)
+// is a function of t, which takes the X step's place (an x there is an operand worth 0, as a
+// y is in a classic text); a text of the plane (implicit:) is a function of x and y.
+enum class TextVariables : unsigned char { Classic, Parameter, Plane };
+
 struct CompiledExpression {
     std::vector<Step> steps;
+    TextVariables variables = TextVariables::Classic;
     int deepestNesting = 0;  // the most parentheses open at once
     // Where the interpreter stops reading, and the token it holds then.
     std::size_t endOffset = 0;
@@ -46,9 +54,12 @@ inline constexpr int compiledNestingLimit = 100;
 // same chain by one of "!", "'" or "\" (the interpreter stops the chain there for some values,
 // and then reads the rest of the text differently), nesting or a stack beyond the limits above.
 bool compileExpression(const char* text, CompiledExpression& compiled);
+// The same for a text whose variables are named as `variables` says. A text of the curve forms
+// has no other reading: the interpreter knows only the classic names.
+bool compileExpression(const char* text, TextVariables variables, CompiledExpression& compiled);
 
 // Runs the steps for these values, as interpretExpression does for the text they came from
 // (`text`: the same characters, for the reading position left in the context); like it, it
 // first sets the evaluator-wide values.
 double runCompiledExpression(const CompiledExpression& compiled, EvalContext& context, const char* text,
-                             int degrees, double x, double k, double k2, double k3, double k4);
+                             int degrees, double x, double k, double k2, double k3, double k4, double y = 0.0);

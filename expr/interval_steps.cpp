@@ -127,7 +127,7 @@ bool compileIntervalSteps(const char* text, CompiledExpression& compiled) { retu
 
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs) {
     const Enclosure x = inputOf(inputs.x), k = inputOf(inputs.k), k2 = inputOf(inputs.k2),
-                    k3 = inputOf(inputs.k3), k4 = inputOf(inputs.k4);
+                    k3 = inputOf(inputs.k3), k4 = inputOf(inputs.k4), y = inputOf(inputs.y);
     const int degrees = inputs.degrees;
     Enclosure stack[compiledStackSize + 1];  // stack[0] is never used, as in the double runner
     Enclosure* top = stack;
@@ -143,6 +143,7 @@ IntervalResult runIntervalSteps(const CompiledExpression& compiled, const Interv
             case StepCode::K2: *++top = k2; break;
             case StepCode::K3: *++top = k3; break;
             case StepCode::K4: *++top = k4; break;
+            case StepCode::Y: *++top = y; break;
             case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: case StepCode::Divide:
             case StepCode::Remainder: case StepCode::Power: case StepCode::Factorial:
             case StepCode::Hypotenuse: case StepCode::ArcTangent:

@@ -17,6 +17,7 @@ inline ValueRange pointRange(double v) { return {v, v}; }
 struct IntervalInputs {
     ValueRange x;
     ValueRange k, k2, k3, k4;
+    ValueRange y;  // the second variable of a text of the plane
     int degrees = 0;  // nonzero: trigonometry and "\" in degrees, as for the double runner
 };
 

@@ -5,6 +5,8 @@
 #include "expr/evaluator.h"
 #include "plot/drawing_watch.h"
 #include "plot/number_format.h"
+#include "plot/param_curves.h"
+#include "plot/quiet_evaluation.h"
 
 namespace {
 
@@ -44,15 +46,46 @@ double roundDownOneDigit(double v) {
 }
 
 bool autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
-                double xMin, double xMax, double& yMin, double& yMax) {
+                double xMin, double xMax, double& yMin, double& yMax, const std::vector<CurveForm>* forms) {
     yMin = 0;
     yMax = 0;
     bool first = true;
     EvalContext context;
     double step = (xMax - xMin) / 20;
+    auto take = [&](double y) {
+        if (std::isnan(y)) return;
+        if (first) {
+            yMin = y;
+            yMax = y;
+            first = false;
+        }
+        if (y > yMax) yMax = roundUpOneDigit(y);
+        if (y < yMin) yMin = roundDownOneDigit(y);
+    };
     for (int p = 0; p < sweep.steps; ++p) {
         double k = sweepValue(sweep, p);
-        for (std::string_view item : items.items) {
+        for (std::size_t n = 0; n < items.items.size(); ++n) {
+            std::string_view item = items.items[n];
+            const CurveForm* form = forms != nullptr && n < forms->size() ? &(*forms)[n] : nullptr;
+            if (form != nullptr && form->kind != CurveKind::Function) {
+                double from = 0, to = 0;
+                std::string problem;
+                const bool traced = form->problem.empty() &&
+                                    (form->kind == CurveKind::Param || form->kind == CurveKind::Polar) &&
+                                    curveParameterRange(*form, angleUnit, k, fixed, from, to, problem);
+                if (traced) {
+                    QuietEvaluation quiet;
+                    ParameterCurve curve{form, angleUnit, k, fixed};
+                    for (int i = 0; i < autoScaleParameterSamples; ++i) {
+                        double x = 0, y = 0;
+                        errorReported = 0;
+                        const double t = from + (to - from) * i / (autoScaleParameterSamples - 1);
+                        if (parameterCurvePoint(curve, context, t, x, y)) take(y);
+                    }
+                }
+                if (drawingCheckpoint(autoScaleSamplesPerCurve)) return false;
+                continue;
+            }
             // A scan of the X range: 21 samples, or fewer when the accumulated x passes xMax
             // first. The count is bounded: with an empty range, or one so far from 0 that the
             // step is lost in rounding, x would never pass xMax.

@@ -1,6 +1,9 @@
 // The Y auto scale of function mode, and rounding to one significant digit.
 #pragma once
 
+#include <vector>
+
+#include "plot/curve_forms.h"
 #include "plot/split_items.h"
 #include "plot/sweep.h"
 
@@ -14,6 +17,9 @@ double roundDownOneDigit(double v);
 // Samples that are not a number take no part; an empty X range gives one sample per curve.
 // Passes a checkpoint of the open drawing watch after each curve; false when it asked to stop
 // (the range is then the one found so far).
+// With `forms`, a param or polar item is sampled at autoScaleParameterSamples values of t over
+// its range instead (its y, whatever its x), and implicit curves and regions take no part.
 constexpr int autoScaleSamplesPerCurve = 21;
+constexpr int autoScaleParameterSamples = 201;
 bool autoScaleY(const ItemList& items, int angleUnit, const Sweep& sweep, const FixedParameters& fixed,
-                double xMin, double xMax, double& yMin, double& yMax);
+                double xMin, double xMax, double& yMin, double& yMax, const std::vector<CurveForm>* forms = nullptr);

@@ -117,6 +117,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     bool dataMode = extractFunctionText(text);
     ItemList items;
     splitItems(text, !dataMode, items);
+    std::vector<CurveForm> forms;
+    if (!dataMode) readCurveForms(items, forms);
 
     // The comparison text is taken apart with the rest, so the progress counts its curves.
     std::string& comparison = settings.comparisonText;
@@ -124,6 +126,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     bool comparisonIsData = hasComparison && extractFunctionText(comparison);
     ItemList comparisonItems;
     if (hasComparison) splitItems(comparison, false, comparisonItems);
+    std::vector<CurveForm> comparisonForms;
+    if (hasComparison && !comparisonIsData) readCurveForms(comparisonItems, comparisonForms);
     expectDrawingSamples(expectedSamples(dataMode ? 0 : items.items.size(),
                                          comparisonIsData ? 0 : comparisonItems.items.size(), settings, view.analysis));
     CurveAnalysisInput analysed{dataMode ? nullptr : &items,
@@ -139,11 +143,13 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};
     FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed, view.anyChosen(),
                               view.exactCurves};
+    curves.forms = anyCurveForm(forms) ? &forms : nullptr;
+    curves.colour = blue;
     if (settings.yAutoScale) {
         // The X range message belongs to the graph window the DC paints (none on paper).
         if (dataMode) autoScaleY(items, xScale.minimum, xScale.maximum, WindowFromDC(hdc), yScale.minimum, yScale.maximum);
         else if (!autoScaleY(items, settings.angleUnit, settings.sweep, settings.fixed, xScale.minimum, xScale.maximum,
-                             yScale.minimum, yScale.maximum))
+                             yScale.minimum, yScale.maximum, curves.forms))
             return drawingStopped;
     }
     int xSteps = boundedLinearSteps(settings.xSteps, xScale.logarithmic, width);
@@ -204,6 +210,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
         pens.selectOne(red);
         if (!comparisonIsData) {
             curves.items = &comparisonItems;
+            curves.forms = anyCurveForm(comparisonForms) ? &comparisonForms : nullptr;
+            curves.colour = red;
             CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr, &pens);
             if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
             if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);

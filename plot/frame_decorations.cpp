@@ -1,5 +1,6 @@
 #include "plot/frame_decorations.h"
 
+#include "plot/split_items.h"
 #include "plot/curve_pens.h"
 
 namespace {
@@ -78,8 +79,12 @@ void drawTimeStamp(HDC hdc, const PlotLayout& layout, const char* timeStamp) {
 std::string withEqualsAsCommas(const std::string& text) {
     std::string result;
     result.reserve(text.size() + 16);
-    for (char c : text) {
-        if (c == '=') result += ", ";
+    std::size_t itemStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool cut = c == '@' || (c == '=' && equalsSignEndsItem(text, itemStart, i));
+        if (cut) itemStart = i + 1;
+        if (c == '=' && cut) result += ", ";
         else result += c;
     }
     return result;
@@ -104,6 +109,8 @@ void drawItemsInColour(HDC hdc, long long x, long long y, std::string_view text,
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find_first_of("=@", start);
+        while (end != std::string_view::npos && text[end] == '=' && !equalsSignEndsItem(text, start, end))
+            end = text.find_first_of("=@", end + 1);
         if (end == std::string_view::npos) end = text.size();
         std::string_view piece = text.substr(start, end - start);
         size_t lineFeed = lineFeedsEndItems ? piece.find('\n') : std::string_view::npos;

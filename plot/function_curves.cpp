@@ -6,6 +6,8 @@
 #include "plot/clipped_line.h"
 #include "plot/drawing_watch.h"
 #include "plot/exact_curves.h"
+#include "plot/implicit_curves.h"
+#include "plot/param_curves.h"
 
 namespace {
 // One curve through its samples (at the points' columns, in the device's units), cut at the
@@ -18,6 +20,36 @@ void drawCutAtFrame(HDC hdc, const PlotLayout& layout, const AxisScale& yScale, 
     for (int i = 0; i < samplesPerFunctionCurve; ++i) line.add(points[i].x / unit, values[i]);
     line.finish();
 }
+
+// The form of item n when it is not y = f(x).
+const CurveForm* otherForm(const FunctionCurveInput& input, int n) {
+    if (input.forms == nullptr || static_cast<size_t>(n) >= input.forms->size()) return nullptr;
+    const CurveForm& form = (*input.forms)[static_cast<size_t>(n)];
+    return form.kind == CurveKind::Function ? nullptr : &form;
+}
+
+// One curve of another form than y = f(x) for sweep step k; false when the drawing watch asked
+// to stop. A param or polar range without a value is named once a drawing (`named`).
+bool drawOtherForm(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                   const FunctionCurveInput& input, const CurveForm& form, double k, COLORREF colour, bool fine,
+                   bool& named) {
+    if (!form.problem.empty() || !curvesCanBeMapped(layout, xScale, yScale)) return true;
+    if (form.kind == CurveKind::Implicit || form.kind == CurveKind::Region) {
+        ImplicitCurve curve{&form, input.angleUnit, k, input.fixed};
+        return drawImplicitCurve(hdc, layout, xScale, yScale, curve, colour, fine);
+    }
+    double from = 0, to = 0;
+    std::string problem;
+    if (!curveParameterRange(form, input.angleUnit, k, input.fixed, from, to, problem)) {
+        if (!named) MessageBoxA(nullptr, problem.c_str(), curveFormErrorTitle, MB_OK);
+        named = true;
+        return true;
+    }
+    ParameterCurve curve{&form, input.angleUnit, k, input.fixed};
+    drawParameterCurve(hdc, layout, xScale, yScale, curve, from, to, fine);
+    return true;
+}
+
 }  // namespace
 
 CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
@@ -50,12 +82,38 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
     // Each item's text is read into steps once for all sweep steps.
     std::vector<ExactCurveText> exactTexts(exact ? static_cast<size_t>(itemCount) : 0);
     for (size_t n = 0; n < exactTexts.size(); ++n) readExactCurveText(input.items->items[n].data(), exactTexts[n]);
+    // Items that cannot be drawn are named before the curves, once.
+    std::vector<bool> named(static_cast<size_t>(itemCount), false);
+    for (int n = 0; n < itemCount; ++n) {
+        const CurveForm* form = otherForm(input, n);
+        if (form != nullptr && !form->problem.empty()) {
+            MessageBoxA(nullptr, form->problem.c_str(), curveFormErrorTitle, MB_OK);
+            named[static_cast<size_t>(n)] = true;
+        }
+    }
+    // Draws item n of step p when it has another form; false when the watch asked to stop.
+    auto drawnAsOtherForm = [&](int p, int n, double k, bool& stopped) {
+        const CurveForm* form = otherForm(input, n);
+        if (form == nullptr) return false;
+        if (coloured) pens->selectForCurve(p * itemCount + n);
+        const COLORREF colour = coloured ? curveColour(p * itemCount + n) : input.colour;
+        bool shown = named[static_cast<size_t>(n)];
+        stopped = !drawOtherForm(hdc, layout, xScale, yScale, input, *form, k, colour, fine, shown) ||
+                  drawingCheckpoint(samplesPerFunctionCurve);
+        named[static_cast<size_t>(n)] = shown;
+        return true;
+    };
     for (int p = 0; p < input.sweep.steps; ++p) {
         double k = sweepValue(input.sweep, p);
         if (exact) {
             // An error reported before the curves stops the drawing, as at a first sample.
             if (errorReported) return CurvesOutcome::EvaluationError;
             for (int n = 0; n < itemCount; ++n) {
+                bool stopped = false;
+                if (drawnAsOtherForm(p, n, k, stopped)) {
+                    if (stopped) return CurvesOutcome::Stopped;
+                    continue;
+                }
                 if (coloured) pens->selectForCurve(p * itemCount + n);
                 ExactCurve curve{input.items->items[static_cast<size_t>(n)].data(), input.angleUnit, k, fixed};
                 if (!drawExactCurve(hdc, layout, xScale, yScale, exactTexts[static_cast<size_t>(n)], curve, context, fine))
@@ -63,6 +121,11 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
             }
         } else if (mappable) {
             for (int n = 0; n < itemCount; ++n) {
+                bool stopped = false;
+                if (drawnAsOtherForm(p, n, k, stopped)) {
+                    if (stopped) return CurvesOutcome::Stopped;
+                    continue;
+                }
                 const char* text = input.items->items[static_cast<size_t>(n)].data();
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);

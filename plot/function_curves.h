@@ -3,6 +3,7 @@
 
 #include "expr/evaluator.h"
 #include "platform/win32.h"
+#include "plot/curve_forms.h"
 #include "plot/curve_pens.h"
 #include "plot/legend.h"
 #include "plot/plot_layout.h"
@@ -22,6 +23,10 @@ struct FunctionCurveInput {
     // Exact Curves (exact_curves.h): each curve from what it does over each pixel column,
     // evaluated silently; implies the cut at the frame.
     bool exact = false;
+    // The items' forms (curve_forms.h), one an item, or nullptr when every item is y = f(x).
+    const std::vector<CurveForm>* forms = nullptr;
+    // The colour of the curves without Curve Colours (a region is shaded in it, lightened).
+    COLORREF colour = RGB(0, 0, 255);
 };
 
 enum class CurvesOutcome { Drawn, EvaluationError, Stopped };
@@ -33,7 +38,9 @@ enum class CurvesOutcome { Drawn, EvaluationError, Stopped };
 // drawn. When the frame has no inside, the Y axis cannot map values or a logarithmic X axis
 // has no decades, no sample is taken and only the legend is written. With pens that colour
 // curves, curve p * items + n (sweep step p, item n) gets its palette pen, and with one item
-// the legend entry of step p its colour; else the selected pen draws them all.
+// the legend entry of step p its colour; else the selected pen draws them all. Items of the
+// other forms are drawn as their kind is, cut at the frame; one that cannot be drawn is named
+// in a message box (once a drawing) and left out, and the others are drawn.
 CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                                  const FunctionCurveInput& input, EvalContext& context, POINT* points,
                                  LegendLine* legend, CurvePens* pens = nullptr);

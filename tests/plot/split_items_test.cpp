@@ -36,8 +36,22 @@ TEST(SplitItems, CutsAtEqualsAndAt) {
         {"without the line-feed rule line feeds stay inside", "x^2\nb=x^3", false, {"x^2\nb", "x^3"}},
         {"data sets keep their line feeds", "1,2\n3,4\n", false, {"1,2\n3,4\n"}},
         {"an empty text is one empty item", "", true, {""}},
+        {"<= and >= stay whole inside an implicit item", "implicit:y<=sin(x)=implicit:x>=y", true,
+         {"implicit:y<=sin(x)", "implicit:x>=y"}},
+        {"the word opens the item whatever its case", "Implicit:y<=1", true, {"Implicit:y<=1"}},
+        {"< followed by = still cuts outside an implicit item", "x<=1=param:t,t", true, {"x<", "1", "param:t,t"}},
+        {"an implicit item's name line still ends at its line feed", "x\nb=implicit:y>=x", true, {"x", "implicit:y>=x"}},
     };
     for (const Case& c : cases) EXPECT_EQ(itemsOf(c.text, c.lineFeeds), c.expected) << c.shows;
+}
+
+// The function line names the items as typed: only the "=" that cut items become ", ".
+TEST(SplitItems, EqualsSignsOfRelationsEndNoItem) {
+    const std::string text = "x=implicit:y<=x=y<=1";
+    EXPECT_TRUE(equalsSignEndsItem(text, 0, 1));
+    EXPECT_FALSE(equalsSignEndsItem(text, 2, 13)) << "the = of <= inside implicit:";
+    EXPECT_TRUE(equalsSignEndsItem(text, 2, 15));
+    EXPECT_TRUE(equalsSignEndsItem(text, 16, 18)) << "y<= in a y = f(x) item cuts, as it always did";
 }
 
 TEST(SplitItems, KeepsEveryItemOfALongText) {

@@ -404,6 +404,32 @@ TEST_F(RenderTest, ViewOptionsShowAsTheirPensAndThePreferencesFileIsNotRead) {
 
 // --exact draws the curves column by column, silently: a domain error that stops the classic
 // drawing (status 3) leaves the undefined stretch empty, and the other curves are drawn.
+// An item of the curve forms that cannot be drawn is named on standard error with status 4;
+// the picture holds the other items. Each kind of curve is drawn.
+TEST_F(RenderTest, CurveFormsAreDrawnAndAWrongOneIsNamedWithStatus4) {
+    GraphFields fields;
+    fields.function = "=param:cos(t),sin(t)=polar:1+cos(t)=implicit:x^2+y^2-4=implicit:y<sin(x)";
+    const ToolRun drawnRun = render({graphFile(fields), "--calls"});
+    EXPECT_EQ(drawnRun.status, 0) << drawnRun.err;
+    EXPECT_EQ(drawnRun.err, "");
+    struct Case {
+        const char* item;
+        const char* message;
+    } cases[] = {
+        {"param:cos(t)", "Curve Form Error: In the item param:cos(t): param: needs X and Y parted by a comma"},
+        {"param:1,2,3,4,5", "Curve Form Error: In the item param:1,2,3,4,5: param: takes X, Y or X, Y, A, B"},
+        {"polar:", "Curve Form Error: In the item polar:: the text of R is empty"},
+        {"param:t,t,1,1", "Curve Form Error: In the item param:t,t,1,1: the range of t, 1 to 1, is empty: A equals B"},
+    };
+    for (const Case& c : cases) {
+        fields.function = std::string("=") + c.item + "=x";
+        const ToolRun run = render({graphFile(fields), "--calls"});
+        EXPECT_EQ(run.status, 4) << c.item;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.item << ": " << run.err;
+        EXPECT_NE(run.out.find("Polyline(1000:"), std::string::npos) << c.item << ": the line y = x is drawn";
+    }
+}
+
 TEST_F(RenderTest, ExactCurvesDrawWhatTheFunctionDoesWithoutADomainErrorsMessage) {
     GraphFields fields;
     fields.function = "=sqrt(x)=tan(x)";

@@ -76,6 +76,20 @@ void shadeAreaUnderAxes(HDC hdc, const PlotLayout& layout, AxisScale xScale, Axi
     shadeArea(hdc, layout, xScale, yScale, input, view);
 }
 
+// The regions of both texts, shaded before the axes as the area is.
+bool shadeRegionsUnderAxes(HDC hdc, const PlotLayout& layout, AxisScale xScale, AxisScale yScale, int xSteps,
+                           int ySteps, FunctionCurveInput curves, const std::vector<CurveForm>& comparisonForms,
+                           bool coloured) {
+    if (curves.forms == nullptr && !anyCurveForm(comparisonForms)) return true;
+    if (xScale.logarithmic) xScale.decadeSpan = logarithmicDecadeSpan(xScale, xSteps);
+    if (yScale.logarithmic) yScale.decadeSpan = logarithmicDecadeSpan(yScale, ySteps);
+    if (!shadeRegions(hdc, layout, xScale, yScale, curves, coloured)) return false;
+    if (!anyCurveForm(comparisonForms)) return true;
+    curves.forms = &comparisonForms;
+    curves.colour = red;
+    return shadeRegions(hdc, layout, xScale, yScale, curves, false);
+}
+
 int resultOf(CurvesOutcome outcome) {
     return outcome == CurvesOutcome::Stopped ? drawingStopped : drawingEvaluationError;
 }
@@ -158,6 +172,8 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
 
     drawFrame(hdc, layout, printing);
     shadeAreaUnderAxes(hdc, layout, xScale, yScale, xSteps, ySteps, analysed, view.analysis);
+    if (!shadeRegionsUnderAxes(hdc, layout, xScale, yScale, xSteps, ySteps, curves, comparisonForms, pens.coloured()))
+        return drawingStopped;
     if (!drawAxesAndZeroLines(hdc, layout, xScale, yScale, xSteps, ySteps, settings.gridLines != 0, view.lightGrid))
         return 0;
     if (drawn != nullptr) {

@@ -31,12 +31,11 @@ const CurveForm* otherForm(const FunctionCurveInput& input, int n) {
 // One curve of another form than y = f(x) for sweep step k; false when the drawing watch asked
 // to stop. A param or polar range without a value is named once a drawing (`named`).
 bool drawOtherForm(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                   const FunctionCurveInput& input, const CurveForm& form, double k, COLORREF colour, bool fine,
-                   bool& named) {
+                   const FunctionCurveInput& input, const CurveForm& form, double k, bool fine, bool& named) {
     if (!form.problem.empty() || !curvesCanBeMapped(layout, xScale, yScale)) return true;
     if (form.kind == CurveKind::Implicit || form.kind == CurveKind::Region) {
         ImplicitCurve curve{&form, input.angleUnit, k, input.fixed};
-        return drawImplicitCurve(hdc, layout, xScale, yScale, curve, colour, fine);
+        return drawImplicitCurve(hdc, layout, xScale, yScale, curve, fine);
     }
     double from = 0, to = 0;
     std::string problem;
@@ -96,9 +95,8 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
         const CurveForm* form = otherForm(input, n);
         if (form == nullptr) return false;
         if (coloured) pens->selectForCurve(p * itemCount + n);
-        const COLORREF colour = coloured ? curveColour(p * itemCount + n) : input.colour;
         bool shown = named[static_cast<size_t>(n)];
-        stopped = !drawOtherForm(hdc, layout, xScale, yScale, input, *form, k, colour, fine, shown) ||
+        stopped = !drawOtherForm(hdc, layout, xScale, yScale, input, *form, k, fine, shown) ||
                   drawingCheckpoint(samplesPerFunctionCurve);
         named[static_cast<size_t>(n)] = shown;
         return true;
@@ -154,4 +152,21 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
         }
     }
     return CurvesOutcome::Drawn;
+}
+
+bool shadeRegions(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                  const FunctionCurveInput& input, bool coloured) {
+    if (input.forms == nullptr || !curvesCanBeMapped(layout, xScale, yScale)) return true;
+    const int itemCount = static_cast<int>(input.forms->size());
+    for (int p = 0; p < input.sweep.steps; ++p) {
+        const double k = sweepValue(input.sweep, p);
+        for (int n = 0; n < itemCount; ++n) {
+            const CurveForm& form = (*input.forms)[static_cast<size_t>(n)];
+            if (form.kind != CurveKind::Region || !form.problem.empty()) continue;
+            ImplicitCurve curve{&form, input.angleUnit, k, input.fixed};
+            const COLORREF colour = coloured ? curveColour(p * itemCount + n) : input.colour;
+            if (!shadeRegion(hdc, layout, xScale, yScale, curve, colour)) return false;
+        }
+    }
+    return true;
 }

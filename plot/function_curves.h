@@ -44,3 +44,8 @@ enum class CurvesOutcome { Drawn, EvaluationError, Stopped };
 CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                                  const FunctionCurveInput& input, EvalContext& context, POINT* points,
                                  LegendLine* legend, CurvePens* pens = nullptr);
+
+// The insides of the regions among the items, for every sweep step, in their curves' colours
+// (palette colours when `coloured`); drawn before the axes. False when the watch asked to stop.
+bool shadeRegions(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                  const FunctionCurveInput& input, bool coloured);

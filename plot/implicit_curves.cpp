@@ -17,7 +17,7 @@ constexpr double pointOffsets[3] = {-0.5, 0.0, 0.5};
 // called undecided.
 constexpr int finestPartsPerSide = 4;
 // The length of a dash and of a gap of a strict relation's boundary, in pixels.
-constexpr int dashPixels = 4;
+constexpr int dashPixels = 6;
 
 bool excludesZero(const IntervalResult& f) {
     return f.undefinedEverywhere || (f.hasValues && (f.lo > 0 || f.hi < 0));
@@ -217,17 +217,23 @@ bool traceImplicitCurve(const PlotLayout& layout, const AxisScale& xScale, const
     return tracer.box(0, pixels.columns, 0, pixels.rows);
 }
 
+bool shadeRegion(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                 const ImplicitCurve& curve, COLORREF colour) {
+    ImplicitPixels pixels;
+    if (!traceImplicitCurve(layout, xScale, yScale, curve, pixels)) return false;
+    if (pixels.shaded.empty()) return true;
+    HPEN shadePen = CreatePen(PS_SOLID, 1, shadeColour(colour));
+    HGDIOBJ previous = SelectObject(hdc, shadePen);
+    drawRuns(hdc, pixels, false, [&](int c, int r) { return pixels.shaded[static_cast<std::size_t>(r) * pixels.columns + c]; });
+    SelectObject(hdc, previous);
+    DeleteObject(shadePen);
+    return true;
+}
+
 bool drawImplicitCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                       const ImplicitCurve& curve, COLORREF colour, bool fine, ImplicitTraceCounts* counts) {
+                       const ImplicitCurve& curve, bool fine, ImplicitTraceCounts* counts) {
     ImplicitPixels pixels;
     if (!traceImplicitCurve(layout, xScale, yScale, curve, pixels, counts)) return false;
-    if (!pixels.shaded.empty()) {
-        HPEN shadePen = CreatePen(PS_SOLID, 1, shadeColour(colour));
-        HGDIOBJ previous = SelectObject(hdc, shadePen);
-        drawRuns(hdc, pixels, false, [&](int c, int r) { return pixels.shaded[static_cast<std::size_t>(r) * pixels.columns + c]; });
-        SelectObject(hdc, previous);
-        DeleteObject(shadePen);
-    }
     const bool dashed = curve.form->kind == CurveKind::Region && relationIsStrict(curve.form->relation);
     drawRuns(hdc, pixels, fine, [&](int c, int r) {
         if (pixels.curve[static_cast<std::size_t>(r) * pixels.columns + c] == PixelVerdict::Empty) return false;

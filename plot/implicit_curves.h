@@ -48,8 +48,14 @@ struct ImplicitTraceCounts {
 bool traceImplicitCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                         const ImplicitCurve& curve, ImplicitPixels& pixels, ImplicitTraceCounts* counts = nullptr);
 
-// Traces and draws: a region's inside in `colour` lightened 3/4 toward white, then the curve's
-// pixels with the selected pen, every other few pixels left out (dashed) for a strict relation.
-// False when the drawing watch asked to stop (nothing of the curve is then drawn).
+// Traces and draws the curve's pixels with the selected pen, every other few pixels left out
+// (dashed) for a strict relation. False when the drawing watch asked to stop (nothing of the
+// curve is then drawn).
 bool drawImplicitCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
-                       const ImplicitCurve& curve, COLORREF colour, bool fine, ImplicitTraceCounts* counts = nullptr);
+                       const ImplicitCurve& curve, bool fine, ImplicitTraceCounts* counts = nullptr);
+
+// Traces a region and shades its inside in `colour` lightened 3/4 toward white, as the area
+// under a curve is; it goes before the axes, so that grid and zero lines lie over it. False
+// when the drawing watch asked to stop.
+bool shadeRegion(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                 const ImplicitCurve& curve, COLORREF colour);

@@ -208,6 +208,7 @@ TEST_F(CurveKindsTest, ARegionIsShadedInsideWithItsBoundaryDashedOrSolid) {
         draw(function, "-4 4 -3 3");
         const COLORREF shade = shadeColour(curveColour(0));
         const std::set<Pixel> shaded = pixelsIn(shade), boundary = pixelsIn(curveColour(0));
+        const std::set<Pixel> gridAndZeroLines = pixelsIn(RGB(0, 0, 0));  // drawn over the shade
         int wrong = 0;
         for (int row = 0; row < height; ++row) {
             for (int column = 0; column < width; ++column) {
@@ -221,13 +222,16 @@ TEST_F(CurveKindsTest, ARegionIsShadedInsideWithItsBoundaryDashedOrSolid) {
                         below += y < std::sin(x);
                     }
                 const bool isShaded = shaded.count({column, row}) > 0, onBoundary = boundary.count({column, row}) > 0;
-                if (below == 4 && !isShaded && !onBoundary && wrong++ < 5)
+                if (below == 4 && !isShaded && !onBoundary && !gridAndZeroLines.count({column, row}) && wrong++ < 5)
                     ADD_FAILURE() << function << ": pixel " << column << "," << row << " inside is not shaded";
                 if (below == 0 && isShaded && wrong++ < 5)
                     ADD_FAILURE() << function << ": pixel " << column << "," << row << " outside is shaded";
             }
         }
         EXPECT_EQ(wrong, 0) << function;
+        int gridInside = 0;
+        for (const Pixel& p : gridAndZeroLines) gridInside += yAtRow(drawn.layout, drawn.yScale, p.second + 1) < std::sin(xAtColumn(drawn.layout, drawn.xScale, p.first)) - 0.1;
+        EXPECT_GT(gridInside, 100) << function << ": the grid lies over the shade";
         // The boundary's pixels, and whether some are left out as gaps.
         const std::set<Pixel> truth = curvePixels([](double x) { return std::pair{x, std::sin(x)}; }, -4, 4);
         int gaps = 0;

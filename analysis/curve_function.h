@@ -10,7 +10,10 @@
 #include "plot/sweep.h"
 
 struct CurveFunction {
-    const char* text = "";  // a NUL-terminated function text; the caller keeps it alive
+    // A NUL-terminated function text; the caller keeps it alive. nullptr for a curve that is no
+    // function of x (a parametric, polar or implicit curve, a region): it is undefined at every
+    // x, so it has no roots, extrema, values or areas and meets no other curve.
+    const char* text = "";
     int angleUnit = 0;
     double k = 0;
     FixedParameters fixed;

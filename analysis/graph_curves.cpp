@@ -18,8 +18,10 @@ void addCurves(AnalysisGraph& graph, const std::vector<std::string>& items, bool
         for (const std::string& item : items) {
             // An empty item (a trailing "=") draws a flat line at 0 that no one wrote.
             if (item.empty()) continue;
-            graph.curves.push_back(
-                GraphCurve{item, comparison, swept, k, curveReadoutName(item, comparison, swept, k, sweepSpacing(sweep))});
+            CurveForm form;
+            readCurveForm(item, form);
+            graph.curves.push_back(GraphCurve{item, comparison, swept, k,
+                                              curveReadoutName(item, comparison, swept, k, sweepSpacing(sweep)), form.kind});
         }
     }
 }
@@ -72,5 +74,6 @@ AnalysisGraph graphOfSettings() {
 }
 
 CurveFunction curveFunction(const AnalysisGraph& graph, const GraphCurve& curve) {
-    return CurveFunction{curve.text.c_str(), graph.angleUnit, curve.k, graph.fixed};
+    const char* text = curve.kind == CurveKind::Function ? curve.text.c_str() : nullptr;
+    return CurveFunction{text, graph.angleUnit, curve.k, graph.fixed};
 }

@@ -9,6 +9,7 @@
 
 #include "analysis/analysis_range.h"
 #include "analysis/curve_function.h"
+#include "plot/curve_forms.h"
 #include "plot/drawn_graph.h"
 
 struct GraphCurve {
@@ -17,6 +18,7 @@ struct GraphCurve {
     bool swept = false;  // the graph's sweep names its curves by k
     double k = 0;
     std::string name;    // "x^2-10", "CE's 2*x", "k*x, k=0.5"
+    CurveKind kind = CurveKind::Function;  // as the item's form says
 };
 
 struct AnalysisGraph {

@@ -7,6 +7,7 @@
 
 #include "plot/clipped_line.h"
 #include "plot/curve_calculus.h"
+#include "plot/curve_forms.h"
 #include "plot/drawing_watch.h"
 #include "plot/function_curves.h"
 #include "plot/pointer_readout.h"
@@ -31,7 +32,11 @@ void addCurves(std::vector<AnalysedCurve>& out, const ItemList* items, bool comp
 }
 
 QuietCurve quietCurve(const AnalysedCurve& curve, const CurveAnalysisInput& input, EvalContext& context) {
-    return QuietCurve{curve.text.data(), input.angleUnit, curve.k, input.fixed, &context};
+    // A parametric, polar or implicit curve or a region has no slope, integral or area in x.
+    CurveForm form;
+    readCurveForm(curve.text, form);
+    const char* text = form.kind == CurveKind::Function ? curve.text.data() : nullptr;
+    return QuietCurve{text, input.angleUnit, curve.k, input.fixed, &context};
 }
 
 // The drawing's samples: their device columns (between the pixels for dense samples) and

@@ -58,6 +58,7 @@ double towardMissingEnd(const QuietCurve& f, double a, double b, bool missingAtA
 
 double QuietCurve::operator()(double x) const {
     ++evaluations;
+    if (text == nullptr) return notANumber;  // no function of x: a curve of another form
     errorReported = 0;
     double y = evaluateExpression(*context, text, angleUnit, x, k, fixed.k2, fixed.k3, fixed.k4);
     if (errorReported || y == errorMarker || !std::isfinite(y)) return notANumber;

@@ -12,7 +12,7 @@
 // value (a domain error, the error marker, not-a-number, an infinity) the value is NaN. Use it
 // only while a QuietEvaluation exists. Counts its evaluations, for the drawing's progress.
 struct QuietCurve {
-    const char* text = "";
+    const char* text = "";  // nullptr: undefined everywhere (a curve of another form than y = f(x))
     int angleUnit = 0;
     double k = 0;
     FixedParameters fixed;

@@ -93,7 +93,7 @@ TEST_F(AnalyzeTest, JsonOfTheDefaultGraphWithAComparisonCurve) {
     EXPECT_EQ(keys, (std::vector<std::string>{"curves", "intersections"}));
     keys.clear();
     for (const auto& item : ordered["curves"][0].items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"name", "comparison", "k", "roots", "minima", "maxima", "values", "areas"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "kind", "comparison", "k", "roots", "minima", "maxima", "values", "areas"}));
 
     const json& parabola = out["curves"][0];
     EXPECT_EQ(parabola["name"], "x^2-10");
@@ -119,6 +119,33 @@ TEST_F(AnalyzeTest, JsonOfTheDefaultGraphWithAComparisonCurve) {
     EXPECT_TRUE(near(out["intersections"][0]["x"], 1 - std::sqrt(11.0), 1e-13));
     EXPECT_TRUE(near(out["intersections"][1]["x"], 1 + std::sqrt(11.0), 1e-13));
     EXPECT_TRUE(near(out["intersections"][1]["y"], 2 + 2 * std::sqrt(11.0), 1e-13));
+}
+
+// Every curve is listed with its kind; only functions of x have roots, extrema, values and
+// areas, and only they meet other curves (the circle crosses y = x - 1 but is no function of x).
+TEST_F(AnalyzeTest, CurvesOfOtherFormsAreListedWithTheirKindAndNothingElse) {
+    Graph graph;
+    graph.function = "f=x-1=param:2*cos(t),2*sin(t)=polar:1+cos(t)=implicit:x^2+y^2-4=implicit:y<=sin(x)";
+    const ToolRun run = analyze({file(graph), "--json", "--at", "1", "--area", "0:1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const json out = parsed(run);
+    const char* kinds[] = {"function", "param", "polar", "implicit", "region"};
+    ASSERT_EQ(out["curves"].size(), 5u) << run.out;
+    for (size_t c = 0; c < 5; ++c) {
+        const json& curve = out["curves"][c];
+        EXPECT_EQ(curve["kind"], kinds[c]);
+        if (c == 0) {
+            EXPECT_EQ(curve["roots"], json::parse("[1]"));
+            continue;
+        }
+        EXPECT_EQ(curve["roots"], json::array()) << kinds[c];
+        EXPECT_EQ(curve["minima"], json::array()) << kinds[c];
+        EXPECT_EQ(curve["maxima"], json::array()) << kinds[c];
+        EXPECT_TRUE(curve["values"][0]["y"].is_null()) << kinds[c];
+        EXPECT_TRUE(curve["areas"][0]["value"].is_null()) << kinds[c];
+    }
+    EXPECT_EQ(out["curves"][4]["name"], "implicit:y<=sin(x)") << "the relation is one item";
+    EXPECT_EQ(out["intersections"], json::array());
 }
 
 TEST_F(AnalyzeTest, NumbersAreTheShortestTextsThatReadBack) {

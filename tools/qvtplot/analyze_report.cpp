@@ -33,6 +33,7 @@ std::string curveJson(const AnalysisReport& report, size_t c) {
     const GraphCurve& curve = report.graph.curves[c];
     const CurveFeatures& features = report.points.curves[c];
     std::string text = "{\"name\": " + jsonString(curve.name);
+    text += ", \"kind\": " + jsonString(curveKindName(curve.kind));
     text += ", \"comparison\": " + std::string(curve.comparison ? "true" : "false");
     text += ", \"k\": " + jsonNumber(curve.swept, curve.k);
     text += ", \"roots\": " + jsonList(features.roots, [](const PointXY& p) { return jsonNumber(p.x); });

@@ -1,5 +1,6 @@
 #include "plot/param_curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -145,4 +146,32 @@ void drawParameterCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xSca
     std::vector<PathPoint> path;
     traceParameterCurve(layout, xScale, yScale, curve, from, to, path);
     drawPathInFrame(hdc, layout, path, fine);
+}
+
+bool nearestOnParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                             const ParameterCurve& curve, double from, double to, double column, double row,
+                             double limit, double& distance, double& t) {
+    std::vector<PathPoint> path;
+    std::vector<double> parameters;
+    traceParameterCurve(layout, xScale, yScale, curve, from, to, path, &parameters);
+    bool found = false;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const PathPoint& a = path[i - 1];
+        const PathPoint& b = path[i];
+        if (isBreak(a) || isBreak(b)) continue;
+        if (!insideFrame(layout, static_cast<int>(std::lround(a.column)), static_cast<int>(std::lround(a.row))) &&
+            !insideFrame(layout, static_cast<int>(std::lround(b.column)), static_cast<int>(std::lround(b.row))))
+            continue;
+        const double dx = b.column - a.column, dy = b.row - a.row;
+        const double length2 = dx * dx + dy * dy;
+        const double along =
+            length2 > 0 ? std::clamp(((column - a.column) * dx + (row - a.row) * dy) / length2, 0.0, 1.0) : 0;
+        const double d = std::hypot(a.column + along * dx - column, a.row + along * dy - row);
+        if (d > limit) continue;
+        found = true;
+        limit = d;
+        distance = d;
+        t = parameters[i - 1] + along * (parameters[i] - parameters[i - 1]);
+    }
+    return found;
 }

@@ -38,3 +38,10 @@ void traceParameterCurve(const PlotLayout& layout, const AxisScale& xScale, cons
 // Traces the curve and draws it, cut at the frame, with the selected pen.
 void drawParameterCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                         const ParameterCurve& curve, double from, double to, bool fine);
+
+// The point of the traced curve nearest to a device position, measured to the segments of its
+// path that lie in the frame: how far it is and the t there (interpolated along the segment).
+// False when no segment comes within `limit`.
+bool nearestOnParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+                             const ParameterCurve& curve, double from, double to, double column, double row,
+                             double limit, double& distance, double& t);

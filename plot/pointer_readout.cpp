@@ -7,6 +7,7 @@
 #include "platform/win32.h"
 #include "plot/function_curves.h"
 #include "plot/number_format.h"
+#include "plot/param_curves.h"
 #include "plot/quiet_evaluation.h"
 
 namespace {
@@ -24,7 +25,34 @@ struct Nearest {
     double distance = curveSnapDistance + 0.5;  // device units; a curve must come closer
     double x = 0, y = 0;
     std::string name;
+    bool hasParameter = false;
+    double t = 0;
 };
+
+// A parametric or polar curve near the device point: its distance and the t and point there.
+// False for other items, and when it comes no closer than `limit`.
+bool nearParameterCurve(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double k, int column,
+                        int row, double limit, double& distance, double& t, double& x, double& y) {
+    CurveForm form;
+    readCurveForm(item, form);
+    if ((form.kind != CurveKind::Param && form.kind != CurveKind::Polar) || !form.problem.empty()) return false;
+    double from = 0, to = 0;
+    std::string problem;
+    if (!curveParameterRange(form, drawn.angleUnit, k, drawn.fixed, from, to, problem)) return false;
+    ParameterCurve curve{&form, drawn.angleUnit, k, drawn.fixed};
+    if (!nearestOnParameterCurve(drawn.layout, drawn.xScale, drawn.yScale, curve, from, to, column, row, limit,
+                                 distance, t))
+        return false;
+    errorReported = 0;
+    return parameterCurvePoint(curve, context, t, x, y);
+}
+
+// Whether the item is drawn as a function of x (param:, polar: and implicit: items are not).
+bool isFunctionOfX(const std::string& item) {
+    CurveForm form;
+    readCurveForm(item, form);
+    return form.kind == CurveKind::Function;
+}
 
 // A curve's value at x, or false where it has none there (an error, not a number) or where it
 // lies off the Y range and its drawing runs along the frame's edge.
@@ -104,6 +132,15 @@ void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& ite
         double k = sweepValue(drawn.sweep, p);
         for (const std::string& item : items) {
             double distance = 0, nearestColumn = 0;
+            if (!isFunctionOfX(item)) {
+                double t = 0, x = 0, y = 0;
+                if (!nearParameterCurve(drawn, context, item, k, column, row, nearest.distance, distance, t, x, y))
+                    continue;
+                nearest = Nearest{true, distance, x, y,
+                                  curveReadoutName(item, comparison, drawn.sweepLegend, k, sweepSpacing(drawn.sweep)),
+                                  true, t};
+                continue;
+            }
             // Up to a tie: on a tie the curve drawn later wins, as it lies on top.
             if (!nearestOnPolyline(drawn, context, item, k, column, row, nearest.distance, distance, nearestColumn))
                 continue;
@@ -120,6 +157,7 @@ void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& ite
             nearest.x = x;
             nearest.y = y;
             nearest.name = curveReadoutName(item, comparison, drawn.sweepLegend, k, sweepSpacing(drawn.sweep));
+            nearest.hasParameter = false;
         }
     }
 }
@@ -137,6 +175,10 @@ bool distanceToDrawnCurve(const DrawnGraph& drawn, const std::string& item, doub
     QuietEvaluation quiet;
     EvalContext context;
     double nearestColumn = 0;
+    if (!isFunctionOfX(item)) {
+        double t = 0, px = 0, py = 0;
+        return nearParameterCurve(drawn, context, item, k, x, y, curveSnapDistance + 0.5, distance, t, px, py);
+    }
     return nearestOnPolyline(drawn, context, item, k, x, y, curveSnapDistance + 0.5, distance, nearestColumn);
 }
 
@@ -157,12 +199,15 @@ bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out) {
         out.x = nearest.x;
         out.y = nearest.y;
         out.curveName = nearest.name;
+        out.hasParameter = nearest.hasParameter;
+        out.t = nearest.t;
     }
     return true;
 }
 
 std::string readoutText(const Readout& readout) {
     std::string text = "x = " + general(readout.x) + "   y = " + general(readout.y);
+    if (readout.snapped && readout.hasParameter) text += "   t = " + general(readout.t);
     if (readout.snapped && !readout.curveName.empty()) text += "   " + readout.curveName;
     return text;
 }

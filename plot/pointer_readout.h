@@ -15,6 +15,8 @@ struct Readout {
     double y = 0;
     bool snapped = false;   // a curve is near: y is its value, else the pointer's own
     std::string curveName;
+    bool hasParameter = false;  // snapped to a parametric or polar curve: t is where
+    double t = 0;
 };
 
 // The readout at a device position, or false when the position lies outside the frame (or
@@ -35,5 +37,6 @@ bool distanceToDrawnCurve(const DrawnGraph& drawn, const std::string& item, doub
 // for k values kSpacing apart.
 std::string curveReadoutName(const std::string& item, bool comparison, bool swept, double k, long double kSpacing = 0);
 
-// "x = ...   y = ..." in "%G" form, then the curve's name after three more blanks.
+// "x = ...   y = ..." in "%G" form, "   t = ..." on a parametric or polar curve, then the
+// curve's name after three more blanks.
 std::string readoutText(const Readout& readout);

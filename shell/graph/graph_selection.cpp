@@ -7,6 +7,7 @@
 #include "analysis/points_of_interest.h"
 #include "plot/curve_pens.h"
 #include "plot/function_curves.h"
+#include "plot/param_curves.h"
 #include "plot/pointer_readout.h"
 #include "plot/quiet_evaluation.h"
 #include "shell/graph/table_texts.h"
@@ -14,10 +15,31 @@
 namespace {
 
 // The curve's samples at the drawing's columns, as the drawing maps them.
+// A parametric or polar curve's path as drawn, cut at the frame; false for other items.
+bool traceParameterLine(const DrawnGraph& drawn, const AnalysisGraph& graph, const GraphCurve& chosen,
+                        GraphSelection& selection) {
+    if (chosen.kind != CurveKind::Param && chosen.kind != CurveKind::Polar) return false;
+    CurveForm form;
+    readCurveForm(chosen.text, form);
+    double from = 0, to = 0;
+    std::string problem;
+    if (!form.problem.empty() || !curveParameterRange(form, graph.angleUnit, chosen.k, graph.fixed, from, to, problem))
+        return true;
+    ParameterCurve curve{&form, graph.angleUnit, chosen.k, graph.fixed};
+    std::vector<PathPoint> path;
+    traceParameterCurve(drawn.layout, drawn.xScale, drawn.yScale, curve, from, to, path);
+    for (const std::vector<POINT>& line : clipPathToFrame(drawn.layout, path, false)) {
+        if (!selection.line.empty()) selection.line.push_back(POINT{OVERLAY_LINE_BREAK, OVERLAY_LINE_BREAK});
+        selection.line.insert(selection.line.end(), line.begin(), line.end());
+    }
+    return true;
+}
+
 void traceLine(const DrawnGraph& drawn, const AnalysisGraph& graph, GraphSelection& selection) {
     selection.line.clear();
     const PlotLayout& layout = drawn.layout;
     if (!drawn.mapped) return;
+    if (traceParameterLine(drawn, graph, graph.curves[static_cast<size_t>(selection.curve)], selection)) return;
     CurveFunction curve = curveFunction(graph, graph.curves[static_cast<size_t>(selection.curve)]);
     QuietEvaluation quiet;
     EvalContext context;

@@ -135,3 +135,39 @@ TEST(PointerReadout, CurvesOffTheRangeOrUndefinedAreNotSnappedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parametric or polar curve is snapped to where its path passes the pointer, and the readout
+// names t there; an implicit curve or a region is no curve to snap to.
+TEST(PointerReadout, SnapsToParametricAndPolarCurvesAndNamesT) {
+    // The circle of radius 5: its top, x = 0 and y = 5 at t = pi/2, is at column 500, row 250.
+    struct Case {
+        const char* item;
+        bool snapped;
+    } cases[] = {
+        {"param:5*cos(t),5*sin(t)", true},
+        {"polar:5", true},
+        {"param:5*cos(t),5*sin(t),pi,2*pi", false},  // the lower half only
+        {"implicit:x^2+y^2-25", false},
+    };
+    for (const Case& c : cases) {
+        DrawnGraph d = drawing(linear, linear);
+        d.mainFunctions = {c.item};
+        Readout readout;
+        ASSERT_TRUE(readoutAt(d, 500, 253, readout)) << c.item;
+        EXPECT_EQ(readout.snapped, c.snapped) << c.item;
+        EXPECT_EQ(readout.hasParameter, c.snapped) << c.item;
+        if (!c.snapped) continue;
+        EXPECT_NEAR(readout.t, 1.5707963, 0.01) << c.item;
+        EXPECT_NEAR(readout.x, 0, 0.05) << c.item;
+        EXPECT_NEAR(readout.y, 5, 0.01) << c.item;
+        EXPECT_NE(readoutText(readout).find("   t = 1.57"), std::string::npos) << readoutText(readout);
+        EXPECT_NE(readoutText(readout).find(c.item), std::string::npos) << readoutText(readout);
+        double distance = 0;
+        EXPECT_TRUE(distanceToDrawnCurve(d, c.item, 0, 500, 253, distance)) << c.item;
+        EXPECT_NEAR(distance, 3, 0.1) << c.item;
+    }
+}
+
+}  // namespace

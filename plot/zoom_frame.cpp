@@ -106,9 +106,11 @@ bool frameOfRanges(const DrawnGraph& drawn, const RangeTexts& texts, DrawnGraph&
         out.yScale.maximum = readDecimal(texts.yMax.c_str());
     } else if (drawn.yAutoScale && !drawn.mainFunctions.empty()) {
         ItemList items = itemsOf(drawn.mainFunctions);
+        std::vector<CurveForm> forms;
+        readCurveForms(items, forms);
         QuietEvaluation quiet;
         autoScaleY(items, drawn.angleUnit, drawn.sweep, drawn.fixed, out.xScale.minimum, out.xScale.maximum,
-                   out.yScale.minimum, out.yScale.maximum);
+                   out.yScale.minimum, out.yScale.maximum, anyCurveForm(forms) ? &forms : nullptr);
     }
     if (!setDecadeSpan(out.xScale, drawn.xSteps) || !setDecadeSpan(out.yScale, drawn.ySteps)) return false;
     layOut(out.layout, out.yScale.minimum, out.yScale.maximum, drawn.ySteps);

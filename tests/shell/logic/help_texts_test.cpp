@@ -24,8 +24,8 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 TEST(InstructionsText, FitsTheLineLimits) {
     // The 124 lines of the first wording, the five on selecting curves and their points, the
     // three on sorting them and on the table of values, and the four on the analysis drawn on
-    // the graph.
-    EXPECT_LE(instructionsLineCount, 136);
+    // the graph, and the eight on the curve forms.
+    EXPECT_LE(instructionsLineCount, 144);
     for (int i = 0; i < instructionsLineCount; ++i) {
         EXPECT_LE(std::strlen(instructionsText[i]), 96u) << "line " << i;
         EXPECT_EQ(std::strchr(instructionsText[i], '\t'), nullptr) << "line " << i << " is drawn without tabs";
@@ -58,8 +58,8 @@ TEST(InstructionsText, SixteenSectionsUnderTheirHeadingsInOrder) {
     }
 }
 
-TEST(FunctionsText, HasFiftyLinesWithoutTrailingTabs) {
-    ASSERT_EQ(functionsLineCount, 50);
+TEST(FunctionsText, HasFiftyNineLinesWithoutTrailingTabs) {
+    ASSERT_EQ(functionsLineCount, 59);  // the fifty of the first wording and nine on the curve forms
     for (int i = 0; i < functionsLineCount; ++i) {
         const size_t length = std::strlen(functionsText[i]);
         EXPECT_TRUE(length == 0 || functionsText[i][length - 1] != '\t') << "line " << i;

@@ -45,8 +45,7 @@ bool drawOtherForm(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, c
         return true;
     }
     ParameterCurve curve{&form, input.angleUnit, k, input.fixed};
-    drawParameterCurve(hdc, layout, xScale, yScale, curve, from, to, fine);
-    return true;
+    return drawParameterCurve(hdc, layout, xScale, yScale, curve, from, to, fine);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "plot/drawing_watch.h"
 #include "plot/polar_curves.h"
 #include "plot/quiet_evaluation.h"
 
@@ -15,6 +16,8 @@ constexpr int firstSteps = 256;
 constexpr double finestStepShare = 1e-9;
 // A curve takes at most this many evaluations; past them its steps are no longer halved.
 constexpr long long evaluationLimit = 400000;
+// How often the drawing watch is asked whether to stop, in evaluations.
+constexpr long long stopCheckInterval = 1024;
 
 struct Sample {
     double t = 0;
@@ -29,11 +32,14 @@ public:
         : layout_(layout), xScale_(xScale), yScale_(yScale), curve_(curve), finestStep_(finestStep), path_(path),
           parameters_(parameters), counts_(counts) {}
 
+    // Whether the drawing watch asked to stop; the path then ends where it was.
+    bool stopped() const { return stopped_; }
+
     Sample sample(double t) {
         Sample s;
         s.t = t;
         double x = 0, y = 0;
-        ++counts_.evaluations;
+        if (++counts_.evaluations % stopCheckInterval == 0 && drawingStopRequested()) stopped_ = true;
         errorReported = 0;
         if (!parameterCurvePoint(curve_, context_, t, x, y)) return s;
         if ((xScale_.logarithmic && !(x > 0)) || (yScale_.logarithmic && !(y > 0))) return s;
@@ -49,7 +55,7 @@ public:
 
     // The path from a (already emitted, or a break) to b, b included.
     void refine(const Sample& a, const Sample& b) {
-        if (!a.defined && !b.defined) return;
+        if (stopped_ || (!a.defined && !b.defined)) return;
         const bool finest = std::fabs(b.t - a.t) <= finestStep_ || counts_.evaluations >= evaluationLimit;
         if (a.defined && b.defined) {
             const double dc = b.point.column - a.point.column, dr = b.point.row - a.point.row;
@@ -88,6 +94,7 @@ private:
     std::vector<double>* parameters_;
     ParamTraceCounts& counts_;
     EvalContext context_;
+    bool stopped_ = false;
 
     void emit(const Sample& s) {
         path_.push_back(s.point);
@@ -122,7 +129,7 @@ bool parameterCurvePoint(const ParameterCurve& curve, EvalContext& context, doub
     return !errorReported && y != errorMarker && std::isfinite(y);
 }
 
-void traceParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+bool traceParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                          const ParameterCurve& curve, double from, double to, std::vector<PathPoint>& path,
                          std::vector<double>* parameters, ParamTraceCounts* counts) {
     path.clear();
@@ -134,18 +141,20 @@ void traceParameterCurve(const PlotLayout& layout, const AxisScale& xScale, cons
                   counts != nullptr ? *counts : ignored);
     Sample previous = tracer.sample(from);
     tracer.start(previous);
-    for (int i = 1; i <= firstSteps; ++i) {
+    for (int i = 1; i <= firstSteps && !tracer.stopped(); ++i) {
         const Sample next = tracer.sample(i == firstSteps ? to : from + range * i / firstSteps);
         tracer.refine(previous, next);
         previous = next;
     }
+    return !tracer.stopped();
 }
 
-void drawParameterCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+bool drawParameterCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                         const ParameterCurve& curve, double from, double to, bool fine) {
     std::vector<PathPoint> path;
-    traceParameterCurve(layout, xScale, yScale, curve, from, to, path);
+    if (!traceParameterCurve(layout, xScale, yScale, curve, from, to, path)) return false;
     drawPathInFrame(hdc, layout, path, fine);
+    return true;
 }
 
 bool nearestOnParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,

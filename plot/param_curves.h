@@ -30,13 +30,15 @@ struct ParamTraceCounts {
 // The curve's device path from t = from to t = to, with breaks; `parameters`, when given, gets
 // the t of each point (NaN at breaks). Points the axes cannot show (at or below 0 on a
 // logarithmic axis) are breaks. Evaluation is silent: errorReported is left as it was.
-// Requires curvesCanBeMapped.
-void traceParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+// Requires curvesCanBeMapped. False when the drawing watch asked to stop (the path is then cut
+// short).
+bool traceParameterCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                          const ParameterCurve& curve, double from, double to, std::vector<PathPoint>& path,
                          std::vector<double>* parameters = nullptr, ParamTraceCounts* counts = nullptr);
 
-// Traces the curve and draws it, cut at the frame, with the selected pen.
-void drawParameterCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
+// Traces the curve and draws it, cut at the frame, with the selected pen; false, with nothing
+// drawn, when the drawing watch asked to stop.
+bool drawParameterCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                         const ParameterCurve& curve, double from, double to, bool fine);
 
 // The point of the traced curve nearest to a device position, measured to the segments of its

@@ -74,6 +74,7 @@ void draw(benchmark::State& state, Graph graph) {
 
 BENCHMARK_CAPTURE(draw, implicit_circle, Graph{"implicit:x^2+y^2-4", "10", 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw, implicit_12_circles, Graph{"implicit:x^2+y^2-k^2", "13", 12})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(draw, implicit_squared_circle, Graph{"implicit:(x^2+y^2-4)^2", "10", 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw, implicit_sign_free_line, Graph{"implicit:(x-y)^2", "10", 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw, region_below_sine, Graph{"implicit:y<sin(x)", "10", 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw, param_lissajous, Graph{"param:cos(3*t),sin(5*t)", "1.5", 1})->Unit(benchmark::kMillisecond);

@@ -20,8 +20,10 @@
 #include "plot/curve_analysis_drawing.h"
 #include "plot/curve_pens.h"
 #include "plot/draw_graph.h"
+#include "plot/drawing_watch.h"
 #include "plot/drawn_graph.h"
 #include "plot/exact_curves.h"
+#include "plot/implicit_curves.h"
 #include "plot/param_curves.h"
 #include "tests/support/settings_window.h"
 
@@ -240,6 +242,28 @@ TEST_F(CurveKindsTest, ARegionIsShadedInsideWithItsBoundaryDashedOrSolid) {
         if (std::string(function).find("<=") != std::string::npos) EXPECT_EQ(gaps, 0) << "solid for <=";
         else EXPECT_GT(gaps, static_cast<int>(truth.size()) / 4) << "dashed for <";
     }
+}
+
+// A stop asked for by the drawing watch ends the tracing of either kind, however long it
+// would take, and the drawing returns as stopped.
+TEST_F(CurveKindsTest, TheDrawingWatchStopsTheTracing) {
+    draw("x", "-4 4 -3 3");  // for the layout
+    DrawingWatch watch;
+    watch.stopRequested = true;
+    DrawingWatchScope scope(watch);
+    CurveForm param, implicit;
+    readCurveForm("param:t,sin(1E6*t),-1E6,1E6", param);
+    readCurveForm("implicit:sin(1E3*x*y)", implicit);
+    std::vector<PathPoint> path;
+    ParamTraceCounts counts;
+    EXPECT_FALSE(traceParameterCurve(drawn.layout, drawn.xScale, drawn.yScale,
+                                     ParameterCurve{&param, 0, 0, FixedParameters{}}, -1E6, 1E6, path, nullptr, &counts));
+    EXPECT_LE(counts.evaluations, 2048);
+    ImplicitPixels pixels;
+    EXPECT_FALSE(traceImplicitCurve(drawn.layout, drawn.xScale, drawn.yScale,
+                                    ImplicitCurve{&implicit, 0, 0, FixedParameters{}}, pixels));
+    set(SettingField::FunctionText, "f=param:t,sin(1E6*t),-1E6,1E6");
+    EXPECT_EQ(drawGraph(dc, width, height, false, ViewOptions{}, nullptr), drawingStopped);
 }
 
 // An item that cannot be drawn is named; the others are drawn.

@@ -18,9 +18,13 @@ constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 constexpr int maximumDepth = 26;
 // Halvings that may be spent on a piece whose range reaches a row beyond its ends' rows.
 constexpr int settlingDepth = 3;
-// Runs of the steps in one column at most. Only a function that oscillates without end (such
-// as sin(1/x) at 0) comes near it; its remaining pieces then light what they may hold.
-constexpr int rangeBudgetPerColumn = 4000;
+// Runs of the steps in one column at most. A pole or a jump takes about 60; a function that
+// oscillates without end (sin(1/x) at 0), or whose bounds stay loose however narrow the pieces
+// (a special function bounded only safely), would take any number: its pieces left over are
+// settled from samples.
+constexpr int rangeBudgetPerColumn = 200;
+// Samples of a piece left over when the budget is spent.
+constexpr int samplesPerLeftOver = 8;
 // Samples a column for a text without steps.
 constexpr int samplesPerColumn = 8;
 
@@ -65,7 +69,13 @@ public:
     void trace(double a, double b, double fa, double fb, TracedColumn& out) {
         lit_.clear();
         budget_ = rangeBudgetPerColumn;
+        seenLow_ = std::numeric_limits<double>::infinity();
+        seenHigh_ = -seenLow_;
+        see(fa);
+        see(fb);
+        const long long before = counts_.rangeEvaluations;
         if (!inside_.empty()) piece(a, b, fa, fb, 0);
+        counts_.mostInOneColumn = std::max(counts_.mostInOneColumn, counts_.rangeEvaluations - before);
         out.runs = lit_;
     }
 
@@ -141,6 +151,10 @@ private:
             }
         }
         const double m = a + (b - a) / 2;
+        if (budget_ <= 0 && depth < maximumDepth && a < m && m < b) {
+            settleLeftOver(a, b, fa, fb, range, continuous);
+            return;
+        }
         if (depth >= maximumDepth || budget_ <= 0 || !(a < m && m < b)) {
             if (continuous) {
                 const Rows passed = insideFrame(ends);
@@ -152,8 +166,39 @@ private:
             return;
         }
         const double fm = valueAt(m);
+        see(fm);
         piece(a, m, fa, fm, depth + 1);
         piece(m, b, fm, fb, depth + 1);
+    }
+
+    void see(double y) {
+        if (std::isnan(y)) return;
+        seenLow_ = std::min(seenLow_, y);
+        seenHigh_ = std::max(seenHigh_, y);
+    }
+
+    // A piece left over when the column's budget is spent. Where the values seen in the column
+    // already reach over its range (an oscillation that fills a band), the range is lit: it is
+    // the curve's own. Else its bounds are too loose to tell: it is drawn from samples, joined
+    // where it is continuous, each alone where it may jump.
+    void settleLeftOver(double a, double b, double fa, double fb, Rows range, bool continuous) {
+        const Rows seen = seenLow_ <= seenHigh_ ? rowsOf(seenLow_, seenHigh_) : Rows{0, -1};
+        if (continuous && range.top >= seen.top - 1 && range.bottom <= seen.bottom + 1) {
+            light(range);
+            return;
+        }
+        double previous = fa;
+        lightValue(fa);
+        for (int i = 1; i <= samplesPerLeftOver; ++i) {
+            const double y = i == samplesPerLeftOver ? fb : valueAt(a + (b - a) * i / samplesPerLeftOver);
+            if (continuous && !std::isnan(previous) && !std::isnan(y)) {
+                const Rows passed = insideFrame(rowsOf(std::min(previous, y), std::max(previous, y)));
+                if (!passed.empty()) light(passed);
+            } else {
+                lightValue(y);
+            }
+            previous = y;
+        }
     }
 
     const PlotLayout& layout_;
@@ -166,6 +211,7 @@ private:
     Rows inside_;
     std::vector<RowRun> lit_;
     int budget_ = 0;
+    double seenLow_ = 0, seenHigh_ = 0;  // the values found in the column so far
 };
 
 // Turns traced columns into polylines of vertical strokes: a column's run from the row it is

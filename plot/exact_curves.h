@@ -46,6 +46,7 @@ struct TracedColumn {
 struct ExactTraceCounts {
     long long rangeEvaluations = 0;  // runs of the steps on a range
     long long pointEvaluations = 0;  // values at single points
+    long long mostInOneColumn = 0;   // range runs in the column that took the most
     bool sampled = false;            // the text has no steps: drawn from samples
 };
 

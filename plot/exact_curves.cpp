@@ -79,6 +79,33 @@ public:
         out.runs = lit_;
     }
 
+    // Whether the columns between x = a and x = b, with these values at their boundaries, all
+    // light one and the same row, or none inside the frame: every boundary value lies in that
+    // row (or beyond the same edge), and the range over all of them does too. Then `row` is
+    // that row, or -1 for none; each column of them holds exactly that.
+    bool decideFlat(double a, double b, const double* values, int count, int& row) {
+        auto rowClass = [&](double y) {
+            const int r = pixelOf(rowOf(y));
+            return r < inside_.top ? inside_.top - 1 : r > inside_.bottom ? inside_.bottom + 1 : r;
+        };
+        if (inside_.empty() || std::isnan(values[0])) return false;
+        const int shared = rowClass(values[0]);
+        for (int i = 1; i < count; ++i)
+            if (std::isnan(values[i]) || rowClass(values[i]) != shared) return false;
+        ++counts_.rangeEvaluations;
+        inputs_.x = ValueRange{a, b};
+        const IntervalResult r = runIntervalSteps(text_.steps, inputs_);
+        if (!r.hasValues) return false;
+        const Rows range = insideFrame(rangeRows(r.lo, r.hi));
+        if (range.empty()) {
+            row = -1;
+            return true;
+        }
+        if (r.mayBeUndefined || r.mayBeDiscontinuous || range.top != range.bottom || range.top != shared) return false;
+        row = shared;
+        return true;
+    }
+
 private:
     using Fixed = FixedParameters;
 
@@ -342,6 +369,47 @@ void readExactCurveText(const char* text, ExactCurveText& out) {
     out.hasSteps = compileIntervalSteps(text, out.steps);
 }
 
+namespace {
+// Columns are taken in blocks: a block whose boundary values all lie in one row is tried as a
+// whole (a flat stretch, a constant, a stretch beyond the frame), else it is halved, down to
+// single columns, which the tracer decides one by one.
+constexpr int blockColumns = 64;
+
+struct ColumnWalk {
+    ColumnTracer& tracer;
+    const int first;
+    const std::vector<double>& x;       // boundary b of column first + b is x[b], x[b + 1]
+    const std::vector<double>& values;  // and their values
+    std::vector<TracedColumn>& columns;
+    TracedColumn traced;
+
+    void oneColumn(int b) {
+        const bool rising = x[size_t(b)] <= x[size_t(b) + 1];
+        const double fa = values[size_t(b) + (rising ? 0 : 1)], fb = values[size_t(b) + (rising ? 1 : 0)];
+        traced.column = first + b;
+        tracer.trace(std::min(x[size_t(b)], x[size_t(b) + 1]), std::max(x[size_t(b)], x[size_t(b) + 1]), fa, fb, traced);
+        if (!traced.runs.empty()) columns.push_back(traced);
+    }
+    // Columns first + from to first + to - 1.
+    void block(int from, int to) {
+        if (to - from == 1) {
+            oneColumn(from);
+            return;
+        }
+        int row = -1;
+        const double a = std::min(x[size_t(from)], x[size_t(to)]), b = std::max(x[size_t(from)], x[size_t(to)]);
+        if (tracer.decideFlat(a, b, &values[size_t(from)], to - from + 1, row)) {
+            if (row < 0) return;
+            for (int c = from; c < to; ++c) columns.push_back(TracedColumn{first + c, {RowRun{row, row}}});
+            return;
+        }
+        const int middle = from + (to - from) / 2;
+        block(from, middle);
+        block(middle, to);
+    }
+};
+}  // namespace
+
 bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                      const ExactCurveText& text, const ExactCurve& curve, EvalContext& context,
                      std::vector<TracedColumn>& columns, ExactTraceCounts* counts, bool watched) {
@@ -351,23 +419,22 @@ bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const Ax
     QuietEvaluation quiet;
     ColumnTracer tracer(layout, yScale, text, curve, context, counted);
     const int first = layout.margin + 1, last = layout.width - layout.margin - 1;
+    const int total = last - first + 1;
+    if (total <= 0) return true;
     // Column c holds the x from its left boundary c - 0.5 to its right one; neighbours share
     // a boundary and its value, so a continuous curve's columns meet.
-    double left = xAtColumn(layout, xScale, first - 0.5);
-    double valueLeft = tracer.valueAt(left);
-    TracedColumn traced;
+    std::vector<double> x(static_cast<size_t>(total) + 1), values(x.size());
+    for (size_t b = 0; b < x.size(); ++b) {
+        x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
+        values[b] = tracer.valueAt(x[b]);
+    }
+    ColumnWalk walk{tracer, first, x, values, columns, {}};
     int reported = 0;
-    for (int c = first; c <= last; ++c) {
-        const double right = xAtColumn(layout, xScale, c + 0.5);
-        const double valueRight = tracer.valueAt(right);
-        traced.column = c;
-        tracer.trace(std::min(left, right), std::max(left, right), left <= right ? valueLeft : valueRight,
-                     left <= right ? valueRight : valueLeft, traced);
-        if (!traced.runs.empty()) columns.push_back(traced);
-        left = right;
-        valueLeft = valueRight;
-        if (watched && (c - first) % 16 == 15) {
-            const int due = samplesWorth(c - first + 1, last - first + 1);
+    for (int from = 0; from < total; from += blockColumns) {
+        const int to = std::min(from + blockColumns, total);
+        walk.block(from, to);
+        if (watched) {
+            const int due = samplesWorth(to, total);
             if (drawingCheckpoint(due - reported)) return false;
             reported = due;
         }

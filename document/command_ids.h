@@ -47,6 +47,7 @@ constexpr int ID_VIEW_LINE_WIDTH_1 = 323;
 constexpr int ID_VIEW_LINE_WIDTH_2 = 324;
 constexpr int ID_VIEW_LINE_WIDTH_3 = 325;
 constexpr int ID_VIEW_LIGHT_GRID = 326;
+constexpr int ID_VIEW_EXACT_CURVES = 327;
 
 // The analysis drawn on the graph, toggles of the Analysis submenu.
 constexpr int ID_DERIVATIVE_CURVES = 332;

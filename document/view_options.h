@@ -28,10 +28,17 @@ struct ViewOptions {
     bool smoothLines = false;   // curves and markers anti-aliased
     int curveWidth = 1;         // curve pens on the screen, minimumCurveWidth to maximumCurveWidth
     bool lightGrid = false;     // grid lines light grey
+    bool exactCurves = false;   // function curves drawn from what they do over each pixel column
     // Not one of the user's choices, and never in the preferences file: the exports to vector
     // files set it, so that curves keep their places between the pixels.
     bool finePoints = false;
     CurveAnalysisView analysis;  // set by the graph window and render, never saved
+
+    // Any of the user's choices away from the classic look: curves are then cut where they
+    // cross the frame instead of running along its edge.
+    bool anyChosen() const {
+        return curveColours || smoothLines || curveWidth > minimumCurveWidth || lightGrid || exactCurves;
+    }
 
     bool operator==(const ViewOptions&) const = default;
 };

@@ -56,6 +56,7 @@ std::string viewPreferencesText(const ViewOptions& view) {
     text += std::string("smooth-lines=") + (view.smoothLines ? "on" : "off") + "\n";
     text += "line-width=" + std::to_string(view.curveWidth) + "\n";
     text += std::string("light-grid=") + (view.lightGrid ? "on" : "off") + "\n";
+    text += std::string("exact-curves=") + (view.exactCurves ? "on" : "off") + "\n";
     return text;
 }
 
@@ -75,6 +76,7 @@ bool parseViewPreferences(std::string_view text, ViewOptions& view) {
         if (key == "curve-colours") known = readSwitch(value, read.curveColours);
         else if (key == "smooth-lines") known = readSwitch(value, read.smoothLines);
         else if (key == "light-grid") known = readSwitch(value, read.lightGrid);
+        else if (key == "exact-curves") known = readSwitch(value, read.exactCurves);
         else if (key == "line-width") {
             if (value.size() != 1 || value[0] < '0' + minimumCurveWidth || value[0] > '0' + maximumCurveWidth) return false;
             read.curveWidth = value[0] - '0';

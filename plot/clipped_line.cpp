@@ -51,7 +51,7 @@ void ClippedLine::add(double column, double y) {
     // The row of a point in axis units, along the frame's height.
     auto rowOf = [&](double u) {
         if (u == bottom_ || top_ == bottom_) return frameBottom;
-        return frameBottom - (u - bottom_) * layout_.plotHeight / (top_ - bottom_);
+        return rowOfAxisUnits(layout_, yScale_, u - bottom_);
     };
     const bool inside = units >= bottom_ && units <= top_;
     if (havePrevious_) {

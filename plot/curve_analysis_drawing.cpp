@@ -34,16 +34,32 @@ QuietCurve quietCurve(const AnalysedCurve& curve, const CurveAnalysisInput& inpu
     return QuietCurve{curve.text.data(), input.angleUnit, curve.k, input.fixed, &context};
 }
 
-// The drawing's sample columns and their x values.
+// The drawing's samples: their device columns (between the pixels for dense samples) and
+// their x values.
 struct Columns {
-    int column[samplesPerFunctionCurve];
-    double x[samplesPerFunctionCurve];
+    std::vector<double> column;
+    std::vector<double> x;
+    int count() const { return static_cast<int>(x.size()); }
 };
 
-void fillColumns(const PlotLayout& layout, const AxisScale& xScale, Columns& columns) {
+constexpr int denseSamplesPerColumn = 8;
+
+void fillColumns(const PlotLayout& layout, const AxisScale& xScale, bool dense, Columns& columns) {
+    if (dense) {
+        // Evenly inside the frame, each device column at 8 places across it.
+        for (int c = layout.margin + 1; c < layout.width - layout.margin; ++c) {
+            for (int j = 0; j < denseSamplesPerColumn; ++j) {
+                const double column = c - 0.5 + (j + 0.5) / denseSamplesPerColumn;
+                columns.column.push_back(column);
+                columns.x.push_back(xAtColumn(layout, xScale, column));
+            }
+        }
+        return;
+    }
     for (int i = 0; i < samplesPerFunctionCurve; ++i) {
-        columns.column[i] = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
-        columns.x[i] = columnToX(layout, xScale, columns.column[i]);
+        const int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
+        columns.column.push_back(column);
+        columns.x.push_back(columnToX(layout, xScale, column));
     }
 }
 
@@ -72,7 +88,7 @@ double checkedSlope(const QuietCurve& f, const Columns& columns, const double* v
     // The neighbours at other x values (two samples may share a column, and so an x).
     int before = i, after = i;
     while (before > 0 && columns.x[before] == columns.x[i]) --before;
-    while (after < samplesPerFunctionCurve - 1 && columns.x[after] == columns.x[i]) ++after;
+    while (after < columns.count() - 1 && columns.x[after] == columns.x[i]) ++after;
     for (int j = before; j <= after; ++j)
         if (std::isnan(values[j])) return none;
     double slope = centralSlope(f, columns.x[i], scale);
@@ -116,8 +132,10 @@ bool drawOneCurve(HDC hdc, PenChoice& pen, bool fine, const PlotLayout& layout, 
                   const AxisScale& yScale, const Columns& columns, const QuietCurve& f, COLORREF colour,
                   const CurveAnalysisView& view) {
     long long counted = 0;
-    double values[samplesPerFunctionCurve];
-    for (int i = 0; i < samplesPerFunctionCurve; ++i) {
+    const int samples = columns.count();
+    std::vector<double> valueList(static_cast<size_t>(samples));
+    double* values = valueList.data();
+    for (int i = 0; i < samples; ++i) {
         values[i] = f(columns.x[i]);
         if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && checkpoint(f, counted)) return false;
     }
@@ -126,7 +144,7 @@ bool drawOneCurve(HDC hdc, PenChoice& pen, bool fine, const PlotLayout& layout, 
         pen.select(derivativePenStyle, colour);
         ClippedLine line(hdc, layout, yScale, fine);
         const double range = slopeScale(xScale);
-        for (int i = 0; i < samplesPerFunctionCurve; ++i) {
+        for (int i = 0; i < samples; ++i) {
             line.add(columns.column[i], checkedSlope(f, columns, values, i, range, 2 * pixel));
             if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && checkpoint(f, counted)) return false;
         }
@@ -135,11 +153,12 @@ bool drawOneCurve(HDC hdc, PenChoice& pen, bool fine, const PlotLayout& layout, 
     if (view.integrals) {
         pen.select(integralPenStyle, colour);
         ClippedLine line(hdc, layout, yScale, fine);
-        // Each piece may be off by a thousandth of a row: the thousand of them stay within one.
-        const double tolerance = 1e-3 * pixel;
+        // Each piece may be off by a thousandth of a row, or less when there are more pieces:
+        // all of them stay within one.
+        const double tolerance = std::min(1e-3, 1.0 / samples) * pixel;
         double sum = 0;
         line.add(columns.column[0], std::isnan(values[0]) ? values[0] : 0.0);
-        for (int i = 1; i < samplesPerFunctionCurve && !std::isnan(sum); ++i) {
+        for (int i = 1; i < samples && !std::isnan(sum); ++i) {
             sum += pieceIntegral(f, columns.x[i - 1], columns.x[i], values[i - 1], values[i], tolerance);
             // Past an undefined stretch or a pole the integral from the left edge has no value.
             line.add(columns.column[i], sum);
@@ -282,7 +301,7 @@ bool drawDerivedCurves(HDC hdc, GdiResources& resources, const CurvePens& pens, 
     const bool fine = pens.finePoints();
     if (derived) {
         Columns columns;
-        fillColumns(layout, xScale, columns);
+        fillColumns(layout, xScale, input.denseSamples, columns);
         for (const AnalysedCurve& curve : curves) {
             QuietCurve f = quietCurve(curve, input, context);
             if (!drawOneCurve(hdc, pen, fine, layout, xScale, yScale, columns, f, curve.colour, view)) return false;

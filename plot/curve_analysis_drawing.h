@@ -33,6 +33,9 @@ struct CurveAnalysisInput {
     FixedParameters fixed;
     bool sweepLegend = false;
     bool colouredCurves = false;  // Curve Colours: main curves in their palette colours
+    // Exact Curves: the derived curves from 8 samples a device column instead of 1000 across
+    // the frame, so that they too show narrow features and break at poles and jumps.
+    bool denseSamples = false;
 };
 
 // The non-empty items of the main text at every sweep step, then those of the comparison.

@@ -133,10 +133,12 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
                                 settings.fixed,
                                 settings.sweepLegend,
                                 pens.coloured()};
+    analysed.denseSamples = view.exactCurves;
 
     AxisScale xScale{settings.xMin, settings.xMax, xAxisIsLogarithmic(settings.graphType), 0};
     AxisScale yScale{settings.yMin, settings.yMax, yAxisIsLogarithmic(settings.graphType), 0};
-    FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed};
+    FunctionCurveInput curves{&items, settings.angleUnit, settings.sweep, settings.fixed, view.anyChosen(),
+                              view.exactCurves};
     if (settings.yAutoScale) {
         // The X range message belongs to the graph window the DC paints (none on paper).
         if (dataMode) autoScaleY(items, xScale.minimum, xScale.maximum, WindowFromDC(hdc), yScale.minimum, yScale.maximum);

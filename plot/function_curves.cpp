@@ -1,6 +1,24 @@
 #include "plot/function_curves.h"
 
+#include <limits>
+#include <vector>
+
+#include "plot/clipped_line.h"
 #include "plot/drawing_watch.h"
+#include "plot/exact_curves.h"
+
+namespace {
+// One curve through its samples (at the points' columns, in the device's units), cut at the
+// frame. A step from above the frame to below it is drawn across: with a thousand samples it
+// is as likely a steep stretch as a pole.
+void drawCutAtFrame(HDC hdc, const PlotLayout& layout, const AxisScale& yScale, bool fine, const POINT* points,
+                    const double* values) {
+    ClippedLine line(hdc, layout, yScale, fine, true);
+    const double unit = fine ? FINE_UNITS_PER_PIXEL : 1;
+    for (int i = 0; i < samplesPerFunctionCurve; ++i) line.add(points[i].x / unit, values[i]);
+    line.finish();
+}
+}  // namespace
 
 CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                                  const FunctionCurveInput& input, EvalContext& context, POINT* points,
@@ -16,6 +34,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
     const bool fine = pens != nullptr && pens->finePoints();
     // Columns and their x values are the same for every curve of the drawing.
     double xValues[samplesPerFunctionCurve];
+    double values[samplesPerFunctionCurve];
     if (mappable) {
         for (int i = 0; i < samplesPerFunctionCurve; ++i) {
             int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
@@ -27,21 +46,39 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
     const FixedParameters& fixed = input.fixed;
     const int itemCount = static_cast<int>(input.items->items.size());
     const bool coloured = pens != nullptr && pens->colouringCurves();
+    const bool exact = input.exact && mappable && curvesCanBeMapped(layout, xScale, yScale);
+    // Each item's text is read into steps once for all sweep steps.
+    std::vector<ExactCurveText> exactTexts(exact ? static_cast<size_t>(itemCount) : 0);
+    for (size_t n = 0; n < exactTexts.size(); ++n) readExactCurveText(input.items->items[n].data(), exactTexts[n]);
     for (int p = 0; p < input.sweep.steps; ++p) {
         double k = sweepValue(input.sweep, p);
-        if (mappable) {
+        if (exact) {
+            // An error reported before the curves stops the drawing, as at a first sample.
+            if (errorReported) return CurvesOutcome::EvaluationError;
+            for (int n = 0; n < itemCount; ++n) {
+                if (coloured) pens->selectForCurve(p * itemCount + n);
+                ExactCurve curve{input.items->items[static_cast<size_t>(n)].data(), input.angleUnit, k, fixed};
+                if (!drawExactCurve(hdc, layout, xScale, yScale, exactTexts[static_cast<size_t>(n)], curve, context, fine))
+                    return CurvesOutcome::Stopped;
+            }
+        } else if (mappable) {
             for (int n = 0; n < itemCount; ++n) {
                 const char* text = input.items->items[static_cast<size_t>(n)].data();
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
                     if (errorReported) return CurvesOutcome::EvaluationError;
-                    if (y == errorMarker) y = yScale.maximum;
-                    points[i].y = fine ? mapYFine(layout, yScale, y) : mapY(layout, yScale, y);
+                    if (input.cutAtFrame) {
+                        values[i] = y == errorMarker ? std::numeric_limits<double>::quiet_NaN() : y;
+                    } else {
+                        if (y == errorMarker) y = yScale.maximum;
+                        points[i].y = fine ? mapYFine(layout, yScale, y) : mapY(layout, yScale, y);
+                    }
                     if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))
                         return CurvesOutcome::Stopped;
                 }
                 if (coloured) pens->selectForCurve(p * itemCount + n);
-                if (fine) PolylineFine(hdc, points, samplesPerFunctionCurve);
+                if (input.cutAtFrame) drawCutAtFrame(hdc, layout, yScale, fine, points, values);
+                else if (fine) PolylineFine(hdc, points, samplesPerFunctionCurve);
                 else Polyline(hdc, points, samplesPerFunctionCurve);
                 // The samples after the last checkpoint of the loop.
                 if (drawingCheckpoint(samplesPerFunctionCurve % samplesPerCheckpoint)) return CurvesOutcome::Stopped;

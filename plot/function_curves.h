@@ -16,6 +16,12 @@ struct FunctionCurveInput {
     int angleUnit = 0;
     Sweep sweep;
     FixedParameters fixed;
+    // Cut each curve where it leaves the frame and start it again where it comes back, with
+    // gaps where it has no value, instead of running it along the frame's edge.
+    bool cutAtFrame = false;
+    // Exact Curves (exact_curves.h): each curve from what it does over each pixel column,
+    // evaluated silently; implies the cut at the frame.
+    bool exact = false;
 };
 
 enum class CurvesOutcome { Drawn, EvaluationError, Stopped };

@@ -67,15 +67,44 @@ double yAtRow(const PlotLayout& layout, const AxisScale& yScale, double row) {
     return (offset / layout.plotHeight) * (yScale.maximum - yScale.minimum) + yScale.minimum;
 }
 
+double saturatedCoordinate(double coordinate) {
+    if (std::isnan(coordinate)) return coordinate;
+    return std::clamp(coordinate, -deviceCoordinateLimit, deviceCoordinateLimit);
+}
+
+double scaledOffset(double distance, double span, int units) {
+    // The product first, as it always was, so the usual drawings keep their bits; when it
+    // overflows (a value near the largest doubles) the division comes first.
+    double offset = distance * units / span;
+    if (!std::isfinite(offset) && std::isfinite(distance)) offset = distance / span * units;
+    return offset;
+}
+
+namespace {
+// log10(value / minimum), also where the quotient would overflow or underflow.
+double decadesAbove(double value, double minimum) {
+    double ratio = value / minimum;
+    if (ratio > 0 && std::isfinite(ratio)) return std::log10(ratio);
+    return std::log10(value) - std::log10(minimum);
+}
+}  // namespace
+
 double columnOfX(const PlotLayout& layout, const AxisScale& xScale, double x) {
-    if (xScale.logarithmic) return std::log10(x / xScale.minimum) * layout.plotWidth / xScale.decadeSpan + layout.margin;
-    return (x - xScale.minimum) * layout.plotWidth / (xScale.maximum - xScale.minimum) + layout.margin;
+    // Not saturated: mapX tells columns the device cannot take by their conversion.
+    if (xScale.logarithmic)
+        return scaledOffset(decadesAbove(x, xScale.minimum), xScale.decadeSpan, layout.plotWidth) + layout.margin;
+    return scaledOffset(x - xScale.minimum, xScale.maximum - xScale.minimum, layout.plotWidth) + layout.margin;
 }
 
 double rowOfY(const PlotLayout& layout, const AxisScale& yScale, double y) {
-    double bottom = layout.height - layout.margin;
-    if (yScale.logarithmic) return bottom - std::log10(y / yScale.minimum) * layout.plotHeight / yScale.decadeSpan;
-    return bottom - (y - yScale.minimum) * layout.plotHeight / (yScale.maximum - yScale.minimum);
+    if (yScale.logarithmic) return rowOfAxisUnits(layout, yScale, decadesAbove(y, yScale.minimum));
+    return rowOfAxisUnits(layout, yScale, y - yScale.minimum);
+}
+
+double rowOfAxisUnits(const PlotLayout& layout, const AxisScale& yScale, double unitsAboveBottom) {
+    const double bottom = layout.height - layout.margin;
+    const double span = yScale.logarithmic ? yScale.decadeSpan : yScale.maximum - yScale.minimum;
+    return saturatedCoordinate(bottom - scaledOffset(unitsAboveBottom, span, layout.plotHeight));
 }
 
 double toAxisUnits(const AxisScale& scale, double value) {

@@ -69,6 +69,18 @@ double yAtRow(const PlotLayout& layout, const AxisScale& yScale, double row);
 double columnOfX(const PlotLayout& layout, const AxisScale& xScale, double x);
 double rowOfY(const PlotLayout& layout, const AxisScale& yScale, double y);
 
+// Every row a curve, a clipped line or a shade is drawn at comes from here: the row of a value
+// given as its distance above the axis' minimum in axis units (the value less the minimum, or
+// its decades above the minimum). It saturates: any value, infinite or near the largest
+// doubles included, gives a row within deviceCoordinateLimit of the origin, far outside every
+// frame yet safe to convert to an int, also in sixteenths of a pixel. rowOfY is built on it.
+inline constexpr double deviceCoordinateLimit = 1 << 26;
+double rowOfAxisUnits(const PlotLayout& layout, const AxisScale& yScale, double unitsAboveBottom);
+// A coordinate brought within +-deviceCoordinateLimit (not-a-number stays).
+double saturatedCoordinate(double coordinate);
+// distance * units / span, or distance / span * units where the product would overflow.
+double scaledOffset(double distance, double span, int units);
+
 // Axis units: the value on a linear axis, its decimal logarithm on a logarithmic one. Along an
 // axis the mapping is a straight line in these units, which is where zoom and pan work.
 double toAxisUnits(const AxisScale& scale, double value);

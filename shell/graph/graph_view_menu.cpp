@@ -14,6 +14,8 @@ HMENU buildGraphViewMenu() {
     AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_3, lineWidth3MenuText);
     AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(popup, MF_STRING, ID_VIEW_LIGHT_GRID, lightGridMenuText);
+    AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(popup, MF_STRING, ID_VIEW_EXACT_CURVES, exactCurvesMenuText);
     return popup;
 }
 
@@ -28,6 +30,7 @@ void markGraphViewMenu(HMENU menu) {
     mark(ID_VIEW_CURVE_COLOURS, view.curveColours);
     mark(ID_VIEW_SMOOTH_LINES, view.smoothLines);
     mark(ID_VIEW_LIGHT_GRID, view.lightGrid);
+    mark(ID_VIEW_EXACT_CURVES, view.exactCurves);
     CheckMenuRadioItem(menu, ID_VIEW_LINE_WIDTH_1, ID_VIEW_LINE_WIDTH_3, ID_VIEW_LINE_WIDTH_1 + view.curveWidth - 1,
                        MF_BYCOMMAND);
 }
@@ -38,6 +41,7 @@ bool graphViewCommand(HWND window, int id) {
     case ID_VIEW_CURVE_COLOURS: view.curveColours = !view.curveColours; break;
     case ID_VIEW_SMOOTH_LINES: view.smoothLines = !view.smoothLines; break;
     case ID_VIEW_LIGHT_GRID: view.lightGrid = !view.lightGrid; break;
+    case ID_VIEW_EXACT_CURVES: view.exactCurves = !view.exactCurves; break;
     case ID_VIEW_LINE_WIDTH_1:
     case ID_VIEW_LINE_WIDTH_2:
     case ID_VIEW_LINE_WIDTH_3: view.curveWidth = id - ID_VIEW_LINE_WIDTH_1 + 1; break;

@@ -36,6 +36,7 @@ ViewOptions everythingOn() {
     view.smoothLines = true;
     view.curveWidth = 2;
     view.lightGrid = true;
+    view.exactCurves = true;
     return view;
 }
 
@@ -61,7 +62,8 @@ TEST(ViewPreferences, AreWrittenWithTheirFoldersAndReadBack) {
     EXPECT_EQ(readViewPreferences(), ViewOptions{}) << "no file yet: the classic look";
     ASSERT_TRUE(writeViewPreferences(everythingOn()));
     EXPECT_EQ(TempHome::contents(home.file("new/config/quorvantigraph/view.conf")),
-              "# Quorvantigraph view options\ncurve-colours=on\nsmooth-lines=on\nline-width=2\nlight-grid=on\n");
+              "# Quorvantigraph view options\ncurve-colours=on\nsmooth-lines=on\nline-width=2\nlight-grid=on\n"
+              "exact-curves=on\n");
     EXPECT_EQ(readViewPreferences(), everythingOn());
     ViewOptions changed = everythingOn();
     changed.smoothLines = false;
@@ -114,7 +116,8 @@ TEST(ViewPreferences, DamagedTextsAreRefusedWhole) {
         {"what the program writes", viewPreferencesText(everythingOn()), everythingOn()},
         {"an empty file", "", ViewOptions{}},
         {"comments, blanks, spaces and CRLF",
-         "# mine\r\n\r\n  curve-colours = on \r\nsmooth-lines=on\r\nline-width=2\r\nlight-grid=on", everythingOn()},
+         "# mine\r\n\r\n  curve-colours = on \r\nsmooth-lines=on\r\nline-width=2\r\nlight-grid=on\r\nexact-curves = on",
+         everythingOn()},
         {"a key of another version is skipped", "curve-colours=on\nhidpi=on\n", [] {
              ViewOptions v;
              v.curveColours = true;

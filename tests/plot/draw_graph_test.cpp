@@ -536,15 +536,17 @@ TEST_F(DrawGraphTest, NonPositiveXOnALogAxisHasNoMarker) {
     EXPECT_EQ(line[0].x, m) << "on the frame's left side";
 }
 
-TEST_F(DrawGraphTest, PointsWhoseRowCannotBeRepresentedHaveNoMarker) {
-    // A Y range of 1e308 overflows the mapping of a y inside it: the row is -2147483648.
+TEST_F(DrawGraphTest, PointsOfARangeNearTheLargestDoublesGetTheirRows) {
+    // A Y range of 1e308: the product of a y inside it and the frame's height overflows, so
+    // the mapping divides first; 0 lies 10 / 1e308 of the height below the top.
     set(SettingField::YMin, "-1e308");
     set(SettingField::FunctionText, "0,0\n2,20");
     ASSERT_EQ(draw(), 0);
     auto ellipses = calls("Ellipse");
-    ASSERT_EQ(ellipses.size(), 1u) << "only the point above the range, on the top edge, has a marker";
+    ASSERT_EQ(ellipses.size(), 2u) << "both points have markers";
     int frameTop = calls("Rectangle").at(0).numbers[1];
-    EXPECT_EQ(ellipses[0].numbers[1] + ellipses[0].numbers[3], 2 * frameTop) << "centred on the top edge";
+    for (const GdiCall& marker : ellipses)
+        EXPECT_EQ(marker.numbers[1] + marker.numbers[3], 2 * frameTop) << "both on the top row";
     EXPECT_EQ(calls("Polyline").at(0).points.size(), 2u) << "the line keeps both points";
 }
 

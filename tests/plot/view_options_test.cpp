@@ -114,8 +114,13 @@ TEST_F(ViewOptionsTest, AllOptionsOffDrawTheExamplesWithTheCallsOfTheClassicLook
         EXPECT_EQ(draw(ViewOptions{}, 1024, 768), classic);
         ViewOptions lightGridOnly;
         lightGridOnly.lightGrid = true;
+        // Without a grid, only the curves change: they are cut at the frame.
+        auto curvesLeftOut = [](std::vector<std::string> lines) {
+            std::erase_if(lines, [](const std::string& line) { return line.rfind("Polyline(", 0) == 0; });
+            return lines;
+        };
         if (gridLines == 0) {
-            EXPECT_EQ(draw(lightGridOnly, 1024, 768), classic) << "no grid, nothing to lighten";
+            EXPECT_EQ(curvesLeftOut(draw(lightGridOnly, 1024, 768)), curvesLeftOut(classic)) << "no grid, nothing to lighten";
         }
     }
 }
@@ -216,8 +221,15 @@ TEST_F(ViewOptionsTest, SmoothLinesAndWidthChangeTheCurvePensOnly) {
         EXPECT_TRUE(calls("Polyline").empty());
         std::vector<GdiCall> fine = calls("PolylineFine");
         ASSERT_EQ(fine.size(), 2u);
-        EXPECT_EQ(fine[0].points[1].x, 16 * (104 + 1072 / 1000));
-        EXPECT_EQ(fine[0].points[500].y, 16 * 856) << "x^2-10 at x = 0: the bottom edge";
+        // x^2-10 is cut where it leaves the frame at the top: it starts on the edge.
+        EXPECT_EQ(fine[0].points.front().y, 16 * 104);
+        auto atColumn = [](const GdiCall& line, int column) {
+            for (const POINT& p : line.points)
+                if (p.x == 16 * column) return p.y;
+            return -1;
+        };
+        EXPECT_EQ(atColumn(fine[0], 104 + 1072 / 2), 16 * 856) << "x^2-10 at x = 0: the bottom edge";
+        EXPECT_EQ(fine[1].points[1].x, 16 * (104 + 1072 / 1000));
         EXPECT_EQ(fine[1].points[500].y, 16 * 480) << "the comparison's x at x = 0: the line y = 0";
         // Column 641 is x = 20 * 537 / 1072 - 10 = 0.018657, 0.7015 pixels above: 11.22 sixteenths.
         EXPECT_EQ(fine[1].points[501].y, 16 * 480 - 11);

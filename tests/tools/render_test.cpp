@@ -378,7 +378,7 @@ TEST_F(RenderTest, ViewOptionsShowAsTheirPensAndThePreferencesFileIsNotRead) {
     const std::string config = path("config");
     std::system(("mkdir -p '" + config + "/quorvantigraph'").c_str());
     std::ofstream(config + "/quorvantigraph/view.conf")
-        << "curve-colours=on\nsmooth-lines=on\nline-width=3\nlight-grid=on\n";
+        << "curve-colours=on\nsmooth-lines=on\nline-width=3\nlight-grid=on\nexact-curves=on\n";
     ToolEnvironment withPreferences = noDisplay;
     withPreferences.set.push_back("XDG_CONFIG_HOME=" + config);
 
@@ -400,6 +400,21 @@ TEST_F(RenderTest, ViewOptionsShowAsTheirPensAndThePreferencesFileIsNotRead) {
     EXPECT_EQ(pens(viewed.out), (std::vector<std::string>{"CreatePen(PS_SOLID,1,RGB(0,0,255))",
                                                          "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(0,114,178))",
                                                          "CreatePen(PS_SOLID|PS_SMOOTH,2,RGB(230,159,0))"}));
+}
+
+// --exact draws the curves column by column, silently: a domain error that stops the classic
+// drawing (status 3) leaves the undefined stretch empty, and the other curves are drawn.
+TEST_F(RenderTest, ExactCurvesDrawWhatTheFunctionDoesWithoutADomainErrorsMessage) {
+    GraphFields fields;
+    fields.function = "=sqrt(x)=tan(x)";
+    const std::string graph = graphFile(fields);
+    const ToolRun classic = render({graph, "--calls"});
+    EXPECT_EQ(classic.status, 3);
+    EXPECT_EQ(classic.err, "Square Root Error: The argument must be positive.\n");
+    const ToolRun exact = render({graph, "--calls", "--exact"});
+    EXPECT_EQ(exact.status, 0) << exact.err;
+    EXPECT_EQ(exact.err, "");
+    EXPECT_NE(exact.out.find("Polyline("), std::string::npos) << "curves drawn";
 }
 
 // A drawing of minutes is stopped at the limit: status 5, one line saying so, nothing written

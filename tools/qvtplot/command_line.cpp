@@ -97,6 +97,8 @@ const std::vector<OptionRow> optionRows = {
      "curves N = 1, 2 or 3 pixels wide (twice that in a PDF)"},
     {"--light-grid", nullptr, render, Repeats::Again, nullptr, nullptr, setViewSwitch<&ViewOptions::lightGrid>,
      "grid lines light grey"},
+    {"--exact", nullptr, render, Repeats::Again, nullptr, nullptr, setViewSwitch<&ViewOptions::exactCurves>,
+     "function curves drawn from what they do over each pixel column"},
 
     // render: the analysis drawn on the graph
     {"--derivatives", nullptr, render, Repeats::Again, nullptr, nullptr,
@@ -261,8 +263,8 @@ const CommandEntry commandEntries[] = {
      "  qvtplot render FILE.qvt --calls [--size WIDTHxHEIGHT] [VIEW]\n"
      "  qvtplot render FILE.qvt... --out-dir DIR [--format png|svg|pdf] [--size WIDTHxHEIGHT]\n"
      "    [VIEW]\n"
-     "    VIEW: [--colours] [--smooth] [--line-width N] [--light-grid] [--derivatives]\n"
-     "          [--integrals] [--tangent X] [--area X1:X2] [--curve N]\n"
+     "    VIEW: [--colours] [--smooth] [--line-width N] [--light-grid] [--exact]\n"
+     "          [--derivatives] [--integrals] [--tangent X] [--area X1:X2] [--curve N]\n"
      "    every render form also takes [--timings] [--time-limit S]\n",
      "render reads a graph file as File, Open does and draws the graph as the graph\n"
      "      window does, with no display needed. OUT.png: an image of WIDTHxHEIGHT\n"
@@ -285,7 +287,10 @@ const CommandEntry commandEntries[] = {
      "      file is not read): --colours (a colour for each curve and the texts that\n"
      "      name it), --smooth (curves and markers anti-aliased), --line-width N (curves\n"
      "      N = 1, 2 or 3 pixels wide, twice that in a PDF), --light-grid (grid lines\n"
-     "      light grey). The analysis drawn on the graph, all off unless given:\n"
+     "      light grey), --exact (function curves drawn from what they do over each\n"
+     "      pixel column: no line across poles and jumps, spikes to their peak,\n"
+     "      oscillation as a band; a domain error leaves that stretch empty). The\n"
+     "      analysis drawn on the graph, all off unless given:\n"
      "      --derivatives (each function curve's slope, dashed, in its colour),\n"
      "      --integrals (each one's integral from the frame's left edge, dash-dot),\n"
      "      --tangent X (the tangent at X), --area X1:X2 (the area between the curve\n"

@@ -127,26 +127,75 @@ void drawSegments(HDC dc, const POINT* points, int count) {
     }
 }
 
-// PolylineFine on a device that draws between the pixels: anti-aliased on an image, Qt's
-// lines at the points' own positions elsewhere.
+// PolylineFine on a device that draws between the pixels: Qt's lines at the points' own
+// positions, anti-aliased by Qt's raster engine on an image.
+// A smooth curve is handed to Qt's raster engine as whole polylines: one stroke outline
+// filled with exact coverage, so joins between its short segments leave no holes and are
+// not blended twice. Stretches outside the box are cut off; each piece inside is one polyline.
+void drawSmoothPolyline(QPainter* painter, const std::vector<QPointF>& points, const QRectF& bounds) {
+    std::vector<QPointF> piece;
+    auto flush = [&] {
+        if (piece.size() >= 2) painter->drawPolyline(piece.data(), int(piece.size()));
+        piece.clear();
+    };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        QLineF segment(points[i], points[i + 1]);
+        if (!clipSegment(segment, bounds)) {
+            flush();
+            continue;
+        }
+        if (piece.empty() || piece.back() != segment.p1()) {
+            flush();
+            piece.push_back(segment.p1());
+        }
+        piece.push_back(segment.p2());
+        if (segment.p2() != points[i + 1]) flush();
+    }
+    flush();
+}
+
 void drawFineSegments(HDC dc, const POINT* points, int count) {
     QPainter* painter = linePainter(dc);
     if (!painter || dc->pen->invisible) return;
-    if (dc->paint->raster && dc->pen->style == PS_SOLID &&
-        paintSmoothSegments(*dc->paint, points, count, FINE_UNITS_PER_PIXEL, dc->pen->width, dc->pen->qpen.color()))
-        return;
     SmoothPenScope smooth(dc, painter);
+    if (dc->paint->raster && dc->pen->smooth && dc->pen->width <= 1) {
+        // Qt's cosmetic lines shade pixels by their distance from the line, up to a third off
+        // the area covered; a hair over one pixel takes the outline stroker, which fills by
+        // the exact area. The scope restores the pen.
+        QPen pen = dc->pen->qpen;
+        pen.setCosmetic(false);
+        pen.setWidthF(1 + 1.0 / 1024);
+        painter->setPen(pen);
+    }
     const QRectF bounds = vectorBounds(dc);
     const double unit = 1.0 / FINE_UNITS_PER_PIXEL;
     std::vector<QPointF> fine;
     fine.reserve(size_t(count));
     bool allInside = true;
+    int keptIndex = 0;
+    // Qt's stroker bulges where many segments much shorter than the pen is wide meet at
+    // slightly different angles (the points' rounding to sixteenths makes such angles): on an
+    // image, points closer than half a pixel to the last one kept are passed over (the last
+    // point always stays). A curve bends too little within half a pixel for it to show.
+    const bool thin = dc->paint->raster && dc->pen->smooth;
+    const LONG closest = FINE_UNITS_PER_PIXEL / 2;
     for (int i = 0; i < count; ++i) {
+        if (thin && i > 0 && i + 1 < count) {
+            const POINT& kept = points[keptIndex];
+            const long long dx = points[i].x - kept.x, dy = points[i].y - kept.y;
+            if (dx * dx + dy * dy < static_cast<long long>(closest) * closest) continue;
+        }
+        keptIndex = i;
         fine.emplace_back(points[i].x * unit, points[i].y * unit);
         allInside = allInside && bounds.contains(fine.back());
     }
+    count = int(fine.size());
     if (allInside) {
         painter->drawPolyline(fine.data(), count);
+        return;
+    }
+    if (dc->pen->smooth) {
+        drawSmoothPolyline(painter, fine, bounds);
         return;
     }
     for (int i = 0; i + 1 < count; ++i) {

@@ -1,7 +1,9 @@
-// Anti-aliased lines of PS_SMOOTH pens written straight into an image (internal to
-// platform/qt/). Qt's own anti-aliased strokes cost many times what the sharp lines do; a
-// curve of a thousand points is drawn here column by column (or row by row where it is
-// steep), each pixel taking the share of it that the line covers.
+// Anti-aliased lines of PS_SMOOTH pens between whole pixels (LineTo, Polyline: the lines of
+// data sets), written straight into an image (internal to platform/qt/), column by column (or
+// row by row where steep), each pixel taking the share of it that the line covers. Its
+// segments are shaded one by one, which suits long segments; curves of many short segments
+// between the pixels (PolylineFine) go to Qt's raster engine instead, whose one outline per
+// polyline leaves no holes at the joins.
 #pragma once
 
 #include <QColor>

@@ -63,7 +63,7 @@ TEST_F(GraphViewMenu, EachChoiceRedrawsShowsItsMarkAndIsKept) {
 
     EXPECT_EQ(choose(graph, ID_VIEW_CURVE_COLOURS),
               "Zoom Back\tBackspace\nZoom Reset\nZoom to Nice Limits\n-\nSave Image As...\tCtrl+S\nCopy Image\tCtrl+C\n-\nView\n  Curve Colours\n  Smooth Lines\n  -\n"
-              "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\nAnalysis\n  Points of Interest...\tCtrl+I\n"
+              "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n  -\n  Exact Curves\nAnalysis\n  Points of Interest...\tCtrl+I\n"
               "  Table of Values...\tCtrl+T\n"
               "  -\n  Derivative Curves\n  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
     EXPECT_TRUE(currentViewOptions().curveColours);
@@ -80,6 +80,12 @@ TEST_F(GraphViewMenu, EachChoiceRedrawsShowsItsMarkAndIsKept) {
     EXPECT_FALSE(currentViewOptions().curveColours) << "a second choice takes the mark away";
     EXPECT_NE(preferencesFile().find("curve-colours=off\n"), std::string::npos);
     EXPECT_EQ(countPixels(clientImage(graph), qrgbOf(curveColour(1))), 0);
+
+    choose(graph, ID_VIEW_EXACT_CURVES);
+    EXPECT_TRUE(currentViewOptions().exactCurves);
+    EXPECT_NE(preferencesFile().find("exact-curves=on\n"), std::string::npos);
+    EXPECT_NE(choose(graph, 0).find("  Exact Curves [x]\n"), std::string::npos);
+    EXPECT_GT(countPixels(clientImage(graph), qrgbOf(RGB(0, 0, 255))), 300) << "the curves drawn exactly";
 
     // The next start reads them back.
     changeViewOptions(ViewOptions{});

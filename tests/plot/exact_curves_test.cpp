@@ -216,8 +216,12 @@ TEST_F(ExactCurvesTest, ANarrowSpikeReachesItsPeakAndTheBandOfAnOscillationIsFil
 TEST_F(ExactCurvesTest, AnUndefinedStretchStaysEmptyWithoutAMessage) {
     draw(Case{"sqrt", "sqrt(x)", "-10", "10", "-5", "5", never, {}});
     for (int column = firstColumn(); column <= lastColumn(); ++column) {
-        if (xAt(column + 0.5) < 0) EXPECT_TRUE(drawnRows(column).empty()) << "column " << column;
-        if (xAt(column - 0.5) > 0.01) EXPECT_FALSE(drawnRows(column).empty()) << "column " << column;
+        if (xAt(column + 0.5) < 0) {
+            EXPECT_TRUE(drawnRows(column).empty()) << "column " << column;
+        }
+        if (xAt(column - 0.5) > 0.01) {
+            EXPECT_FALSE(drawnRows(column).empty()) << "column " << column;
+        }
     }
     EXPECT_EQ(errorReported, 0) << "a domain error is no failure of an exact curve";
 }

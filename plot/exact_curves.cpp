@@ -248,8 +248,9 @@ private:
 
 // Turns traced columns into polylines of vertical strokes: a column's run from the row it is
 // entered at to both its ends and on to a row it shares with the next column's run, then one
-// step right. Polylines leave out their last pixel, so each ends one pixel further on. They
-// are kept until drawAll, so that a drawing stopped on the way draws none of the curve.
+// step right. Polylines leave out their last pixel, so each ends one pixel further on; between
+// the pixels (Smooth Lines, vector files) a stroke instead covers its ends' pixels. They are
+// kept until drawAll, so that a drawing stopped on the way draws none of the curve.
 class StrokeWriter : public TracedColumnSink {
 public:
     StrokeWriter(HDC hdc, bool fine) : hdc_(hdc), unit_(fine ? FINE_UNITS_PER_PIXEL : 1), fine_(fine) {}
@@ -275,8 +276,9 @@ public:
             finish();
             if (traced.runs.size() != 1) {
                 for (const RowRun& run : traced.runs) {
-                    add(traced.column, run.top);
-                    add(traced.column, run.bottom + 1);
+                    add(traced.column, run.top, up);
+                    if (fine_) add(traced.column, run.bottom, down);
+                    else add(traced.column, run.bottom + 1);
                     draw();
                 }
                 return;
@@ -294,6 +296,12 @@ public:
         pending_ = false;
         const int c = pendingColumn_;
         add(c, pendingEntry_);
+        if (fine_) {
+            add(c, pendingRun_.top, up);
+            add(c, pendingRun_.bottom, down);
+            draw();
+            return;
+        }
         if (pendingEntry_ != pendingRun_.top) add(c, pendingRun_.top);
         if (pendingRun_.bottom != pendingRun_.top) add(c, pendingRun_.bottom);
         // One pixel on, in the direction of the last stroke (down when it is a single point).
@@ -315,12 +323,16 @@ private:
         add(c, pendingEntry_);
         // The nearer end first, then the other, then back to the row it leaves by.
         const bool upFirst = pendingEntry_ - run.top <= run.bottom - pendingEntry_;
-        add(c, upFirst ? run.top : run.bottom);
-        add(c, upFirst ? run.bottom : run.top);
+        add(c, upFirst ? run.top : run.bottom, upFirst ? up : down);
+        add(c, upFirst ? run.bottom : run.top, upFirst ? down : up);
         add(c, leave);
     }
-    void add(int column, int row) {
-        POINT p{static_cast<LONG>(column) * unit_, static_cast<LONG>(row) * unit_};
+    // A point at the centre of a pixel; between the pixels (fine) a run's ends go half a pixel
+    // beyond their centres, so that Qt's stroke covers the end pixels whole and no more.
+    enum End { centre = 0, up = -1, down = 1 };
+    void add(int column, int row, End end = centre) {
+        const LONG shift = fine_ ? end * (FINE_UNITS_PER_PIXEL / 2) : 0;
+        POINT p{static_cast<LONG>(column) * unit_, static_cast<LONG>(row) * unit_ + shift};
         if (points_.size() > chainStart_ && points_.back().x == p.x && points_.back().y == p.y) return;
         points_.push_back(p);
     }

@@ -301,10 +301,14 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
             // infinity, and NaN.
             if (v.isNaN() || !(std::fabs(v.lo) <= 1e305 && std::fabs(v.hi) <= 1e305)) out.addNaN();
             if (v.isNaN()) return;
-            if (function == Builtin::Dn) {
-                // sqrt(1 - k^2 sn^2) stays at or above the complementary modulus.
-                const double least = std::sqrt(std::max(0.0, 1.0 - d.hi * d.hi));
-                out.addRange(std::max(0.0, least * (1.0 - 1e-12) - 1e-300), 1.0);
+            const JacobiFunction which = function == Builtin::Sn   ? JacobiFunction::Sn
+                                         : function == Builtin::Cn ? JacobiFunction::Cn
+                                                                   : JacobiFunction::Dn;
+            if (d.lo == d.hi) {
+                addBounds(jacobiBounds(which, v.lo, v.hi, d.lo), out);
+            } else if (which == JacobiFunction::Dn) {
+                // sqrt(1 - k^2 sn^2) stays at or above the complementary modulus of the largest k.
+                addBounds(jacobiBounds(which, -inf, inf, d.hi), out);
             } else {
                 out.addRange(-1.0, 1.0);
             }

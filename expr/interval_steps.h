@@ -1,4 +1,4 @@
-// The steps of a text (compiled_expression.h) run on intervals: for x (and k, k2..k4) given as
+// The steps of a text (expression_steps.h) run on intervals: for x (and k, k2..k4) given as
 // ranges, a range that holds the value the double runner gives at every point of them, with
 // flags that say where the function may be undefined or jump. Silent: no message boxes, the
 // error flag and the evaluator-wide values are left as they were.

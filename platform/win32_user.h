@@ -40,6 +40,7 @@ typedef intptr_t LONG_PTR;
 #define WM_MOUSEWHEEL 0x020A
 #define WM_CAPTURECHANGED 0x0215
 #define WM_MOUSELEAVE 0x02A3
+#define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
 #define WM_INITMENUPOPUP 0x0117
@@ -333,6 +334,15 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
 // Nothing to translate: keys arrive as WM_KEYDOWN only.
 BOOL WINAPI TranslateMessage(const MSG* message);
 LRESULT WINAPI DispatchMessageA(const MSG* message);
+// Timers: every `milliseconds` (at least 1) the window receives WM_TIMER (wParam: the ID), one
+// at a time, never a backlog, until KillTimer or the window's end. SetTimer with an ID the
+// window has already starts that timer again with the new interval. The callback form is not
+// offered: the callback must be null. Returns the ID (nonzero), or 0 for an unknown window,
+// an ID of 0 or a callback.
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC callback);
+// FALSE when the window has no such timer.
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
 // WM_CLOSE destroys the window; WM_SETTEXT / WM_GETTEXT / WM_GETTEXTLENGTH handle the caption;
 // WM_RBUTTONUP sends WM_CONTEXTMENU; WM_MOUSEWHEEL turns the window's own vertical scroll bar
 // three lines a notch; everything else returns 0.

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <cmath>
+#include <utility>
+
 #include "plot/auto_scale.h"
+#include "plot/clipped_line.h"
 #include "plot/data_reader.h"
 #include "plot/draw_graph.h"
 #include "plot/number_format.h"
@@ -56,10 +60,57 @@ void drawLongLine(HDC hdc, std::string_view set, int pairs, const PlotLayout& la
     if (filled > 1) Polyline(hdc, points, filled);
 }
 
+// The line of a set cut at the frame: each segment is cut at the frame's sides (in the axis
+// units, where it is straight on the screen), and the clipped line cuts it at the top and the
+// bottom; where a segment leaves the frame the line breaks and starts again where it comes back.
+void drawLineCutAtFrame(HDC hdc, std::string_view set, int pairs, const PlotLayout& layout, const AxisScale& xScale,
+                        const AxisScale& yScale) {
+    ClippedLine line(hdc, layout, yScale, false, true);
+    const double left = layout.margin, right = layout.width - layout.margin;
+    auto unitsOf = [&](double y) { return yScale.logarithmic && !(y > 0) ? -HUGE_VAL : toAxisUnits(yScale, y); };
+    DataReader reader(set);
+    double c0 = 0, u0 = 0;
+    for (int i = 0; i < pairs; ++i) {
+        double x, y;
+        reader.readPair(x, y);
+        const double c1 = xScale.logarithmic && !(x > 0) ? std::nan("") : columnOfX(layout, xScale, x);
+        const double u1 = unitsOf(y);
+        if (i > 0) {
+            if (std::isnan(c0) || std::isnan(c1) || std::max(c0, c1) < left || std::min(c0, c1) > right) {
+                line.finish();
+            } else {
+                // The part of the segment between the sides, as fractions of it from its start.
+                double from = 0, to = 1;
+                if (c0 != c1) {
+                    const double tLeft = (left - c0) / (c1 - c0), tRight = (right - c0) / (c1 - c0);
+                    from = std::max(from, std::min(tLeft, tRight));
+                    to = std::min(to, std::max(tLeft, tRight));
+                }
+                // A data point keeps the column its marker has (toDeviceInt truncates).
+                auto at = [&](double t) {
+                    const double units = t == 0 ? u0 : t == 1 ? u1 : u0 + t * (u1 - u0);
+                    const double column = t == 0 ? std::trunc(c0) : t == 1 ? std::trunc(c1) : c0 + t * (c1 - c0);
+                    return std::pair<double, double>{column, fromAxisUnits(yScale, units)};
+                };
+                if (from > 0) line.finish();
+                // (A value not above 0 on a logarithmic axis comes back as 0, below every row.)
+                auto [cs, ys] = at(from);
+                line.add(cs, ys);
+                auto [ce, ye] = at(to);
+                line.add(ce, ye);
+                if (to < 1) line.finish();
+            }
+        }
+        c0 = c1;
+        u0 = u1;
+    }
+    line.finish();
+}
+
 }  // namespace
 
 void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
-                    const AxisScale& yScale, POINT* points, CurvePens* pens) {
+                    const AxisScale& yScale, POINT* points, CurvePens* pens, bool cutAtFrame) {
     if (!curvesCanBeMapped(layout, xScale, yScale)) return;
     int markerSize = layout.plotWidth / 150;
     for (size_t s = 0; s < sets.items.size(); ++s) {
@@ -74,7 +125,8 @@ void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, con
             drawMarker(hdc, point, markerSize, s % 2 == 1);
             if (i < pointBufferSize) points[i] = point.lineEnd;
         }
-        if (pairs > pointBufferSize) drawLongLine(hdc, set, pairs, layout, xScale, yScale, points);
+        if (cutAtFrame) drawLineCutAtFrame(hdc, set, pairs, layout, xScale, yScale);
+        else if (pairs > pointBufferSize) drawLongLine(hdc, set, pairs, layout, xScale, yScale, points);
         else if (pairs > 1) Polyline(hdc, points, pairs);
     }
 }

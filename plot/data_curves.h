@@ -15,9 +15,11 @@ constexpr int pointBufferSize = 1000;
 // column or row cannot be represented gets no marker; its line end keeps the column clamped
 // to the frame (the left side for a column that cannot be represented).
 // Nothing is drawn when the frame has no inside or an axis cannot map values. With pens that
-// colour curves, set s is drawn with the palette pen of s.
+// colour curves, set s is drawn with the palette pen of s. With cutAtFrame the lines are cut
+// where they leave the frame (at its sides too) instead of clamped to its edges; the markers
+// stay as they are.
 void drawDataCurves(HDC hdc, const ItemList& sets, const PlotLayout& layout, const AxisScale& xScale,
-                    const AxisScale& yScale, POINT* points, CurvePens* pens = nullptr);
+                    const AxisScale& yScale, POINT* points, CurvePens* pens = nullptr, bool cutAtFrame = false);
 
 // The Y range of the data: the first pair of the first set unrounded (0 to 0 when that set
 // holds no pair), every widening rounded outward to one digit.

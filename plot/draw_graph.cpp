@@ -209,7 +209,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
         if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
         if (drawn != nullptr) keepFunctions(items, drawn->mainFunctions);
     } else {
-        drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens);
+        drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens, view.anyChosen());
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
     // The comparison caption is written at the line's end, after these.
@@ -232,7 +232,7 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
             if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
             if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
         } else {
-            drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points);
+            drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points, nullptr, view.anyChosen());
         }
     }
     if (!drawDerivedCurves(hdc, resources, pens, layout, xScale, yScale, analysed, view.analysis)) return drawingStopped;

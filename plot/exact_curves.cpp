@@ -18,9 +18,13 @@ constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 constexpr int maximumDepth = 26;
 // Halvings that may be spent on a piece whose range reaches a row beyond its ends' rows.
 constexpr int settlingDepth = 3;
-// Runs of the steps in one column at most. Only a function that oscillates without end (such
-// as sin(1/x) at 0) comes near it; its remaining pieces then light what they may hold.
-constexpr int rangeBudgetPerColumn = 4000;
+// Runs of the steps in one column at most. A pole or a jump takes about 60; a function that
+// oscillates without end (sin(1/x) at 0), or whose bounds stay loose however narrow the pieces
+// (a special function bounded only safely), would take any number: its pieces left over are
+// settled from samples.
+constexpr int rangeBudgetPerColumn = 200;
+// Samples of a piece left over when the budget is spent.
+constexpr int samplesPerLeftOver = 8;
 // Samples a column for a text without steps.
 constexpr int samplesPerColumn = 8;
 
@@ -65,8 +69,46 @@ public:
     void trace(double a, double b, double fa, double fb, TracedColumn& out) {
         lit_.clear();
         budget_ = rangeBudgetPerColumn;
+        seenLow_ = std::numeric_limits<double>::infinity();
+        seenHigh_ = -seenLow_;
+        see(fa);
+        see(fb);
+        const long long before = counts_.rangeEvaluations;
         if (!inside_.empty()) piece(a, b, fa, fb, 0);
+        counts_.mostInOneColumn = std::max(counts_.mostInOneColumn, counts_.rangeEvaluations - before);
         out.runs = lit_;
+    }
+
+    // The row a value lies in, the row beyond the frame's edge for all values beyond it, or
+    // noRow for none.
+    static constexpr int noRow = -(1 << 30);
+    int rowClass(double y) const {
+        if (std::isnan(y)) return noRow;
+        const int r = pixelOf(rowOf(y));
+        return r < inside_.top ? inside_.top - 1 : r > inside_.bottom ? inside_.bottom + 1 : r;
+    }
+
+    // Whether the columns between x = a and x = b, with these rows at their boundaries, all
+    // light one and the same row, or none inside the frame: every boundary value lies in that
+    // row (or beyond the same edge), and the range over all of them does too. Then `row` is
+    // that row, or -1 for none; each column of them holds exactly that.
+    bool decideFlat(double a, double b, const int* classes, int count, int& row) {
+        const int shared = classes[0];
+        if (inside_.empty() || shared == noRow) return false;
+        for (int i = 1; i < count; ++i)
+            if (classes[i] != shared) return false;
+        ++counts_.rangeEvaluations;
+        inputs_.x = ValueRange{a, b};
+        const IntervalResult r = runIntervalSteps(text_.steps, inputs_);
+        if (!r.hasValues) return false;
+        const Rows range = insideFrame(rangeRows(r.lo, r.hi));
+        if (range.empty()) {
+            row = -1;
+            return true;
+        }
+        if (r.mayBeUndefined || r.mayBeDiscontinuous || range.top != range.bottom || range.top != shared) return false;
+        row = shared;
+        return true;
     }
 
 private:
@@ -141,6 +183,10 @@ private:
             }
         }
         const double m = a + (b - a) / 2;
+        if (budget_ <= 0 && depth < maximumDepth && a < m && m < b) {
+            settleLeftOver(a, b, fa, fb, range, continuous);
+            return;
+        }
         if (depth >= maximumDepth || budget_ <= 0 || !(a < m && m < b)) {
             if (continuous) {
                 const Rows passed = insideFrame(ends);
@@ -152,8 +198,39 @@ private:
             return;
         }
         const double fm = valueAt(m);
+        see(fm);
         piece(a, m, fa, fm, depth + 1);
         piece(m, b, fm, fb, depth + 1);
+    }
+
+    void see(double y) {
+        if (std::isnan(y)) return;
+        seenLow_ = std::min(seenLow_, y);
+        seenHigh_ = std::max(seenHigh_, y);
+    }
+
+    // A piece left over when the column's budget is spent. Where the values seen in the column
+    // already reach over its range (an oscillation that fills a band), the range is lit: it is
+    // the curve's own. Else its bounds are too loose to tell: it is drawn from samples, joined
+    // where it is continuous, each alone where it may jump.
+    void settleLeftOver(double a, double b, double fa, double fb, Rows range, bool continuous) {
+        const Rows seen = seenLow_ <= seenHigh_ ? rowsOf(seenLow_, seenHigh_) : Rows{0, -1};
+        if (continuous && range.top >= seen.top - 1 && range.bottom <= seen.bottom + 1) {
+            light(range);
+            return;
+        }
+        double previous = fa;
+        lightValue(fa);
+        for (int i = 1; i <= samplesPerLeftOver; ++i) {
+            const double y = i == samplesPerLeftOver ? fb : valueAt(a + (b - a) * i / samplesPerLeftOver);
+            if (continuous && !std::isnan(previous) && !std::isnan(y)) {
+                const Rows passed = insideFrame(rowsOf(std::min(previous, y), std::max(previous, y)));
+                if (!passed.empty()) light(passed);
+            } else {
+                lightValue(y);
+            }
+            previous = y;
+        }
     }
 
     const PlotLayout& layout_;
@@ -166,16 +243,29 @@ private:
     Rows inside_;
     std::vector<RowRun> lit_;
     int budget_ = 0;
+    double seenLow_ = 0, seenHigh_ = 0;  // the values found in the column so far
 };
 
 // Turns traced columns into polylines of vertical strokes: a column's run from the row it is
 // entered at to both its ends and on to a row it shares with the next column's run, then one
-// step right. Polylines leave out their last pixel, so each ends one pixel further on.
-class StrokeWriter {
+// step right. Polylines leave out their last pixel, so each ends one pixel further on; between
+// the pixels (Smooth Lines, vector files) a stroke instead covers its ends' pixels. They are
+// kept until drawAll, so that a drawing stopped on the way draws none of the curve.
+class StrokeWriter : public TracedColumnSink {
 public:
     StrokeWriter(HDC hdc, bool fine) : hdc_(hdc), unit_(fine ? FINE_UNITS_PER_PIXEL : 1), fine_(fine) {}
 
-    void column(const TracedColumn& traced) {
+    void drawAll() {
+        finish();
+        size_t start = 0;
+        for (int size : sizes_) {
+            if (fine_) PolylineFine(hdc_, points_.data() + start, size);
+            else Polyline(hdc_, points_.data() + start, size);
+            start += static_cast<size_t>(size);
+        }
+    }
+
+    void column(const TracedColumn& traced) override {
         const bool joins = pending_ && traced.runs.size() == 1 && traced.column == pendingColumn_ + 1 &&
                            traced.runs[0].top <= pendingRun_.bottom && traced.runs[0].bottom >= pendingRun_.top;
         if (joins) {
@@ -186,8 +276,9 @@ public:
             finish();
             if (traced.runs.size() != 1) {
                 for (const RowRun& run : traced.runs) {
-                    add(traced.column, run.top);
-                    add(traced.column, run.bottom + 1);
+                    add(traced.column, run.top, up);
+                    if (fine_) add(traced.column, run.bottom, down);
+                    else add(traced.column, run.bottom + 1);
                     draw();
                 }
                 return;
@@ -205,13 +296,20 @@ public:
         pending_ = false;
         const int c = pendingColumn_;
         add(c, pendingEntry_);
+        if (fine_) {
+            add(c, pendingRun_.top, up);
+            add(c, pendingRun_.bottom, down);
+            draw();
+            return;
+        }
         if (pendingEntry_ != pendingRun_.top) add(c, pendingRun_.top);
         if (pendingRun_.bottom != pendingRun_.top) add(c, pendingRun_.bottom);
         // One pixel on, in the direction of the last stroke (down when it is a single point).
         const size_t n = points_.size();
+        const bool stroke = n - chainStart_ >= 2;
         POINT last = points_[n - 1];
-        if (n >= 2 && points_[n - 2].y == last.y) last.x += unit_;
-        else if (n >= 2 && points_[n - 2].y > last.y) last.y -= unit_;
+        if (stroke && points_[n - 2].y == last.y) last.x += unit_;
+        else if (stroke && points_[n - 2].y > last.y) last.y -= unit_;
         else last.y += unit_;
         points_.push_back(last);
         draw();
@@ -225,21 +323,25 @@ private:
         add(c, pendingEntry_);
         // The nearer end first, then the other, then back to the row it leaves by.
         const bool upFirst = pendingEntry_ - run.top <= run.bottom - pendingEntry_;
-        add(c, upFirst ? run.top : run.bottom);
-        add(c, upFirst ? run.bottom : run.top);
+        add(c, upFirst ? run.top : run.bottom, upFirst ? up : down);
+        add(c, upFirst ? run.bottom : run.top, upFirst ? down : up);
         add(c, leave);
     }
-    void add(int column, int row) {
-        POINT p{static_cast<LONG>(column) * unit_, static_cast<LONG>(row) * unit_};
-        if (!points_.empty() && points_.back().x == p.x && points_.back().y == p.y) return;
+    // A point at the centre of a pixel; between the pixels (fine) a run's ends go half a pixel
+    // beyond their centres, so that Qt's stroke covers the end pixels whole and no more.
+    enum End { centre = 0, up = -1, down = 1 };
+    void add(int column, int row, End end = centre) {
+        const LONG shift = fine_ ? end * (FINE_UNITS_PER_PIXEL / 2) : 0;
+        POINT p{static_cast<LONG>(column) * unit_, static_cast<LONG>(row) * unit_ + shift};
+        if (points_.size() > chainStart_ && points_.back().x == p.x && points_.back().y == p.y) return;
         points_.push_back(p);
     }
+    // Ends the polyline being gathered (one of a single point draws nothing).
     void draw() {
-        if (points_.size() >= 2) {
-            if (fine_) PolylineFine(hdc_, points_.data(), static_cast<int>(points_.size()));
-            else Polyline(hdc_, points_.data(), static_cast<int>(points_.size()));
-        }
-        points_.clear();
+        const size_t size = points_.size() - chainStart_;
+        if (size >= 2) sizes_.push_back(static_cast<int>(size));
+        else points_.resize(chainStart_);
+        chainStart_ = points_.size();
     }
 
     HDC hdc_;
@@ -249,7 +351,9 @@ private:
     int pendingColumn_ = 0;
     int pendingEntry_ = 0;
     RowRun pendingRun_;
-    std::vector<POINT> points_;
+    std::vector<POINT> points_;  // every polyline's points, one after the other
+    std::vector<int> sizes_;
+    size_t chainStart_ = 0;
 };
 
 // The share of a curve's samplesPerFunctionCurve that `columns` of `total` stand for.
@@ -296,32 +400,78 @@ void readExactCurveText(const char* text, ExactCurveText& out) {
     out.hasSteps = compileIntervalSteps(text, out.steps);
 }
 
+namespace {
+// Columns are taken in blocks: a block whose boundary values all lie in one row is tried as a
+// whole (a flat stretch, a constant, a stretch beyond the frame), else it is halved, down to
+// single columns, which the tracer decides one by one.
+constexpr int blockColumns = 64;
+
+struct ColumnWalk {
+    ColumnTracer& tracer;
+    const int first;
+    const std::vector<double>& x;       // boundary b of column first + b is x[b], x[b + 1]
+    const std::vector<double>& values;  // and their values
+    const std::vector<int>& classes;    // and their rows (ColumnTracer::rowClass)
+    TracedColumnSink& sink;
+    TracedColumn traced;
+
+    void oneColumn(int b) {
+        const bool rising = x[size_t(b)] <= x[size_t(b) + 1];
+        const double fa = values[size_t(b) + (rising ? 0 : 1)], fb = values[size_t(b) + (rising ? 1 : 0)];
+        traced.column = first + b;
+        tracer.trace(std::min(x[size_t(b)], x[size_t(b) + 1]), std::max(x[size_t(b)], x[size_t(b) + 1]), fa, fb, traced);
+        if (!traced.runs.empty()) sink.column(traced);
+    }
+    // Columns first + from to first + to - 1.
+    void block(int from, int to) {
+        if (to - from == 1) {
+            oneColumn(from);
+            return;
+        }
+        int row = -1;
+        const double a = std::min(x[size_t(from)], x[size_t(to)]), b = std::max(x[size_t(from)], x[size_t(to)]);
+        if (tracer.decideFlat(a, b, &classes[size_t(from)], to - from + 1, row)) {
+            if (row < 0) return;
+            traced.runs.assign(1, RowRun{row, row});
+            for (int c = from; c < to; ++c) {
+                traced.column = first + c;
+                sink.column(traced);
+            }
+            return;
+        }
+        const int middle = from + (to - from) / 2;
+        block(from, middle);
+        block(middle, to);
+    }
+};
+}  // namespace
+
 bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                      const ExactCurveText& text, const ExactCurve& curve, EvalContext& context,
-                     std::vector<TracedColumn>& columns, ExactTraceCounts* counts, bool watched) {
-    columns.clear();
+                     TracedColumnSink& sink, ExactTraceCounts* counts, bool watched) {
     ExactTraceCounts ignored;
     ExactTraceCounts& counted = counts != nullptr ? *counts : ignored;
     QuietEvaluation quiet;
     ColumnTracer tracer(layout, yScale, text, curve, context, counted);
     const int first = layout.margin + 1, last = layout.width - layout.margin - 1;
+    const int total = last - first + 1;
+    if (total <= 0) return true;
     // Column c holds the x from its left boundary c - 0.5 to its right one; neighbours share
     // a boundary and its value, so a continuous curve's columns meet.
-    double left = xAtColumn(layout, xScale, first - 0.5);
-    double valueLeft = tracer.valueAt(left);
-    TracedColumn traced;
+    std::vector<double> x(static_cast<size_t>(total) + 1), values(x.size());
+    std::vector<int> classes(x.size());
+    for (size_t b = 0; b < x.size(); ++b) {
+        x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
+        values[b] = tracer.valueAt(x[b]);
+        classes[b] = tracer.rowClass(values[b]);
+    }
+    ColumnWalk walk{tracer, first, x, values, classes, sink, {}};
     int reported = 0;
-    for (int c = first; c <= last; ++c) {
-        const double right = xAtColumn(layout, xScale, c + 0.5);
-        const double valueRight = tracer.valueAt(right);
-        traced.column = c;
-        tracer.trace(std::min(left, right), std::max(left, right), left <= right ? valueLeft : valueRight,
-                     left <= right ? valueRight : valueLeft, traced);
-        if (!traced.runs.empty()) columns.push_back(traced);
-        left = right;
-        valueLeft = valueRight;
-        if (watched && (c - first) % 16 == 15) {
-            const int due = samplesWorth(c - first + 1, last - first + 1);
+    for (int from = 0; from < total; from += blockColumns) {
+        const int to = std::min(from + blockColumns, total);
+        walk.block(from, to);
+        if (watched) {
+            const int due = samplesWorth(to, total);
             if (drawingCheckpoint(due - reported)) return false;
             reported = due;
         }
@@ -339,10 +489,8 @@ bool drawExactCurve(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, 
         QuietEvaluation quiet;
         return drawSampledCurve(hdc, layout, xScale, yScale, curve, context, fine, counted);
     }
-    std::vector<TracedColumn> columns;
-    if (!traceExactCurve(layout, xScale, yScale, text, curve, context, columns, &counted, true)) return false;
     StrokeWriter writer(hdc, fine);
-    for (const TracedColumn& traced : columns) writer.column(traced);
-    writer.finish();
+    if (!traceExactCurve(layout, xScale, yScale, text, curve, context, writer, &counted, true)) return false;
+    writer.drawAll();
     return true;
 }

@@ -46,6 +46,7 @@ struct TracedColumn {
 struct ExactTraceCounts {
     long long rangeEvaluations = 0;  // runs of the steps on a range
     long long pointEvaluations = 0;  // values at single points
+    long long mostInOneColumn = 0;   // range runs in the column that took the most
     bool sampled = false;            // the text has no steps: drawn from samples
 };
 
@@ -56,12 +57,22 @@ struct ExactCurveText {
 };
 void readExactCurveText(const char* text, ExactCurveText& out);
 
-// The rows each column inside the frame lights (columns with none are left out). Requires a
-// text with steps and curvesCanBeMapped. When `watched`, passes checkpoints of the drawing
-// watch worth samplesPerFunctionCurve samples in all; false when one asked to stop.
+// Takes the traced columns one by one, left to right.
+class TracedColumnSink {
+public:
+    virtual void column(const TracedColumn& traced) = 0;
+
+protected:
+    ~TracedColumnSink() = default;
+};
+
+// The rows each column inside the frame lights, handed to the sink (columns with none are left
+// out). Requires a text with steps and curvesCanBeMapped. When `watched`, passes checkpoints
+// of the drawing watch worth samplesPerFunctionCurve samples in all; false when one asked to
+// stop.
 bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const AxisScale& yScale,
                      const ExactCurveText& text, const ExactCurve& curve, EvalContext& context,
-                     std::vector<TracedColumn>& columns, ExactTraceCounts* counts = nullptr, bool watched = false);
+                     TracedColumnSink& sink, ExactTraceCounts* counts = nullptr, bool watched = false);
 
 // Draws the curve with the selected pen (in sixteenths of a pixel with `fine`): the traced
 // columns as vertical strokes, joined into one polyline wherever neighbouring columns share a

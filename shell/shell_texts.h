@@ -67,6 +67,8 @@ inline constexpr char tableStepTooSmallText[] = "Step is too small for numbers o
 inline constexpr char tableUndefinedText[] = "undefined";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
+// In the readout for a moment after a click on a mark has put its "x, y" on the clipboard.
+inline constexpr char copiedNote[] = "Copied";
 
 inline constexpr char aboutTitle[] = "About Quorvantigraph";
 inline constexpr char aboutText[] = "Quorvantigraph 2.25\nInteractive two-dimensional graph plotter";

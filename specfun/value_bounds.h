@@ -13,6 +13,10 @@ struct ValueBounds {
 // gammaFunction over [lo, hi], which holds no pole (0 or a negative whole number).
 ValueBounds gammaFunctionBounds(double lo, double hi);
 
+// jacobiSn, jacobiCn or jacobiDn over [uLo, uHi] at one modulus k within [0, 1].
+enum class JacobiFunction { Sn, Cn, Dn };
+ValueBounds jacobiBounds(JacobiFunction function, double uLo, double uHi, double k);
+
 // ellipticF and ellipticE over the amplitudes [phiLo, phiHi] and the moduli [kLo, kHi] within
 // [0, 1]; ellipticK over [kLo, kHi] within [0, 1); ellipticEc over [kLo, kHi] within [0, 1].
 ValueBounds ellipticFBounds(double phiLo, double phiHi, double kLo, double kHi);

@@ -16,8 +16,8 @@
 //            main title | X title | Y title | time stamp | analysis
 //   analysis (optional, so older seeds draw as they did): its first byte's bits 0-3 turn on
 //            the derivative curves, the integral curves, a tangent and an area, bit 4 curve
-//            colours, bit 5 smooth lines; then "X1,X2,N" (decimals, N a whole number): the
-//            tangent at X1 and the area from X1 to X2 on curve N
+//            colours, bit 5 smooth lines, bit 6 exact curves; then "X1,X2,N" (decimals, N a
+//            whole number): the tangent at X1 and the area from X1 to X2 on curve N
 // Every field is fed whole, the parameter steps too: a drawing of a thousand sweep steps over a
 // long text, which costs minutes by design, is stopped by the harness's drawing budget through
 // the drawing watch, which also puts the stopped drawing's return path under test.
@@ -86,6 +86,7 @@ ViewOptions analysisView(const std::string& field) {
     }
     view.curveColours = (flags >> 4) & 1;
     view.smoothLines = (flags >> 5) & 1;
+    view.exactCurves = (flags >> 6) & 1;
     return view;
 }
 

@@ -90,6 +90,7 @@ void refreshGraphOverlay(HWND window, GraphView& view) {
     if (view.pointerInside) append(tangentReadoutText(view));
     if (keepAreaWithSelection(window, view)) append(areaReadoutText(view));
     if (view.pointerInside && view.zoomStopped) text += (text.empty() ? "" : "   ") + std::string(zoomStopsNote);
+    if (view.copiedShown) append(copiedNote);
     const std::vector<POINT>& line = view.selection.line;
     SetWindowOverlayLine(window, line.data(), view.selection.active ? static_cast<int>(line.size()) : 0,
                          view.selection.colour, selectedCurveWidth);

@@ -35,6 +35,7 @@ struct GraphView {
         RangeTexts ranges;  // the ranges the last of those steps wrote
     } wheelAnchor;
     bool zoomStopped = false;  // the last zoom in was not taken: the readout says why
+    bool copiedShown = false;  // a mark's "x, y" was just copied: the readout says so
     int stoppedAtPercent = -1;  // the latest drawing was stopped this far (-1: it was not)
 
     GraphSelection selection;  // the curve clicked on, and its marks
@@ -65,6 +66,9 @@ void markGraphMenu(HMENU menu);
 // the mark under it); Escape or a click on empty space ends the selection.
 void clickOnGraph(HWND window, GraphView& view, POINT at);
 bool endGraphSelection(HWND window, GraphView& view);
+// The timer (WM_TIMER with this ID) that ends the readout's "Copied" after a moment.
+constexpr UINT_PTR copiedNoteTimer = 1;
+void endCopiedNote(HWND window, GraphView& view);
 
 // graph_overlay.cpp: shows the readout at the pointer and the rubber band over the drawing.
 void refreshGraphOverlay(HWND window, GraphView& view);

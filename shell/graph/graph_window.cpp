@@ -139,6 +139,10 @@ LRESULT CALLBACK GraphWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_INITMENUPOPUP:
         markGraphMenu(reinterpret_cast<HMENU>(wParam));
         return 0;
+    case WM_TIMER:
+        if (wParam == copiedNoteTimer)
+            if (GraphView* view = graphViewOf(window)) endCopiedNote(window, *view);
+        return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0) {
             if (LOWORD(wParam) == ID_PRINT_GRAPH) {

@@ -1,7 +1,7 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Zoom to Nice
 // Limits, Save Image As... (also Ctrl+S), Copy Image (also Ctrl+C), the View and Analysis
-// submenus (Points of Interest also Ctrl+I, Table of Values also Ctrl+T); Escape ends a drag
-// without its zoom. The window's menu bar holds the same items, under Graph (with Print
+// submenus (Points of Interest also Ctrl+I, Table of Values also Ctrl+T, keys of the whole
+// program that reach this window through the main window); Escape ends a drag without its zoom. The window's menu bar holds the same items, under Graph (with Print
 // Graph), View and Analysis, for those who never look for a right-click menu.
 #include "document/command_ids.h"
 #include "shell/graph/graph_analysis_menu.h"
@@ -77,8 +77,6 @@ void graphWindowKey(HWND window, WPARAM key) {
     else if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);
     else if (key == 'S' && controlHeld()) graphWindowCommand(window, ID_SAVE_IMAGE);
     else if (key == 'C' && controlHeld()) graphWindowCommand(window, ID_COPY_IMAGE);
-    else if (key == 'I' && controlHeld()) graphWindowCommand(window, ID_POINTS_OF_INTEREST);
-    else if (key == 'T' && controlHeld()) graphWindowCommand(window, ID_TABLE_OF_VALUES);
 }
 
 bool graphWindowCommand(HWND window, int id) {

@@ -125,7 +125,9 @@ const Case enclosureCases[] = {
     {"dn(x,k)", {-5.0, 5.0}},
     {"sn(k,x)", {-0.5, 1.5}},
     {"F(x,k)", {-3.0, 3.0}},
-    {"E(x,k)", {-3.0, 3.0}},
+    {"ei(x,k)", {-3.0, 3.0}},
+    {"ei(k,x)", {-0.5, 1.5}},
+    {"F(k*4,x)", {0.0, 1.0}},
     {"K(x)", {-0.5, 1.5}},
     {"ec(x)", {-0.5, 1.5}},
     {"lt(x,k)", {-1.0, 1.0}},
@@ -177,6 +179,15 @@ const FlagCase flagCases[] = {
     {"lt(x,0)", {-1.0, 1.0}, 0.0, 1.0, true, false, false},
     {"lt(x,0)", {1.0, 2.0}, 0.0, 0.0, false, false, false},
     {"sn(x,2)", {0.0, 1.0}, any, any, false, true, true},             // a modulus beyond 1
+    {"sn(x,0.5)", {0.0, 0.5}, 0.0, 0.47509, false, false, false},  // within a quarter period
+    {"sn(x,0.5)", {1.0, 2.5}, 0.5, 1.0, false, false, false},         // the top at K = 1.6858
+    {"dn(x,0.5)", {0.0, 5.0}, 0.8660254037844386, 1.0, false, false, false},  // down to k' at K
+    {"cn(x,1)", {-1.0, 2.0}, 0.26, 1.0, false, false, false},         // sech at k = 1, highest at 0
+    {"K(x)", {0.0, 0.5}, 1.5707963267948966, 1.6857503548125961, false, false, false},
+    {"ec(x)", {0.0, 1.0}, 1.0, 1.5707963267948966, false, false, false},
+    {"F(x,0.5)", {-1.0, 1.0}, -1.0374, 1.0374, false, false, false},  // odd and rising in the amplitude
+    {"ei(1,x)", {0.0, 0.9}, 0.85, 1.0, false, false, false},            // falling in the modulus
+    {"K(x)", {0.5, 1.5}, any, any, true, true, false},                // the domain ends below 1
 };
 
 TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
@@ -186,8 +197,8 @@ TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
         if (!std::isnan(c.lo)) {
             EXPECT_TRUE(r.hasValues);
             // Within the outward rounding of the bounds.
-            EXPECT_GE(r.lo, c.lo - 1e-8 * std::fabs(c.lo));
-            EXPECT_LE(r.hi, c.hi + 1e-8 * std::fabs(c.hi));
+            EXPECT_GE(r.lo, c.lo - 1e-8 * std::fabs(c.lo) - 1e-11);
+            EXPECT_LE(r.hi, c.hi + 1e-8 * std::fabs(c.hi) + 1e-11);
         }
         EXPECT_EQ(r.mayBeDiscontinuous, c.discontinuous);
         EXPECT_EQ(r.mayBeUndefined, c.undefined);

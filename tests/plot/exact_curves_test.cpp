@@ -67,7 +67,7 @@ struct ExactCurvesTest : ::testing::Test {
     }
     void set(SettingField field, const char* text) { SetWindowTextA(settingControl(field), text); }
 
-    void draw(const Case& c) {
+    void draw(const Case& c, bool smooth = false) {
         set(SettingField::FunctionText, (std::string("f=") + c.function).c_str());
         set(SettingField::XMin, c.xMin);
         set(SettingField::XMax, c.xMax);
@@ -78,6 +78,7 @@ struct ExactCurvesTest : ::testing::Test {
         ViewOptions view;
         view.exactCurves = true;
         view.curveColours = true;  // the curve's colour is not the frame's blue
+        view.smoothLines = smooth;
         // Silently: a domain error leaves no error behind (the test hook still records the
         // boxes that a quiet evaluation answers for itself).
         ASSERT_EQ(drawGraph(dc, width, height, false, view, &drawn), 0);
@@ -213,11 +214,28 @@ TEST_F(ExactCurvesTest, ANarrowSpikeReachesItsPeakAndTheBandOfAnOscillationIsFil
     }
 }
 
+TEST_F(ExactCurvesTest, WithSmoothLinesTheStrokesCoverTheSamePixelsWhole) {
+    // Between the pixels each column's stroke runs from the top of its first pixel to the
+    // bottom of its last, so anti-aliasing leaves the same picture.
+    for (const Case& c : {Case{"tan", "tan(x)", "-3", "3", "-10", "10", never, {}},
+                          Case{"spike", "1/(1+1E8*(x-0.123456)^2)", "-10", "10", "-0.5", "1.5", never, {}}}) {
+        SCOPED_TRACE(c.name);
+        draw(c);
+        const auto sharp = testing_hooks::imagePixels(dc);
+        draw(c, true);
+        EXPECT_TRUE(testing_hooks::imagePixels(dc).pixels == sharp.pixels);
+    }
+}
+
 TEST_F(ExactCurvesTest, AnUndefinedStretchStaysEmptyWithoutAMessage) {
     draw(Case{"sqrt", "sqrt(x)", "-10", "10", "-5", "5", never, {}});
     for (int column = firstColumn(); column <= lastColumn(); ++column) {
-        if (xAt(column + 0.5) < 0) EXPECT_TRUE(drawnRows(column).empty()) << "column " << column;
-        if (xAt(column - 0.5) > 0.01) EXPECT_FALSE(drawnRows(column).empty()) << "column " << column;
+        if (xAt(column + 0.5) < 0) {
+            EXPECT_TRUE(drawnRows(column).empty()) << "column " << column;
+        }
+        if (xAt(column - 0.5) > 0.01) {
+            EXPECT_FALSE(drawnRows(column).empty()) << "column " << column;
+        }
     }
     EXPECT_EQ(errorReported, 0) << "a domain error is no failure of an exact curve";
 }

@@ -111,6 +111,31 @@ TEST_F(FrameCutTest, WithAnyViewOptionNoCurveRunsAlongTheFrameAndEachComesBackIn
     }
 }
 
+TEST_F(FrameCutTest, DataLinesAreCutAtEveryEdgeAndTheirMarkersStay) {
+    // From beyond the left side, up through the top, down through the bottom, back inside.
+    set(SettingField::FunctionText, "-30,0\n0,0\n4,30\n6,-30\n9,5");
+    for (const char* name : {"colours", "light grid", "width 2"}) {
+        SCOPED_TRACE(name);
+        draw(option(name));
+        const GdiCall frame = calls("Rectangle").at(0);
+        const int l = frame.numbers[0], t = frame.numbers[1], r = frame.numbers[2] - 1, b = frame.numbers[3] - 1;
+        const std::vector<Line> lines = curves();
+        ASSERT_EQ(lines.size(), 3u) << "in from the left side to the top, across the frame, and in from the bottom";
+        for (const Line& line : lines) {
+            for (size_t i = 0; i < line.points.size(); ++i) {
+                const POINT p = line.points[i];
+                EXPECT_TRUE(p.x >= l && p.x <= r && p.y >= t && p.y <= b) << p.x << "," << p.y;
+                if (i == 0) continue;
+                const POINT q = line.points[i - 1];
+                EXPECT_FALSE((p.y == q.y && (p.y == t || p.y == b)) || (p.x == q.x && (p.x == l || p.x == r)))
+                    << "a segment along the edge to " << p.x << "," << p.y;
+            }
+        }
+        EXPECT_EQ(lines[0].points.front().x, l) << "the first line starts on the left side";
+        EXPECT_EQ(calls("Ellipse").size(), 5u) << "every point keeps its marker";
+    }
+}
+
 TEST_F(FrameCutTest, TheClassicLookStillClampsTheCurvesToTheEdges) {
     set(SettingField::FunctionText, "=x^2-10");
     draw(ViewOptions{});

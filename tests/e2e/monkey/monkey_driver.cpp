@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -56,16 +58,34 @@ bool running(pid_t pid) {
     return end != std::string::npos && end + 2 < content.size() && content[end + 2] != 'Z' && content[end + 2] != 'X';
 }
 
+// The environment for xdotool: ours under a UTF-8 locale, since xdotool reads the text it types
+// as multibyte characters of its locale, and under the C locale the non-ASCII titles ("Preis in
+// €", "温度") fail to type.
+std::vector<std::string> xdotoolEnvironment() {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("LC_", 0) == 0 || entry.rfind("LANG=", 0) == 0 || entry.rfind("LANGUAGE=", 0) == 0) continue;
+        environment.push_back(entry);
+    }
+    environment.push_back("LC_ALL=C.UTF-8");
+    return environment;
+}
+
 // Runs xdotool with the arguments; a run that hangs is ended after 20 s.
 bool xdotool(const std::vector<std::string>& arguments) {
+    static std::vector<std::string> environment = xdotoolEnvironment();
     std::vector<char*> argv;
     std::string name = "xdotool";
     argv.push_back(name.data());
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    if (posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
     const long long deadline = nowMs() + 20000;
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -156,7 +176,10 @@ public:
     int run() {
         const long long started = nowMs();
         startUpKb = residentKb(options.pid);
-        warmUp();
+        if (int status = warmUp()) {
+            ping.stop();
+            return status;
+        }
         startKb = residentKb(options.pid);
         std::printf("monkey: seed %u, %d events, program %d at %ld kB after its start, %ld kB after a look at every window\n",
                     options.seed, options.events, static_cast<int>(options.pid), startUpKb, startKb);
@@ -247,8 +270,9 @@ private:
         if (verbose) std::printf("monkey: event %s\n", line.c_str());
         recent.push_back(line);
         if (recent.size() > 20) recent.pop_front();
-        carryOut(event);
+        if (int status = carryOut(event)) return status;
         ++tally[event.kind];
+        if (!event.reached.empty()) ++reached[event.reached][event.kind == "walk" ? 0 : 1];
         lastEvent = event.kind;
         ++sent;
         sleepMs(options.pauseMs);
@@ -262,21 +286,43 @@ private:
         return 0;
     }
 
-    void carryOut(const Event& event) {
+    // The steps of an event; a failure when text could not be typed (the program would never
+    // see the texts the monkey means to try).
+    int carryOut(const Event& event) {
         for (const Step& step : event.steps) {
             switch (step.kind) {
-            case Step::Kind::Input: xdotool(step.xdotool); break;
+            case Step::Kind::Input:
+                if (!xdotool(step.xdotool) && std::find(step.xdotool.begin(), step.xdotool.end(), "type") != step.xdotool.end()) {
+                    std::string command;
+                    for (const std::string& argument : step.xdotool) command += " " + argument;
+                    return failure("typing failed: xdotool" + command);
+                }
+                break;
             case Step::Kind::Focus: display.focus(step.window); break;
+            case Step::Kind::Front:
+                display.raise(step.window);
+                display.focus(step.window);
+                break;
+            case Step::Kind::FocusGraph:
+                if (auto graph = look(display, options.window).scene.graph) display.focus(graph->id);
+                break;
             case Step::Kind::Close: display.askToClose(step.window); break;
             }
         }
+        return 0;
     }
 
     // Every kind of window once, closed again, before the memory at the start is taken: the
     // toolkit loads the file and print dialogs, the help texts and the fonts on first use, and
     // that one-time cost is not what the run is to measure.
-    void warmUp() {
+    int warmUp() {
         const Rect main = look(display, options.window).scene.main.rect;
+        // A title beyond ASCII, typed first: a run whose typing fails stops here.
+        display.focus(options.window);
+        if (!xdotool({"mousemove", std::to_string(main.x + 30), std::to_string(main.y + 19 + 38), "click", "--delay", "10", "1", "key", "ctrl+a",
+                      "type", "--delay", "4", "--", "Preis in € 温度"})) {
+            return failure("typing failed: xdotool could not type the title \"Preis in € 温度\"");
+        }
         xdotool({"mousemove", std::to_string(main.x + 95), std::to_string(main.y + main.height - 22), "click", "--delay", "10", "1"});
         for (int i = 0; i < 50 && !look(display, options.window).scene.graph; ++i) sleepMs(100);
         for (const char* item : {"i", "f", "a", "p"}) {
@@ -299,6 +345,7 @@ private:
         sleepMs(1000);
         dialogsCancelled = 0;
         cancelTries.clear();
+        return 0;
     }
 
     // Escape for every menu and box, cancel for every dialog, the frontmost first, until none
@@ -386,10 +433,35 @@ private:
                     status == 0 ? "PASS" : status == 3 ? "ENDED" : "FAIL", sent, seconds, startUpKb, startKb, endKb,
                     startKb > 0 ? static_cast<double>(endKb) / startKb : 0.0, ping.longestUnansweredMs(), ping.answered(),
                     dialogsCancelled, windowsClosedAtRest, kinds.str().c_str());
+        reportReached();
         if (!options.results.empty()) {
             std::ofstream out(options.results);
             out << "sent=" << sent << "\nseconds=" << seconds << "\nstart_up_kb=" << startUpKb << "\nstart_kb=" << startKb << "\nend_kb=" << endKb
                 << "\nlongest_unanswered_ms=" << ping.longestUnansweredMs() << "\n";
+        }
+    }
+
+    // How often the run reached each menu item (by a walk with the keys + by a click), and the
+    // Ctrl+drags and Escapes in long drawings; a few items to a line.
+    void reportReached() {
+        std::vector<std::string> parts;
+        std::vector<std::string> names = everyMenuItem();
+        for (const auto& [name, counts] : reached) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+        int never = 0;
+        for (const std::string& name : names) {
+            const auto found = reached.find(name);
+            const int walks = found == reached.end() ? 0 : found->second[0];
+            const int others = found == reached.end() ? 0 : found->second[1];
+            if (walks + others == 0) ++never;
+            parts.push_back(name + " " + std::to_string(walks) + "+" + std::to_string(others));
+        }
+        std::printf("monkey: reached (by keys+by clicks or else), %d never:\n", never);
+        for (size_t i = 0; i < parts.size(); i += 4) {
+            std::string line;
+            for (size_t j = i; j < std::min(parts.size(), i + 4); ++j) line += (j > i ? "; " : "") + parts[j];
+            std::printf("monkey:   %s\n", line.c_str());
         }
     }
 
@@ -398,6 +470,7 @@ private:
     EventGenerator generator;
     PingMonitor ping;
     std::map<std::string, int> tally;
+    std::map<std::string, std::array<int, 2>> reached;  // by a walk, by anything else
     std::map<std::uint32_t, int> cancelTries, escapeTries;
     std::string lastEvent = "none";
     const bool verbose = std::getenv("QVT_MONKEY_VERBOSE") != nullptr;

@@ -54,10 +54,93 @@ const std::vector<std::string> menuBarMnemonics = {"alt+f", "alt+e", "alt+g", "a
 
 Step input(std::vector<std::string> arguments) { return Step{Step::Kind::Input, std::move(arguments), 0}; }
 Step focusOn(std::uint32_t window) { return Step{Step::Kind::Focus, {}, window}; }
+Step toFront(std::uint32_t window) { return Step{Step::Kind::Front, {}, window}; }
 
 std::string text(int value) { return std::to_string(value); }
 
+// The menus as the toolkit draws them on the test's display: every item 22 pixels high, every
+// separator 2, no margin above or below. A popup of another height is no menu the monkey knows.
+constexpr int menuItemHeight = 22, menuSeparatorHeight = 2;
+// The menu bar's menus come first, in the bar's order, with their mnemonics.
+const std::vector<std::string> barMenuKeys = {"alt+f", "alt+e", "alt+g", "alt+h"};
+enum KnownMenu { FileMenu, EditMenu, GraphTypeMenu, HelpMenu, ContextMenu, ViewMenu, AnalysisMenu };
+// The context menu's items that open the submenus, by their place among its items.
+constexpr int viewItemPlace = 5, analysisItemPlace = 6;
+
+int menuHeight(const MenuShape& menu) {
+    int height = 0;
+    for (const std::string& item : menu.items) height += item.empty() ? menuSeparatorHeight : menuItemHeight;
+    return height;
+}
+
+// Items, not separators, of a menu: their indices in MenuShape::items.
+std::vector<int> itemIndices(const MenuShape& menu) {
+    std::vector<int> indices;
+    for (int i = 0; i < static_cast<int>(menu.items.size()); ++i) {
+        if (!menu.items[static_cast<size_t>(i)].empty()) indices.push_back(i);
+    }
+    return indices;
+}
+
+// xdotool's arguments for a key pressed n times, nothing for none.
+std::vector<std::string> pressed(const std::string& key, int n) {
+    if (n <= 0) return {};
+    std::vector<std::string> arguments = {"key", "--delay", "30"};
+    for (int i = 0; i < n; ++i) arguments.push_back(key);
+    return arguments;
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// The sweep count field (# k) and the function box, for the long drawings.
+constexpr int sweepCountField = 10;
+// Functions slow enough that a drawing of a thousand sweep steps runs for over a second in the
+// sanitized program: its progress shows after a quarter of a second.
+const std::vector<std::string> slowFunctions = {
+    "Function=F(x,0.5)*F(x,0.3)*F(k*x,0.2)*F(k*x,0.7)*F(x,0.9)",
+    "Function=sn(x,0.5)*cn(x,0.3)*sn(k*x,0.2)*cn(k*x,0.7)*F(x,0.5)*ei(x)",
+};
+const std::vector<std::string> longSweeps = {"999", "1000"};
+
 }  // namespace
+
+const std::vector<MenuShape>& knownMenus() {
+    static const std::vector<MenuShape> menus = {
+        {"File", {"Open", "Open CSV File", "Revert", "Reset Default", "Save", "Save As", "Print", "", "Exit"}},
+        {"Edit", {"Copy", "Cut", "Paste", "", "Select All", "Clear Function"}},
+        {"Graph Type", {"Linear", "LogY", "LogX", "Log Log"}},
+        {"Help", {"Instructions", "Functions", "", "About"}},
+        {"Graph", {"Zoom Back", "Zoom Reset", "Zoom to Nice Limits", "", "Save Image As", "Copy Image", "", "View", "Analysis"}},
+        {"View", {"Curve Colours", "Smooth Lines", "", "Line Width 1", "Line Width 2", "Line Width 3", "", "Light Grid"}},
+        {"Analysis", {"Points of Interest", "Table of Values", "", "Derivative Curves", "Integral Curves", "Tangent at Pointer",
+                      "Area Under Curve"}},
+    };
+    return menus;
+}
+
+std::vector<std::string> everyMenuItem() {
+    std::vector<std::string> names;
+    for (const MenuShape& menu : knownMenus()) {
+        for (const std::string& item : menu.items) {
+            if (!item.empty()) names.push_back(menu.name + " > " + item);
+        }
+    }
+    return names;
+}
+
+std::string menuItemAt(const TopWindow& popup, int y) {
+    for (const MenuShape& menu : knownMenus()) {
+        if (menuHeight(menu) != popup.rect.height) continue;
+        int top = popup.rect.y;
+        for (const std::string& item : menu.items) {
+            const int height = item.empty() ? menuSeparatorHeight : menuItemHeight;
+            if (y < top + height) return menu.name + " > " + (item.empty() ? "(separator)" : item);
+            top += height;
+        }
+        return menu.name + " > (below the items)";
+    }
+    return "";
+}
 
 int EventGenerator::below(int n) {
     // Plain modulo of the engine's output: the same sequence with every standard library.
@@ -84,25 +167,94 @@ Event EventGenerator::next(const Scene& scene) {
     if (roll < 22) return click(scene);
     if (roll < 32) return drag(scene);
     if (roll < 40) return wheel(scene);
-    if (roll < 58) return key(scene);
-    if (roll < 66) return mnemonic(scene);
-    if (roll < 84) return typeText(scene);
-    if (roll < 92) return plot(scene);
+    if (roll < 55) return key(scene);
+    if (roll < 62) return mnemonic(scene);
+    if (roll < 68) return menuWalk(scene);
+    if (roll < 83) return typeText(scene);
+    if (roll < 85) return longDrawing(scene);
+    if (roll < 93) return plot(scene);
     return closeWindow(scene);
 }
 
-// An open menu: Escape, another menu, a safe letter, or a click in its upper part (E&xit is
-// the last item of the File menu, so the lowest fifth of a menu is never clicked).
+// An open menu: Escape, another menu or submenu, the arrow keys and Return, a safe letter, or a
+// click anywhere in it (File, Exit too: the driver answers its question, and the program is
+// started again for the events left).
 Event EventGenerator::inMenu(const Scene& scene) {
     const TopWindow& menu = scene.popups.back();
     const int roll = below(100);
-    if (roll < 25) return Event{"menu", {input({"key", "Escape"})}};
-    if (roll < 40) return Event{"menu", {input({"key", chance(50) ? "Left" : "Right"})}, true};
-    if (roll < 65) return Event{"menu", {input({"key", pick(safeMenuLetters)})}};
-    Rect upper = menu.rect;
-    upper.height = std::max(1, upper.height * 4 / 5 - 4);
-    auto [x, y] = pointIn(upper);
-    return Event{"menu", {input({"mousemove", text(x), text(y), "click", "--delay", "10", "1"})}};
+    if (roll < 20) return Event{"menu", {input({"key", "Escape"})}};
+    if (roll < 32) return Event{"menu", {input({"key", chance(50) ? "Left" : "Right"})}, true};
+    if (roll < 42) return Event{"menu", {input({"key", chance(60) ? "Down" : "Up"})}, true};
+    if (roll < 47) return Event{"menu", {input({"key", "Return"})}};
+    if (roll < 62) return Event{"menu", {input({"key", pick(safeMenuLetters)})}};
+    auto [x, y] = pointIn(menu.rect);
+    Event event{"menu", {input({"mousemove", text(x), text(y), "click", "--delay", "10", "1"})}};
+    event.reached = menuItemAt(menu, y);
+    if (event.reached.empty()) event.reached = "a menu of unknown height " + text(menu.rect.height);
+    return event;
+}
+
+// A walk with the keys to one item of a menu, chosen among them all alike, and Return: the bar's
+// menus open with their mnemonic and the first item lit; the graph window's context menu opens
+// with a right-click and no item lit, its submenus with Right and their first item lit. Exit
+// ends the program, so it is walked to a quarter as often as the others.
+Event EventGenerator::menuWalk(const Scene& scene) {
+    const std::vector<MenuShape>& menus = knownMenus();
+    int menu = below(static_cast<int>(menus.size()));
+    if (menu >= ContextMenu && !scene.graph) return plot(scene);  // the graph window's menus need one
+    std::vector<int> items = itemIndices(menus[static_cast<size_t>(menu)]);
+    if (menu == ContextMenu) items.resize(viewItemPlace);  // the submenus' items are walks of their own
+    int place = below(static_cast<int>(items.size()));
+    const std::string& item = menus[static_cast<size_t>(menu)].items[static_cast<size_t>(items[static_cast<size_t>(place)])];
+    if (menu == FileMenu && item == "Exit" && !chance(25)) place = below(place);
+    Event event{"walk", {}, false, menus[static_cast<size_t>(menu)].name + " > " +
+                                        menus[static_cast<size_t>(menu)].items[static_cast<size_t>(items[static_cast<size_t>(place)])]};
+    std::vector<std::string> keys;
+    if (menu < ContextMenu) {
+        event.steps.push_back(toFront(scene.main.id));
+        keys = {"key", barMenuKeys[static_cast<size_t>(menu)], "sleep", "0.3"};
+        // Down from the first item, or Up round from it to the last.
+        const int count = static_cast<int>(items.size());
+        append(keys, chance(70) || place == 0 ? pressed("Down", place) : pressed("Up", count - place));
+    } else {
+        const Rect& graph = scene.graph->rect;
+        event.steps.push_back(toFront(scene.graph->id));
+        auto [x, y] = pointIn(Rect{graph.x + 30, graph.y + 30, std::max(1, graph.width - 60), std::max(1, graph.height - 60)});
+        keys = {"mousemove", text(x), text(y), "click", "--delay", "10", "3", "sleep", "0.3"};
+        if (menu == ContextMenu) {
+            append(keys, pressed("Down", place + 1));
+        } else {
+            const int parent = menu == ViewMenu ? viewItemPlace : analysisItemPlace;
+            // Analysis is the last item: Up from none lit reaches it too.
+            append(keys, menu == AnalysisMenu && chance(50) ? pressed("Up", 1) : pressed("Down", parent + 1));
+            append(keys, {"key", "Right", "sleep", "0.2"});
+            append(keys, pressed("Down", place));
+        }
+    }
+    append(keys, {"sleep", "0.1", "key", "Return"});
+    event.steps.push_back(input(keys));
+    return event;
+}
+
+// A drawing that runs for seconds (a slow function over hundreds of sweep steps), stopped with
+// Escape in the graph window while it shows its progress; the sweep count is set back to a few
+// steps afterwards, so that the next drawings are short again.
+Event EventGenerator::longDrawing(const Scene& scene) {
+    const Rect& main = scene.main.rect;
+    auto [kx, ky] = pointInField(scene, sweepCountField);
+    auto [fx, fy] = pointInField(scene, fixedFieldCount);
+    auto [px, py] = pointIn(Rect{main.x + 50, main.y + main.height - 33, 90, 20});
+    Event event{"long drawing", {toFront(scene.main.id)}, false, "Escape in a long drawing"};
+    event.steps.push_back(input({"mousemove", text(kx), text(ky), "click", "--delay", "10", "1", "key", "ctrl+a", "type", "--delay", "4", "--",
+                                 pick(longSweeps), "mousemove", text(fx), text(fy), "click", "--delay", "10", "1", "key", "ctrl+a", "type",
+                                 "--delay", "4", "--", pick(slowFunctions), "mousemove", text(px), text(py), "click", "--delay", "10", "1",
+                                 "sleep", "0." + text(between(4, 9))}));
+    event.steps.push_back(Step{Step::Kind::FocusGraph, {}, 0});
+    event.steps.push_back(input({"key", "Escape", "sleep", "0.5"}));
+    event.steps.push_back(toFront(scene.main.id));
+    event.steps.push_back(input({"mousemove", text(kx), text(ky), "click", "--delay", "10", "1", "key", "ctrl+a", "type", "--delay", "4", "--",
+                                 pick(std::vector<std::string>{"0", "1", "2", "3"})}));
+    return event;
 }
 
 Event EventGenerator::answerBox(const TopWindow& box) {
@@ -136,10 +288,12 @@ Event EventGenerator::drag(const Scene& scene) {
     auto [x0, y0] = pointIn(window.rect);
     auto [x1, y1] = chance(15) ? pointIn(scene.screen) : pointIn(window.rect);
     const int roll = below(100);
-    const bool shift = roll >= 80;
-    const std::string button = roll < 60 || shift ? "1" : "2";
+    // Shift and Ctrl drags with the left button (a zoom box, an area under the curve), the rest
+    // plain, with the left or the middle button.
+    const std::string modifier = roll >= 85 ? "shift" : roll >= 65 ? "ctrl" : "";
+    const std::string button = roll < 50 || !modifier.empty() ? "1" : "2";
     std::vector<std::string> arguments = {"mousemove", text(x0), text(y0)};
-    if (shift) arguments.insert(arguments.end(), {"keydown", "shift"});
+    if (!modifier.empty()) arguments.insert(arguments.end(), {"keydown", modifier});
     arguments.insert(arguments.end(), {"mousedown", button});
     const int moves = between(2, 6);
     for (int i = 1; i <= moves; ++i) {
@@ -148,8 +302,10 @@ Event EventGenerator::drag(const Scene& scene) {
     // Now and then Escape in the middle of the drag, which cancels it.
     if (chance(10)) arguments.insert(arguments.end(), {"key", "Escape"});
     arguments.insert(arguments.end(), {"mouseup", button});
-    if (shift) arguments.insert(arguments.end(), {"keyup", "shift"});
-    return Event{"drag", {input(arguments)}};
+    if (!modifier.empty()) arguments.insert(arguments.end(), {"keyup", modifier});
+    Event event{"drag", {input(arguments)}};
+    if (modifier == "ctrl" && scene.graph && window.id == scene.graph->id) event.reached = "Ctrl+drag on the graph";
+    return event;
 }
 
 Event EventGenerator::wheel(const Scene& scene) {
@@ -183,19 +339,23 @@ std::string EventGenerator::textFor(int field) {
     return typed;
 }
 
-// A click into one of the fields, then text typed over its content or after it.
-Event EventGenerator::typeText(const Scene& scene) {
+// A point inside one of the fields (past the fixed ones: the function box, then the comparison
+// box), clear of its border and scroll bars.
+std::pair<int, int> EventGenerator::pointInField(const Scene& scene, int field) {
     const Rect& main = scene.main.rect;
     const int clientWidth = main.width, clientHeight = main.height - menuBarHeight;
     const int half = clientWidth / 2;
-    const int field = chance(50) ? below(fixedFieldCount) : fixedFieldCount + below(2);
     Rect box;
     if (field < fixedFieldCount) box = Rect{fixedFields[field].x, fixedFields[field].y, fixedFields[field].width, fixedFields[field].height};
     else if (field == fixedFieldCount) box = Rect{half, 255, half - 20, clientHeight - 270};  // function box
     else box = Rect{20, 255, half - 40, clientHeight - 300};                                  // comparison box
-    // Inside the box, clear of its border and scroll bars.
-    Rect inner{main.x + box.x + 4, main.y + menuBarHeight + box.y + 4, std::max(1, box.width - 24), std::max(1, box.height - 8)};
-    auto [x, y] = pointIn(inner);
+    return pointIn(Rect{main.x + box.x + 4, main.y + menuBarHeight + box.y + 4, std::max(1, box.width - 24), std::max(1, box.height - 8)});
+}
+
+// A click into one of the fields, then text typed over its content or after it.
+Event EventGenerator::typeText(const Scene& scene) {
+    const int field = chance(50) ? below(fixedFieldCount) : fixedFieldCount + below(2);
+    auto [x, y] = pointInField(scene, field);
     return Event{"type", {focusOn(scene.main.id), input({"mousemove", text(x), text(y), "click", "--delay", "10", "1", "key", chance(50) ? "ctrl+a" : "ctrl+End",
                                                          "type", "--delay", "4", "--", textFor(field)})}};
 }

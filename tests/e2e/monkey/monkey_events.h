@@ -1,9 +1,10 @@
-// The monkey's user events, drawn from a seeded generator: clicks and drags anywhere, the wheel,
-// keys (menu mnemonics, Escape, Return, Backspace among them), text typed into the fields, Plot,
-// and closing the graph and help windows. Each event is a few steps that the driver carries out
-// with xdotool (input) or by itself (focus, close). The generator looks at what is on the screen:
-// while a menu is open it only picks items that cannot end the program, and while a message box
-// waits it mostly answers it.
+// The monkey's user events, drawn from a seeded generator: clicks and drags anywhere (Ctrl and
+// Shift drags on the graph among them), the wheel, keys (menu mnemonics, Escape, Return,
+// Backspace among them), text typed into the fields, Plot, walks through the menus with the
+// arrow keys to any item, long drawings stopped with Escape, and closing the graph and help
+// windows. Each event is a few steps that the driver carries out with xdotool (input) or by
+// itself (focus, close). The generator looks at what is on the screen: while a menu is open it
+// clicks anywhere in it or uses its keys, and while a message box waits it mostly answers it.
 #pragma once
 
 #include <cstdint>
@@ -28,17 +29,33 @@ struct Scene {
 };
 
 struct Step {
-    enum class Kind { Input, Focus, Close };
+    // Front: raised above the other windows and focused, so that clicks reach it where windows
+    // overlap; FocusGraph: the graph window on the screen when the step is carried out.
+    enum class Kind { Input, Focus, Front, FocusGraph, Close };
     Kind kind = Kind::Input;
     std::vector<std::string> xdotool;  // Input: xdotool's arguments
-    std::uint32_t window = 0;          // Focus, Close
+    std::uint32_t window = 0;          // Focus, Front, Close
 };
 
 struct Event {
     std::string kind;  // for the tally: "click", "drag", "key", ...
     std::vector<Step> steps;
     bool opensMenu = false;  // the driver waits for the menu before the next event
+    std::string reached = {};  // what the event reached, for the coverage report ("File > Open", ...)
 };
+
+// The program's menus as the monkey knows them, items in order, "" for a separator: the menu bar's
+// four, the graph window's context menu and its View and Analysis submenus.
+struct MenuShape {
+    std::string name;
+    std::vector<std::string> items;
+};
+const std::vector<MenuShape>& knownMenus();
+// Every item that a walk or a click can reach, as the coverage report names it ("View > Light Grid").
+std::vector<std::string> everyMenuItem();
+// Which known menu an open popup is, from its height, and the item at a height inside it: "" when
+// the popup is none of them; "MENU > (separator)" on a separator.
+std::string menuItemAt(const TopWindow& popup, int y);
 
 class EventGenerator {
 public:
@@ -54,6 +71,8 @@ private:
     const T& pick(const std::vector<T>& items) { return items[static_cast<size_t>(below(static_cast<int>(items.size())))]; }
 
     Event inMenu(const Scene& scene);
+    Event menuWalk(const Scene& scene);
+    Event longDrawing(const Scene& scene);
     Event click(const Scene& scene);
     Event drag(const Scene& scene);
     Event wheel(const Scene& scene);
@@ -66,6 +85,7 @@ private:
     const TopWindow& someWindow(const Scene& scene);
     std::pair<int, int> pointIn(const Rect& rect);
     std::string textFor(int field);
+    std::pair<int, int> pointInField(const Scene& scene, int field);
 
     std::mt19937 random;
 };

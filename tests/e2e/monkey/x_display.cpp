@@ -107,6 +107,12 @@ void Display::focus(std::uint32_t window) {
     roundTrip(connection);
 }
 
+void Display::raise(std::uint32_t window) {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    roundTrip(connection);
+}
+
 std::uint32_t Display::focusedWindow() {
     auto reply = own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     return reply ? reply->focus : 0;

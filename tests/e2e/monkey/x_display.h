@@ -37,6 +37,7 @@ public:
     // Every viewable child of the root, bottom first (the stacking order).
     std::vector<TopWindow> topWindows();
     void focus(std::uint32_t window);
+    void raise(std::uint32_t window);  // above every other top-level window
     std::uint32_t focusedWindow();
     // WM_DELETE_WINDOW, as a close box sends it.
     void askToClose(std::uint32_t window);

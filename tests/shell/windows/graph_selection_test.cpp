@@ -71,9 +71,17 @@ TEST_F(GraphSelectionTest, AClickOnTheCurveMarksItsRootsAndMinimum) {
     moveMouse(graph, shown[1].x, shown[1].y);
     EXPECT_EQ(readout(graph), "minimum  x = 0  y = -10");
 
+    moveMouse(graph, shown[2].x, shown[2].y);
     click(graph, shown[2]);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "3.1622776601683795, 0") << "full precision";
     EXPECT_EQ(marks(graph).size(), 3u) << "a copy keeps the selection";
+    // The readout says that the copy was made, for a moment; then it reads the mark again.
+    EXPECT_EQ(readout(graph), "root  x = 3.16227766016838  y = 0   Copied");
+    QElapsedTimer copiedFor;
+    copiedFor.start();
+    while (readout(graph).find("Copied") != std::string::npos && copiedFor.elapsed() < 5000) pump(20);
+    EXPECT_EQ(readout(graph), "root  x = 3.16227766016838  y = 0");
+    EXPECT_GE(copiedFor.elapsed(), 1000) << "long enough to be read";
 }
 
 TEST_F(GraphSelectionTest, MarksFollowAZoomAndEndWithEscapeOrAnEmptyClick) {

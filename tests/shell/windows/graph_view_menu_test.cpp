@@ -107,7 +107,8 @@ TEST_F(GraphViewMenu, TheMenuBarHoldsTheContextMenuAboveAClientAreaOfTheSameSize
     EXPECT_EQ(menuBarOutline(graph),
               "&Graph\n  Zoom Back\tBackspace\n  Zoom Reset\n  Zoom to Nice Limits\n  -\n  Save Image As...\tCtrl+S\n"
               "  Copy Image\tCtrl+C\n  -\n  Print Graph\n"
-              "&View\n  Curve Colours\n  Smooth Lines\n  -\n  Line Width 1\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n  -\n  Exact Curves\n"
+              "&View\n  Curve Colours\n  Smooth Lines\n  -\n  Line Width 1\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n"
+              "  -\n  Exact Curves\n"
               "&Analysis\n  Points of Interest...\tCtrl+I\n  Table of Values...\tCtrl+T\n  -\n  Derivative Curves\n"
               "  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
 

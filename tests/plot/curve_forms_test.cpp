@@ -9,6 +9,7 @@
 #include "expr/evaluator.h"
 #include "expr/interval_steps.h"
 #include "plot/curve_forms.h"
+#include "plot/quiet_evaluation.h"
 
 namespace {
 
@@ -112,6 +113,40 @@ TEST(CurveForms, TheStepsOnRangesTakeTheSecondVariable) {
     EXPECT_FALSE(r.mayBeUndefined);
     inputs.y = {3, 4};
     EXPECT_GT(runIntervalSteps(steps, inputs).lo, 0) << "a box off the circle is proved empty";
+}
+
+// The range runner holds the double runner's value at every point of a box of x and y, for
+// texts where x and y play different parts.
+TEST(CurveForms, TheRangesOfTextsOfThePlaneHoldTheirPoints) {
+    const char* texts[] = {"x^2+y^2-4", "y-sin(x)", "x*y-1", "y/x", "sqrt(y-x)", "(x-y)^2", "atwo(y,x)", "x-2*y"};
+    for (const char* text : texts) {
+        CompiledExpression steps;
+        ASSERT_TRUE(compileExpression(text, TextVariables::Plane, steps)) << text;
+        EvalContext context;
+        QuietEvaluation quiet;  // sqrt's domain errors show no box
+        for (double x0 = -2; x0 < 2; x0 += 0.7) {
+            for (double y0 = -2; y0 < 2; y0 += 0.9) {
+                IntervalInputs inputs;
+                inputs.x = {x0, x0 + 0.3};
+                inputs.y = {y0, y0 + 0.2};
+                const IntervalResult r = runIntervalSteps(steps, inputs);
+                for (int i = 0; i <= 4; ++i) {
+                    for (int j = 0; j <= 4; ++j) {
+                        const double x = x0 + 0.3 * i / 4, y = y0 + 0.2 * j / 4;
+                        errorReported = 0;
+                        const double v = runCompiledExpression(steps, context, text, 0, x, 0, 0, 0, 0, y);
+                        if (errorReported || v == errorMarker || std::isnan(v)) {
+                            EXPECT_TRUE(r.mayBeUndefined) << text << " at " << x << ", " << y;
+                            continue;
+                        }
+                        EXPECT_TRUE(r.hasValues && r.lo <= v && v <= r.hi)
+                            << text << " at " << x << ", " << y << ": " << v << " outside [" << r.lo << ", " << r.hi << "]";
+                    }
+                }
+            }
+        }
+    }
+    errorReported = 0;
 }
 
 TEST(CurveForms, TheRangeOfTIsItsTextsOrAWholeTurn) {

@@ -57,7 +57,7 @@ const char* const functionsText[] = {
     "CURVE FORMS: an item that begins with one of these words is a curve of that kind.",
     "'param:X,Y'\t\tthe points (X,Y), t from 0 to 2 pi: param:cos(3*t),sin(5*t)",
     "'param:X,Y,A,B'\t\tthe same, t from A to B: param:t,t^2,-1,1",
-    "'polar:R'\t\tthe points (R cos t, R sin t): polar:1+cos(t)",
+    "'polar:R'\t\t\tthe points (R cos t, R sin t): polar:1+cos(t)",
     "'polar:R,A,B'\t\tthe same, t from A to B: polar:sin(4*t),0,pi",
     "'implicit:F'\t\tthe points (x,y) where F = 0: implicit:x^2+y^2-4",
     "'implicit:L<R'\t\tthe region where L<R holds, shaded: implicit:y<sin(x)",

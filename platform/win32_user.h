@@ -40,6 +40,7 @@ typedef intptr_t LONG_PTR;
 #define WM_MOUSEWHEEL 0x020A
 #define WM_CAPTURECHANGED 0x0215
 #define WM_MOUSELEAVE 0x02A3
+#define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
 #define WM_INITMENUPOPUP 0x0117
@@ -423,6 +424,33 @@ BOOL WINAPI CopyTextToClipboard(const char* text);
 // inside the pump: an area it invalidates meanwhile is painted after its paint ends. A call from
 // inside the pump (a window procedure it runs) does nothing. Not a Win32 call.
 void WINAPI PumpWaitingMessages(HWND window);
+
+// Windows of the program (the top-level ones) whose input the pump lets through as well as
+// that of the work's own window: typing into them, clicking their controls. Their menus and
+// shortcuts still wait. Escape pressed in any window of the program while the pump runs goes
+// to the work's window instead, as WM_KEYDOWN with VK_ESCAPE, so that it can stop the work.
+// Not a Win32 call.
+void WINAPI AllowInputWhilePumping(HWND window, BOOL allow);
+
+// ---- Timers ---------------------------------------------------------------------------------
+// Every `elapse` milliseconds (at least 1) WM_TIMER (wParam the id) reaches the window's
+// procedure from the event loop, also from nested loops and the pump; a tick that comes while
+// the previous one is still being handled is dropped, never queued. Setting a timer of the
+// same window and id again restarts it. Returns the id, or 0. A timer ends with KillTimer or
+// with its window. The procedure argument is not used (pass nullptr).
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
+
+// ---- Program-wide keys ----------------------------------------------------------------------
+// A key (such as "Ctrl+K") that works in every window of the program, whichever control has the
+// focus: pressing it sends WM_COMMAND (MAKEWPARAM(id, 0), 0) to target. One key, one target:
+// setting it again moves it. Without a display it does nothing. Not a Win32 call.
+BOOL WINAPI SetProgramKey(LPCSTR key, HWND target, int id);
+// A key that works in one top-level window whichever of its controls has the focus (controls
+// that use the key themselves keep it): pressing it sends WM_COMMAND (MAKEWPARAM(id, 0), 0) to
+// the window. It ends with the window. Without a display it does nothing. Not a Win32 call.
+BOOL WINAPI SetWindowKey(HWND window, LPCSTR key, int id);
 
 // ---- Keyboard focus --------------------------------------------------------------------------
 // The window of ours that has (or last had) the keyboard focus; opening a menu does not change it.

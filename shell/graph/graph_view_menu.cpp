@@ -1,6 +1,7 @@
 #include "shell/graph/graph_view_menu.h"
 
 #include "document/command_ids.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/view_choice.h"
 #include "shell/shell_texts.h"
 
@@ -15,6 +16,8 @@ HMENU graphViewMenu() {
         AppendMenuA(popup, MF_STRING, ID_VIEW_LINE_WIDTH_3, lineWidth3MenuText);
         AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(popup, MF_STRING, ID_VIEW_LIGHT_GRID, lightGridMenuText);
+        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(popup, MF_STRING, ID_PARAMETER_SLIDERS, parameterSlidersMenuText);
         return popup;
     }();
     return menu;
@@ -32,6 +35,10 @@ void markGraphViewMenu() {
 }
 
 bool graphViewCommand(HWND window, int id) {
+    if (id == ID_PARAMETER_SLIDERS) {
+        openSlidersWindow();
+        return true;
+    }
     ViewOptions view = currentViewOptions();
     switch (id) {
     case ID_VIEW_CURVE_COLOURS: view.curveColours = !view.curveColours; break;

@@ -9,6 +9,7 @@
 #include "shell/main/main_commands.h"
 #include "shell/main/main_window.h"
 #include "shell/graph/print_graph.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/view_choice.h"
 #include "shell/graph/watched_drawing.h"
 #include "shell/shell_texts.h"
@@ -56,7 +57,8 @@ void onPaint(HWND window) {
         view->drawn = std::move(drawn);
         followSelection(view->drawn, view->selection);
         keepAreaWithSelection(window, *view);
-        if (stopped == drawingStopped) view->stoppedAtPercent = percentDone;
+        // A drawing given up for a newer value says nothing: the next one follows at once.
+        if (stopped == drawingStopped && !drawingGaveWay(window)) view->stoppedAtPercent = percentDone;
         refreshGraphOverlay(window, *view);
     }
 }
@@ -89,7 +91,10 @@ bool whileDrawing(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == VK_ESCAPE) stopDrawing(window, false);
+        if (wParam == VK_ESCAPE) {
+            stopDrawing(window, false);
+            stopSliderAnimation();
+        }
         return true;
     case WM_CLOSE:
         stopDrawing(window, true);

@@ -11,6 +11,8 @@
 #include "shell/graph/graph_window.h"
 #include "shell/help/help_windows.h"
 #include "shell/graph/print_graph.h"
+#include "shell/graph/sliders_window.h"
+#include "shell/graph/watched_drawing.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -132,6 +134,9 @@ void runCommand(HWND mainWindow, int command) {
     case ID_RESET_DEFAULT:
         resetDefault(mainWindow);
         break;
+    case ID_PARAMETER_SLIDERS:
+        openSlidersWindow();
+        break;
     case ID_CLEAR_FUNCTION:
         // A program change to a multi-line control raises no change notification.
         SetWindowTextA(settingControl(SettingField::FunctionText), "");
@@ -156,6 +161,13 @@ void mainWindowCommand(HWND mainWindow, WPARAM wParam) {
     if (code == EN_CHANGE) {
         onSettingsChanged();
     } else if (code == 0) {
+        // A button pressed while a drawing runs stops it and runs once it has returned: Plot
+        // then starts the new drawing, and nothing changes what the old one is using.
+        if (anyDrawingUnderway()) {
+            stopAllDrawings();
+            postAfterDrawing(mainWindow, WM_COMMAND, wParam, 0);
+            return;
+        }
         runCommand(mainWindow, LOWORD(wParam));
     }
 }

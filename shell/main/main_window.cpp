@@ -10,6 +10,7 @@
 #include "shell/main/main_commands.h"
 #include "shell/main/main_layout.h"
 #include "shell/main/main_menu.h"
+#include "shell/shell_texts.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ LRESULT onCreate(HWND window) {
     GetClientRect(window, &client);
     createSettingControls(window, instanceHandle, client.right, client.bottom);
     layoutMovingControls(client.right, client.bottom);
+    // The sliders open from every window of the program; and what is typed into the fields
+    // while the graph draws a long curve is kept (a command given meanwhile waits for it).
+    SetProgramKey(parameterSlidersKey, window, ID_PARAMETER_SLIDERS);
+    AllowInputWhilePumping(window, TRUE);
     return 0;
 }
 

@@ -60,6 +60,7 @@ bool builtInControl(LPCSTR name, WindowKind* kind) {
     else if (sameName(n, "BUTTON")) *kind = WindowKind::Button;
     else if (sameName(n, "STATIC")) *kind = WindowKind::Static;
     else if (sameName(n, WC_LISTVIEWA)) *kind = WindowKind::ListView;
+    else if (sameName(n, TRACKBAR_CLASSA)) *kind = WindowKind::Trackbar;
     else return false;
     return true;
 }

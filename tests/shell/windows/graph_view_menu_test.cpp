@@ -61,7 +61,7 @@ TEST_F(GraphViewMenu, EachChoiceRedrawsShowsItsMarkAndIsKept) {
 
     EXPECT_EQ(choose(graph, ID_VIEW_CURVE_COLOURS),
               "Zoom Back\tBackspace\nZoom Reset\nZoom to Nice Limits\n-\nSave Image As...\tCtrl+S\nCopy Image\tCtrl+C\n-\nView\n  Curve Colours\n  Smooth Lines\n  -\n"
-              "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\nAnalysis\n  Points of Interest...\tCtrl+I\n"
+              "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n  -\n  Parameter Sliders...\tCtrl+K\nAnalysis\n  Points of Interest...\tCtrl+I\n"
               "  Table of Values...\tCtrl+T\n"
               "  -\n  Derivative Curves\n  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
     EXPECT_TRUE(currentViewOptions().curveColours);

@@ -24,7 +24,7 @@ void addCurves(std::vector<AnalysedCurve>& out, const ItemList* items, bool comp
         for (int n = 0; n < itemCount; ++n) {
             std::string_view text = items->items[static_cast<size_t>(n)];
             if (text.empty()) continue;  // a trailing "=": the analysis knows no such curve
-            COLORREF colour = comparison ? red : input.colouredCurves ? curveColour(p * itemCount + n) : blue;
+            COLORREF colour = comparison ? red : input.colouredCurves ? curveColour(curveLook(p, n, itemCount, input.sweep.steps).colourIndex) : blue;
             out.push_back(AnalysedCurve{text, k, comparison, colour});
         }
     }

@@ -40,7 +40,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                     if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))
                         return CurvesOutcome::Stopped;
                 }
-                if (coloured) pens->selectForCurve(p * itemCount + n);
+                if (coloured) pens->selectForCurve(curveLook(p, n, itemCount, input.sweep.steps));
                 if (fine) PolylineFine(hdc, points, samplesPerFunctionCurve);
                 else Polyline(hdc, points, samplesPerFunctionCurve);
                 // The samples after the last checkpoint of the loop.
@@ -48,8 +48,9 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
             }
         }
         if (legend != nullptr) {
-            // A step's entry names its one curve when there is one item.
-            TextColour colour(hdc, curveColour(p), coloured && itemCount == 1);
+            // A step's entry names the colour of its curves: its one curve when there is one item,
+            // all of its items when several are swept.
+            TextColour colour(hdc, curveColour(p), coloured && sweepLegendColoured(itemCount, input.sweep.steps));
             drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
         }
     }

@@ -404,6 +404,8 @@ struct OVERLAYITEM {
     int progress;        // OVERLAY_PROGRESS_BOX: thousandths of the bar filled, or -1 for none
 };
 BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
+// The area of the client an item covers when shown (right and bottom exclusive).
+BOOL WINAPI GetOverlayItemRect(const OVERLAYITEM* item, LPRECT rect);
 // A polyline shown under the overlay's items, on the screen only, as the overlay is; a count
 // of 0 removes it. A point OVERLAY_LINE_BREAK, BREAK lifts the pen: the line goes on from the
 // next point. Kept apart from the items, which a pointer move sets anew.

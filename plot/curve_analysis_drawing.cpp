@@ -255,11 +255,14 @@ void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& lege
     std::vector<AnalysedCurve> curves = analysedCurves(input);
     if (curves.empty()) return;
     const bool one = curves.size() == 1;
-    const long long columns = layout.plotWidth / std::max(layout.labelCharWidth, 1) - static_cast<long long>(reservedColumns);
+    const long long columns =
+        legend.limit >= 0 ? legend.limit - legendCutMarkLength
+                          : layout.plotWidth / std::max(layout.labelCharWidth, 1) - static_cast<long long>(reservedColumns);
     auto write = [&](const std::string& full, const char* brief) {
         std::string text = full;
         if (legend.column + static_cast<long long>(text.size()) > columns) text = brief;
-        if (legend.column + static_cast<long long>(text.size()) > columns) return;
+        // On a cut line the legend writes "..." for what does not fit; else it is left out.
+        if (legend.column + static_cast<long long>(text.size()) > columns && legend.limit < 0) return;
         TextColour colour(hdc, curves.front().colour, one && input.colouredCurves && text == full);
         drawLegendText(hdc, layout, legend, text.c_str(), static_cast<int>(text.size()));
     };

@@ -80,6 +80,19 @@ int resultOf(CurvesOutcome outcome) {
     return outcome == CurvesOutcome::Stopped ? drawingStopped : drawingEvaluationError;
 }
 
+// Legends are cut to fit (legend.h) in any look but the classic one, whose drawing calls stay
+// those the classic program made.
+bool cutsLegends(const ViewOptions& view) {
+    return view.curveColours || view.smoothLines || view.curveWidth != 1 || view.lightGrid || view.analysis.any();
+}
+
+// The caption keeps its whole text when it takes no more than half the legend line, else it is
+// cut to that half.
+int captionLimit(const std::string& comparison, int lineColumns) {
+    const int whole = static_cast<int>(std::min<size_t>(comparisonCaptionText(comparison).size(), 1 << 20));
+    return whole <= lineColumns / 2 ? whole : lineColumns / 2;
+}
+
 void keepFunctions(const ItemList& items, std::vector<std::string>& out) {
     out.clear();
     for (std::string_view item : items.items) out.emplace_back(item);
@@ -168,17 +181,29 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
 
     drawTitles(hdc, resources, layout,
                GraphTitles{settings.yAxisTitle, settings.xAxisTitle, settings.mainTitle}, settings.angleUnit);
+    if (drawn != nullptr) {  // the window places its readout below the title's line
+        drawn->layout.titleHeight = layout.titleHeight;
+        drawn->layout.titleCharWidth = layout.titleCharWidth;
+    }
     selectLabelFont(hdc, resources, layout);
     drawTimeStamp(hdc, layout, settings.timeStamp.c_str());
     // An item of the text line names one curve unless a sweep draws it several times.
     TextLineColours lineColours = !pens.coloured() || (!dataMode && settings.sweep.steps > 1) ? TextLineColours::None
                                   : dataMode ? TextLineColours::Items
                                              : TextLineColours::ItemsEndingAtLineFeeds;
-    functionTextLine(hdc, layout, text, lineColours);
+    const bool cut = cutsLegends(view);
+    functionTextLine(hdc, layout, text, lineColours, cut);
 
     POINT points[pointBufferSize];
     if (!pens.coloured()) pens.selectOne(blue);
     LegendLine legend;
+    // A cut legend line: the entries from the left stop two blanks short of the caption.
+    int captionColumns = -1;
+    if (cut) {
+        const int lineColumns = std::max(layout.plotWidth, 0) / std::max(layout.labelCharWidth, 1);
+        captionColumns = hasComparison && !comparisonIsData ? captionLimit(comparison, lineColumns) : 0;
+        legend.limit = std::max(lineColumns - (captionColumns > 0 ? captionColumns + 2 : 0), 0);
+    }
     if (!dataMode) {
         CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
                                                    settings.sweepLegend ? &legend : nullptr, &pens);
@@ -190,14 +215,15 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
     // The comparison caption is written at the line's end, after these.
     const bool captionFollows = hasComparison && !comparisonIsData && (view.analysis.derivatives || view.analysis.integrals);
-    const int captionColumns =
+    const int reservedColumns =
         captionFollows ? static_cast<int>(std::min<size_t>(withEqualsAsCommas(comparison).size() + 7, 1 << 20)) : 0;
-    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis, captionColumns);
+    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis, reservedColumns);
 
     if (hasComparison) {
         if (!comparisonIsData) {
             TextColour colour(hdc, red, pens.coloured());
-            comparisonCaption(hdc, layout, comparison);
+            if (cut) comparisonCaption(hdc, layout, comparison, captionColumns);
+            else comparisonCaption(hdc, layout, comparison);
         }
         pens.selectOne(red);
         if (!comparisonIsData) {

@@ -20,6 +20,18 @@ int composeLegend(char* out, size_t size, const char* prefix, double value, cons
 }  // namespace
 
 void drawLegendText(HDC hdc, const PlotLayout& layout, LegendLine& legend, const char* text, int length) {
+    if (legend.ended) return;
+    if (legend.limit >= 0 && static_cast<long long>(legend.column) + length > legend.limit - legendCutMarkLength) {
+        // "..." stands for this entry and every one after it. It goes in the default text
+        // colour: it names no one curve.
+        legend.ended = true;
+        const COLORREF colour = SetTextColor(hdc, RGB(0, 0, 0));
+        long long x = layout.margin + static_cast<long long>(layout.labelCharWidth) * legend.column;
+        TextOutA(hdc, clampToInt(x), layout.margin - layout.labelHeight, legendCutMark, legendCutMarkLength);
+        SetTextColor(hdc, colour);
+        legend.column = clampToInt(static_cast<long long>(legend.column) + legendCutMarkLength);
+        return;
+    }
     long long x = layout.margin + static_cast<long long>(layout.labelCharWidth) * legend.column;
     TextOutA(hdc, clampToInt(x), layout.margin - layout.labelHeight, text, length);
     legend.column = clampToInt(static_cast<long long>(legend.column) + length);

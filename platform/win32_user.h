@@ -349,6 +349,13 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 // works: each paint draws on its own layer, put onto the image at EndPaint.
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
+// A picture kept between paints (not Win32 calls): KeepPaintedPicture keeps what a DC from
+// BeginPaint or GetDC holds at that moment, so that a later paint of the same window can start
+// from it with PaintKeptPicture (FALSE when there is none, or the window changed size since)
+// and draw only what changed over it. ForgetKeptPicture lets it go.
+BOOL WINAPI KeepPaintedPicture(HDC dc);
+BOOL WINAPI PaintKeptPicture(HDC dc);
+void WINAPI ForgetKeptPicture(HWND window);
 // A device context on the window's client area, shown at ReleaseDC.
 HDC WINAPI GetDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);

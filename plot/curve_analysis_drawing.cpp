@@ -271,6 +271,37 @@ void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& lege
     if (view.integrals) write(one ? "; integral of " + name : std::string("; integral: dash-dot"), "; integral: dash-dot");
 }
 
+namespace {
+// The items a drawing kept, as the item list they were cut into.
+ItemList itemListOf(const std::vector<std::string>& items) {
+    ItemList list;
+    for (const std::string& item : items) {
+        list.storage += item;
+        list.storage += '\0';
+    }
+    size_t at = 0;
+    for (const std::string& item : items) {
+        list.items.emplace_back(list.storage.data() + at, item.size());
+        at += item.size() + 1;
+    }
+    return list;
+}
+}  // namespace
+
+void drawTangentOver(HDC hdc, const DrawnGraph& drawn, const ViewOptions& view, bool printing) {
+    if (view.analysis.tangentCurve < 0 || !drawn.mapped) return;
+    const ItemList main = itemListOf(drawn.mainFunctions);
+    const ItemList comparison = itemListOf(drawn.comparisonFunctions);
+    GdiResources resources(hdc);
+    CurvePens pens(resources, view, printing);
+    CurveAnalysisInput input{&main, drawn.comparisonFunctions.empty() ? nullptr : &comparison, drawn.angleUnit,
+                             drawn.sweep, drawn.fixed, drawn.sweepLegend, pens.coloured()};
+    CurveAnalysisView tangentOnly;
+    tangentOnly.tangentCurve = view.analysis.tangentCurve;
+    tangentOnly.tangentX = view.analysis.tangentX;
+    drawDerivedCurves(hdc, resources, pens, drawn.layout, drawn.xScale, drawn.yScale, input, tangentOnly);
+}
+
 bool drawDerivedCurves(HDC hdc, GdiResources& resources, const CurvePens& pens, const PlotLayout& layout,
                        const AxisScale& xScale, const AxisScale& yScale, const CurveAnalysisInput& input,
                        const CurveAnalysisView& view) {

@@ -85,6 +85,38 @@ void pointerMoveWithReadout(benchmark::State& state) {
     DestroyWindow(graph);
 }
 
+// The pointer over a heavy graph, one function of 3000 terms: a move reads the readout off the
+// kept drawing and must not draw the graph again; with Tangent at Pointer on (argument 1) the
+// tangent moves along the curve and only it is drawn anew.
+void pointerMoveOverLongSum(benchmark::State& state) {
+    std::string text = "Function=k";
+    for (int i = 1; i < 3000; ++i) text += "+x";
+    set(SettingField::FunctionText, text);
+    analysisToggles().tangent = state.range(0) != 0;
+    SendMessageA(mainWindowHandle(), WM_COMMAND, ID_PLOT, 0);
+    HWND graph = graphWindowHandle();
+    RECT client = {}, outer = testing_hooks::windowRect(graph);
+    GetClientRect(graph, &client);
+    MoveWindow(graph, 0, 0, (outer.right - outer.left) + clientWidth - client.right,
+               (outer.bottom - outer.top) + clientHeight - client.bottom, TRUE);
+    UpdateWindow(graph);
+    testing_hooks::processPendingEvents();
+    // Across the frame's middle, where the steep line crosses it: the readout snaps to it.
+    const PlotLayout& l = graphViewOf(graph)->drawn.layout;
+    const POINT middle{l.margin + l.plotWidth / 2, l.margin + l.plotHeight / 2};
+    int offset = 0;
+    for (auto _ : state) {
+        testing_hooks::moveMouse(graph, middle.x + offset - 8, middle.y);
+        testing_hooks::processPendingEvents();
+        UpdateWindow(graph);
+        testing_hooks::processPendingEvents();
+        offset = (offset + 1) % 16;
+    }
+    state.counters["readout"] = static_cast<double>(testing_hooks::overlayItems(graph).size());
+    analysisToggles() = AnalysisToggles{};
+    DestroyWindow(graph);
+}
+
 // Tangent at Pointer on: the pointer moving along the first curve, so that every move takes
 // the tangent to a new x and draws the 34 curves (and the tangent) again.
 void pointerMoveWithTangent(benchmark::State& state) {
@@ -135,6 +167,7 @@ void longestTableOfValues(benchmark::State& state) {
 BENCHMARK(longestTableOfValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(wheelZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithReadout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pointerMoveOverLongSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithTangent)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -78,6 +78,7 @@ struct WindowRecord {
     int overlayLineWidth = 0;
     bool trackLeave = false;           // TrackMouseEvent(TME_LEAVE) asked for one WM_MOUSELEAVE
     int trackMin = 0, trackMax = 100, trackPos = 0, trackPage = 20;  // a trackbar's range and thumb
+    QImage keptPicture;  // KeepPaintedPicture: what a paint had drawn, to start a later one from
 };
 
 // The record of a live window, or nullptr. Callers look it up again after any call that can

@@ -307,6 +307,9 @@ BOOL WINAPI IsWindowVisible(HWND window);
 BOOL WINAPI UpdateWindow(HWND window);
 // Outer rectangle for top-level windows (screen), client coordinates of the parent for children.
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// The outer rectangle as MoveWindow takes it: on the screen for a top-level window, in the
+// parent's client coordinates for a child.
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 // (0, 0, client width, client height).
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 // Enabling sends WM_ENABLE; returns TRUE when the window was disabled before.

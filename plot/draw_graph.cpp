@@ -93,6 +93,14 @@ int captionLimit(const std::string& comparison, int lineColumns) {
     return whole <= lineColumns / 2 ? whole : lineColumns / 2;
 }
 
+// The samples of a text's curves, when the drawing kept every one of them.
+std::shared_ptr<const std::vector<double>> keptSamplesOf(std::vector<double>& samples, const ItemList& items,
+                                                         const Sweep& sweep) {
+    const size_t all = items.items.size() * static_cast<size_t>(std::max(sweep.steps, 0)) * samplesPerFunctionCurve;
+    if (samples.size() != all || all == 0) return nullptr;
+    return std::make_shared<const std::vector<double>>(std::move(samples));
+}
+
 void keepFunctions(const ItemList& items, std::vector<std::string>& out) {
     out.clear();
     for (std::string_view item : items.items) out.emplace_back(item);
@@ -204,11 +212,16 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
         captionColumns = hasComparison && !comparisonIsData ? captionLimit(comparison, lineColumns) : 0;
         legend.limit = std::max(lineColumns - (captionColumns > 0 ? captionColumns + 2 : 0), 0);
     }
+    std::vector<double> samples;
     if (!dataMode) {
+        curves.keptSamples = drawn != nullptr ? &samples : nullptr;
         CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
                                                    settings.sweepLegend ? &legend : nullptr, &pens);
         if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
-        if (drawn != nullptr) keepFunctions(items, drawn->mainFunctions);
+        if (drawn != nullptr) {
+            keepFunctions(items, drawn->mainFunctions);
+            drawn->mainSamples = keptSamplesOf(samples, items, settings.sweep);
+        }
     } else {
         drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens);
     }
@@ -228,9 +241,13 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
         pens.selectOne(red);
         if (!comparisonIsData) {
             curves.items = &comparisonItems;
+            samples.clear();
             CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr, &pens);
             if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
-            if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
+            if (drawn != nullptr) {
+                keepFunctions(comparisonItems, drawn->comparisonFunctions);
+                drawn->comparisonSamples = keptSamplesOf(samples, comparisonItems, settings.sweep);
+            }
         } else {
             drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points);
         }

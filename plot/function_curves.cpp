@@ -26,6 +26,10 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
 
     const FixedParameters& fixed = input.fixed;
     const int itemCount = static_cast<int>(input.items->items.size());
+    std::vector<double>* kept = input.keptSamples;
+    const long long keeping = static_cast<long long>(itemCount) * input.sweep.steps * samplesPerFunctionCurve;
+    if (kept != nullptr && (!mappable || keeping > keptSamplesLimit)) kept = nullptr;
+    if (kept != nullptr) kept->reserve(kept->size() + static_cast<size_t>(keeping));
     const bool coloured = pens != nullptr && pens->colouringCurves();
     for (int p = 0; p < input.sweep.steps; ++p) {
         double k = sweepValue(input.sweep, p);
@@ -35,6 +39,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
                     if (errorReported) return CurvesOutcome::EvaluationError;
+                    if (kept != nullptr) kept->push_back(y);
                     if (y == errorMarker) y = yScale.maximum;
                     points[i].y = fine ? mapYFine(layout, yScale, y) : mapY(layout, yScale, y);
                     if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))

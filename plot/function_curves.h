@@ -1,6 +1,8 @@
 // The curves of function mode: every item sampled across the frame for every sweep step.
 #pragma once
 
+#include <vector>
+
 #include "expr/evaluator.h"
 #include "platform/win32.h"
 #include "plot/curve_pens.h"
@@ -16,7 +18,13 @@ struct FunctionCurveInput {
     int angleUnit = 0;
     Sweep sweep;
     FixedParameters fixed;
+    // When given, every sample's value as evaluated (the error marker too) is appended, curve
+    // after curve in drawing order, unless the curves would take more than keptSamplesLimit.
+    std::vector<double>* keptSamples = nullptr;
 };
+
+// Kept values of a drawing's samples are bounded: 16 MB of them.
+constexpr long long keptSamplesLimit = 2'000'000;
 
 enum class CurvesOutcome { Drawn, EvaluationError, Stopped };
 

@@ -244,8 +244,12 @@ void openSlidersWindow() {
         SetFocus(shown.rows[1].bar);
         return;
     }
-    CreateWindowExA(0, slidersWindowClass, slidersWindowCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                    CW_USEDEFAULT, windowWidth, windowHeight, mainWindowHandle(), nullptr, programInstance(), nullptr);
+    // Below the main window, where it covers neither that window nor the graph beside it.
+    RECT main = {};
+    const bool below = GetWindowRect(mainWindowHandle(), &main) != FALSE;
+    CreateWindowExA(0, slidersWindowClass, slidersWindowCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                    below ? main.left : CW_USEDEFAULT, below ? main.bottom + 4 : CW_USEDEFAULT, windowWidth, windowHeight,
+                    mainWindowHandle(), nullptr, programInstance(), nullptr);
 }
 
 HWND slidersWindowHandle() { return shown.window; }

@@ -336,6 +336,13 @@ BOOL WINAPI IsWindowVisible(HWND window) {
 #endif
 }
 
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
+    if (!rect || !recordOf(window)) return FALSE;
+    const QRect outer = outerGeometryOf(window);
+    *rect = RECT{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
+    return TRUE;
+}
+
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     WindowRecord* record = recordOf(window);
     if (!record) return FALSE;

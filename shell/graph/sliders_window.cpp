@@ -79,6 +79,28 @@ void applyPosition(int index) {
     redrawForNewerValue(graphWindowHandle());
 }
 
+// k's row is live while the sweep draws one curve; a row's thumb and value follow its field.
+void followFields() {
+    const bool oneCurve = readCountSetting(SettingField::ParmSteps) <= 1;
+    for (int i = 0; i < sliderParameterCount; ++i) {
+        SliderRow& row = shown.rows[i];
+        const bool enabled = i != 0 || oneCurve;
+        if (enabled != row.enabled) {
+            row.enabled = enabled;
+            for (HWND part : {row.bar, row.fields[0], row.fields[1], row.fields[2], row.play}) EnableWindow(part, enabled);
+            if (!enabled && shown.playing == i) stopSliderAnimation();
+        }
+        if (!row.enabled) {
+            SetWindowTextA(row.value, sliderSweepNote);
+            continue;
+        }
+        const std::string text = readSettingText(settingOf[i]);
+        if (textOf(row.value) == text) continue;
+        SetWindowTextA(row.value, text.c_str());
+        SendMessageA(row.bar, TBM_SETPOS, TRUE, sliderPosition(row.range, readDecimalSetting(settingOf[i])));
+    }
+}
+
 void readRangeFields(int index) {
     SliderRow& row = shown.rows[index];
     SliderRange range;
@@ -263,6 +285,10 @@ HWND sliderBounceButton() { return shown.bounce; }
 HWND sliderStatusLabel() { return shown.status; }
 
 bool sliderAnimationRunning() { return shown.playing >= 0; }
+
+void followSliderFields() {
+    if (shown.window != nullptr && !shown.settingFields) followFields();
+}
 
 void stopSliderAnimation() {
     if (shown.playing < 0) return;

@@ -22,6 +22,10 @@ HWND sliderRateField();
 HWND sliderBounceButton();
 HWND sliderStatusLabel();
 
+// A field of the main window changed (typed, opened from a file, or by a slider): the thumbs
+// follow the values, and k's row follows the sweep.
+void followSliderFields();
+
 // Whether a slider is being played; stops it (Escape in the graph window does too).
 bool sliderAnimationRunning();
 void stopSliderAnimation();

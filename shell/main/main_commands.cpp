@@ -30,6 +30,7 @@ void onSettingsChanged() {
     enablePlotButton();
     makeTimeStamp(timeSaved, sizeof timeSaved);
     errorReported = 0;
+    followSliderFields();
 }
 
 // Copy, Cut and Paste go to whichever control has the keyboard focus; a button or the main

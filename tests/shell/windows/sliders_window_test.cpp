@@ -185,6 +185,24 @@ TEST_F(Sliders, KHasASliderOnlyWhileTheSweepDrawsOneCurve) {
     ASSERT_TRUE(IsWindowEnabled(sliderHandle(SliderParameter::K)));
     drag(SliderParameter::K, {20, 40});
     EXPECT_EQ(readSettingText(SettingField::ParmMin), "-6") << "k is the sweep's start";
+    // The open window follows the sweep typed in the main window.
+    typeIntoControl(settingControl(SettingField::ParmSteps), "0");  // "10"
+    EXPECT_FALSE(IsWindowEnabled(sliderHandle(SliderParameter::K)));
+    SetWindowTextA(settingControl(SettingField::ParmSteps), "0");
+    EXPECT_TRUE(IsWindowEnabled(sliderHandle(SliderParameter::K)));
+}
+
+TEST_F(Sliders, AThumbFollowsItsFieldWhenTheValueIsTypedOrOpened) {
+    ASSERT_NE(openSliders(), nullptr);
+    struct Case {
+        const char* typed;
+        int position;  // in -10 to 10 by 0.1
+    } cases[] = {{"2.5", 125}, {"-10", 0}, {"99", 200}, {"not a number", 100}};
+    for (const Case& c : cases) {
+        setField(SettingField::K3, c.typed);
+        EXPECT_EQ(position(SliderParameter::K3), c.position) << c.typed;
+        EXPECT_EQ(readSettingText(SettingField::K3), c.typed) << "the field keeps what was typed";
+    }
 }
 
 TEST_F(Sliders, CtrlKOpensThemFromTheMainWindowAndTheGraphsViewMenuHasThem) {

@@ -85,9 +85,14 @@ protected:
             HWND owner = windowOfAnyWidget(widget);
             if (owner && topLevelOf(owner) == inputWindow) return false;
             // Escape in any window of ours stops the work: it goes to the work's window.
-            // (A window's own Escape key, SetWindowKey, would take it as a shortcut first.)
+            // Its shortcut check is answered as taken, so that no window's own Escape key
+            // (SetWindowKey) runs instead; the key press itself is sent on.
             if (owner && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
                 static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                if (event->type() == QEvent::ShortcutOverride) {
+                    event->accept();
+                    return true;
+                }
                 if (IsWindow(workWindow)) SendMessageA(workWindow, WM_KEYDOWN, VK_ESCAPE, 0);
                 return true;
             }

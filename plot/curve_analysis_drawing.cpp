@@ -256,7 +256,7 @@ void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& lege
     if (curves.empty()) return;
     const bool one = curves.size() == 1;
     const long long columns =
-        legend.limit >= 0 ? legend.limit - legendCutMarkLength
+        legend.limit >= 0 ? legend.limit - legendCutRoom
                           : layout.plotWidth / std::max(layout.labelCharWidth, 1) - static_cast<long long>(reservedColumns);
     auto write = [&](const std::string& full, const char* brief) {
         std::string text = full;

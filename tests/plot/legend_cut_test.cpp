@@ -168,7 +168,7 @@ TEST_F(LegendCutTest, TheFixedParametersAreCutAfterTheSweep) {
         SCOPED_TRACE(width);
         draw(width, colours());
         EXPECT_EQ(checkLegendLine(), "k=-1.23456E+100, |k=2.46914E+100, |k=6.17284E+100, |k=9.87654E+100|"
-                                     "; k2=1.23457E+300|...|");
+                                     "; k2=1.23457E+300|; ...|");
     }
 }
 

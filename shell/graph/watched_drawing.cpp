@@ -149,8 +149,9 @@ bool anyDrawingUnderway() {
     return false;
 }
 
-void stopAllDrawings() {
-    for (Underway* drawing : underway()) drawing->watch.stopRequested = true;
+void stopScreenDrawings() {
+    for (Underway* drawing : underway())
+        if (!drawing->printing) drawing->watch.stopRequested = true;
 }
 
 void postAfterDrawing(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -38,8 +38,8 @@ bool drawingGaveWay(HWND window);
 
 // Whether any watched drawing shows its progress now (over any window).
 bool anyDrawingUnderway();
-// Stops every drawing under way.
-void stopAllDrawings();
+// Stops every drawing under way on the screen (a print goes on).
+void stopScreenDrawings();
 // A command that came while a drawing was under way: it is posted to target once the
 // outermost drawing has returned, in the order they came.
 void postAfterDrawing(HWND target, UINT message, WPARAM wParam, LPARAM lParam);

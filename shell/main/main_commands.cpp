@@ -162,10 +162,11 @@ void mainWindowCommand(HWND mainWindow, WPARAM wParam) {
     if (code == EN_CHANGE) {
         onSettingsChanged();
     } else if (code == 0) {
-        // A button pressed while a drawing runs stops it and runs once it has returned: Plot
-        // then starts the new drawing, and nothing changes what the old one is using.
+        // A command given while a drawing runs waits until it has returned, so that nothing
+        // changes what the drawing is using; Plot stops the drawing on the screen first, and
+        // then starts the new one. A print runs to its end.
         if (anyDrawingUnderway()) {
-            stopAllDrawings();
+            if (LOWORD(wParam) == ID_PLOT) stopScreenDrawings();
             postAfterDrawing(mainWindow, WM_COMMAND, wParam, 0);
             return;
         }

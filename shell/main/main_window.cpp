@@ -87,6 +87,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // The graph and help windows, owned by this one, are gone already; the controls are
         // still there, so Yes can save what they hold. The program ends whatever the answer.
         askToSaveAtExit();
+        AllowInputWhilePumping(window, FALSE);
         if (mainWindow == window) {
             mainWindow = nullptr;
         }

@@ -151,6 +151,25 @@ TEST_F(LongDrawing, PlotDuringADrawingStopsItAndStartsTheNewOne) {
         << readSettingText(SettingField::FunctionText).substr(0, 20);
 }
 
+// Another button waits for the drawing to end without stopping it: the drawing runs on until
+// Escape, and then the grid is switched on.
+TEST_F(LongDrawing, AButtonOtherThanPlotWaitsForTheDrawing) {
+    bool stillDrawing = false;
+    whenProgressShows([&](HWND graph) {
+        testing_hooks::clickButton(gridButtonHandle());
+        EXPECT_EQ(gridLines, 0) << "not while the graph is drawn";
+        testing_hooks::processPendingEvents();
+        stillDrawing = showsItem(graph, OVERLAY_PROGRESS_BOX, "Esc to stop");
+        testing_hooks::pressKey(graph, VK_ESCAPE);
+    });
+    HWND graph = plot();
+    EXPECT_TRUE(stillDrawing) << "the button did not stop the drawing";
+    EXPECT_TRUE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Drawing stopped at "));
+    pump(50);
+    EXPECT_EQ(gridLines, 1) << "the button ran once the drawing had ended";
+    EXPECT_EQ(graphWindowHandle(), graph) << "no new Plot";
+}
+
 TEST_F(LongDrawing, TheCloseBoxStopsItAndClosesTheWindow) {
     whenProgressShows([](HWND graph) { testing_hooks::clickCloseBox(graph); });
     HWND graph = plot();

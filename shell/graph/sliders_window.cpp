@@ -243,6 +243,12 @@ void command(WPARAM wParam) {
         if (shown.settingFields) return;
         if (id >= ID_SLIDER_FIELD_FIRST && id < ID_SLIDER_FIELD_FIRST + 3 * sliderParameterCount)
             readRangeFields((id - ID_SLIDER_FIELD_FIRST) / 3);
+        // A new rate takes effect at once while a slider plays.
+        if (id == ID_SLIDER_RATE && shown.playing >= 0) {
+            const int rate = readRate();
+            showStatus(rate == 0 ? sliderRateProblemText : "");
+            if (rate != 0) SetTimer(shown.window, playTimer, static_cast<UINT>(1000 / rate), nullptr);
+        }
         return;
     }
     if (code != 0) return;

@@ -263,6 +263,12 @@ TEST_F(Sliders, BounceGoesBackAndForthUntilStopOrEscape) {
         if (order.empty() || order.back() != value) order.push_back(value);
     }
     EXPECT_TRUE(sliderAnimationRunning()) << "Bounce does not end by itself";
+    // A rate typed while it plays takes effect at once; one that is no rate is said and left.
+    SetWindowTextA(sliderRateField(), "0");
+    EXPECT_EQ(textOf(sliderStatusLabel()), "Rate must be a whole number from 1 to 60.");
+    EXPECT_TRUE(sliderAnimationRunning());
+    SetWindowTextA(sliderRateField(), "60");
+    EXPECT_EQ(textOf(sliderStatusLabel()), "");
     ASSERT_GE(order.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 5),
               (std::vector<std::string>{"0", "0.5", "1", "0.5", "0"}));

@@ -45,6 +45,10 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
 
     const FixedParameters& fixed = input.fixed;
     const int itemCount = static_cast<int>(input.items->items.size());
+    std::vector<double>* kept = input.keptSamples;
+    const long long keeping = static_cast<long long>(itemCount) * input.sweep.steps * samplesPerFunctionCurve;
+    if (kept != nullptr && (!mappable || input.exact || keeping > keptSamplesLimit)) kept = nullptr;
+    if (kept != nullptr) kept->reserve(kept->size() + static_cast<size_t>(keeping));
     const bool coloured = pens != nullptr && pens->colouringCurves();
     const bool exact = input.exact && mappable && curvesCanBeMapped(layout, xScale, yScale);
     // Each item's text is read into steps once for all sweep steps.
@@ -56,7 +60,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
             // An error reported before the curves stops the drawing, as at a first sample.
             if (errorReported) return CurvesOutcome::EvaluationError;
             for (int n = 0; n < itemCount; ++n) {
-                if (coloured) pens->selectForCurve(p * itemCount + n);
+                if (coloured) pens->selectForCurve(curveLook(p, n, itemCount, input.sweep.steps));
                 ExactCurve curve{input.items->items[static_cast<size_t>(n)].data(), input.angleUnit, k, fixed};
                 if (!drawExactCurve(hdc, layout, xScale, yScale, exactTexts[static_cast<size_t>(n)], curve, context, fine))
                     return CurvesOutcome::Stopped;
@@ -67,6 +71,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
                     if (errorReported) return CurvesOutcome::EvaluationError;
+                    if (kept != nullptr) kept->push_back(y);
                     if (input.cutAtFrame) {
                         values[i] = y == errorMarker ? std::numeric_limits<double>::quiet_NaN() : y;
                     } else {
@@ -76,7 +81,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                     if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))
                         return CurvesOutcome::Stopped;
                 }
-                if (coloured) pens->selectForCurve(p * itemCount + n);
+                if (coloured) pens->selectForCurve(curveLook(p, n, itemCount, input.sweep.steps));
                 if (input.cutAtFrame) drawCutAtFrame(hdc, layout, yScale, fine, points, values);
                 else if (fine) PolylineFine(hdc, points, samplesPerFunctionCurve);
                 else Polyline(hdc, points, samplesPerFunctionCurve);
@@ -85,8 +90,9 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
             }
         }
         if (legend != nullptr) {
-            // A step's entry names its one curve when there is one item.
-            TextColour colour(hdc, curveColour(p), coloured && itemCount == 1);
+            // A step's entry names the colour of its curves: its one curve when there is one item,
+            // all of its items when several are swept.
+            TextColour colour(hdc, curveColour(p), coloured && sweepLegendColoured(itemCount, input.sweep.steps));
             drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
         }
     }

@@ -65,6 +65,18 @@ inline constexpr char tableTooManyRowsAllFormat[] =
     "The table would have more than %d rows: take a larger step, or select one curve on the graph.";
 inline constexpr char tableStepTooSmallText[] = "Step is too small for numbers of this size: the rows would show the same x.";
 inline constexpr char tableUndefinedText[] = "undefined";
+// The Parameter Sliders window.
+inline constexpr char parameterSlidersMenuText[] = "Parameter Sliders...\tCtrl+K";
+inline constexpr char parameterSlidersKey[] = "Ctrl+K";
+inline constexpr char slidersWindowCaption[] = "Parameter Sliders-Quorvantigraph";
+inline constexpr char sliderPlayText[] = "Play";
+inline constexpr char sliderStopText[] = "Stop";
+inline constexpr char sliderBounceOffText[] = "Bounce Off";
+inline constexpr char sliderBounceOnText[] = "Bounce On";
+inline constexpr char sliderRateLabel[] = "Rate";
+inline constexpr char sliderRateUnitLabel[] = "steps a second";
+inline constexpr char sliderRateProblemText[] = "Rate must be a whole number from 1 to 60.";
+inline constexpr char sliderSweepNote[] = "(a sweep of several curves)";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 // In the readout for a moment after a click on a mark has put its "x, y" on the clipboard.

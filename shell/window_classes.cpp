@@ -4,6 +4,7 @@
 #include "shell/class_names.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/points_window.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/values_window.h"
 #include "shell/help/help_windows.h"
 #include "shell/main/main_window.h"
@@ -32,6 +33,7 @@ bool registerWindowClasses(HINSTANCE instance) {
         {functionsWindowClass, FunctionsWindowProc, white},
         {pointsWindowClass, PointsWindowProc, white},
         {tableWindowClass, TableWindowProc, white},
+        {slidersWindowClass, SlidersWindowProc, CreateSolidBrush(mainBackground)},
     };
     bool registered = true;
     for (const ClassEntry& entry : classes) {

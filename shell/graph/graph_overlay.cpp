@@ -1,5 +1,5 @@
-// The graph window's overlay: the readout box at the top right while the pointer is over the
-// frame, the grey marks of a selected curve's points, the dotted rubber band of a zoom, and the
+// The graph window's overlay: the readout box at the top right, below the title line, while the
+// pointer is over the frame, the grey marks of a selected curve's points, the dotted rubber band of a zoom, and the
 // note of a drawing that was stopped. All are shown over the drawing, never drawn into it, so
 // moving the pointer draws nothing and no print or image holds them.
 #include <cstdio>
@@ -11,20 +11,32 @@
 #include "shell/shell_texts.h"
 
 namespace {
-constexpr int readoutInset = 4;  // from the client area's top right corner
+constexpr int readoutInset = 4;  // from the client area's right edge, and from the frame's corner
 constexpr int stoppedNoteTop = 40;  // the centre of the note, from the client area's top
 
-OVERLAYITEM readoutBox(HWND window, const std::string& text) {
+// At the top right, below the line of the graph's title, so that it never covers the title;
+// in the frame's lower right corner while the pointer is under it there.
+OVERLAYITEM readoutBox(HWND window, const GraphView& view, const std::string& text) {
     RECT client = {};
     GetClientRect(window, &client);
     OVERLAYITEM item = {};
     item.kind = OVERLAY_TEXT_BOX;
-    item.rect = RECT{client.right - readoutInset, readoutInset, client.right - readoutInset, readoutInset};
+    const PlotLayout& layout = view.drawn.layout;
+    const int belowTitle = layout.titleHeight / 2 + layout.titleHeight + readoutInset;
+    item.rect = RECT{client.right - readoutInset, belowTitle, client.right - readoutInset, belowTitle};
     item.color = RGB(0, 0, 0);
     item.fill = RGB(255, 255, 225);
     size_t length = std::min(text.size(), sizeof item.text - 1);
     std::memcpy(item.text, text.data(), length);
     item.text[length] = '\0';
+    RECT area = {};
+    if (view.pointerInside && GetOverlayItemRect(&item, &area) && view.pointer.x >= area.left - readoutInset &&
+        view.pointer.x < area.right + readoutInset && view.pointer.y >= area.top - readoutInset &&
+        view.pointer.y < area.bottom + readoutInset) {
+        const int right = layout.width - layout.margin - readoutInset;
+        const int top = layout.height - layout.margin - readoutInset - (area.bottom - area.top);
+        item.rect = RECT{right, top, right, top};
+    }
     return item;
 }
 
@@ -95,7 +107,7 @@ void refreshGraphOverlay(HWND window, GraphView& view) {
     SetWindowOverlayLine(window, line.data(), view.selection.active ? static_cast<int>(line.size()) : 0,
                          view.selection.colour, selectedCurveWidth);
     addMarks(view, items);
-    if (!text.empty()) items.push_back(readoutBox(window, text));
+    if (!text.empty()) items.push_back(readoutBox(window, view, text));
     if (view.drag == GraphDrag::Band) items.push_back(rubberBand(view));
     SetWindowOverlay(window, items.data(), static_cast<int>(items.size()));
 }

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -82,6 +83,38 @@ public:
 private:
     QLineEdit* edit_;
 };
+
+// Trackbar: a horizontal slider. Positions set by the program are not reported; `programmatic`
+// keeps them apart from the user's.
+class Trackbar : public QSlider {
+public:
+    Trackbar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+    bool programmatic = false;
+    WORD lastRequest = TB_THUMBPOSITION;
+};
+
+WORD trackbarRequest(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: return TB_LINEDOWN;
+        case QAbstractSlider::SliderSingleStepSub: return TB_LINEUP;
+        case QAbstractSlider::SliderPageStepAdd: return TB_PAGEDOWN;
+        case QAbstractSlider::SliderPageStepSub: return TB_PAGEUP;
+        case QAbstractSlider::SliderToMinimum: return TB_TOP;
+        case QAbstractSlider::SliderToMaximum: return TB_BOTTOM;
+        case QAbstractSlider::SliderMove: return TB_THUMBTRACK;
+        default: return TB_THUMBPOSITION;
+    }
+}
+
+void showTrackbar(WindowRecord& record) {
+    auto* slider = dynamic_cast<Trackbar*>(record.widget.data());
+    if (!slider) return;
+    slider->programmatic = true;
+    slider->setRange(record.trackMin, record.trackMax);
+    slider->setPageStep(record.trackPage);
+    slider->setValue(record.trackPos);
+    slider->programmatic = false;
+}
 
 EditLine* lineOf(QWidget* w) { return dynamic_cast<EditLine*>(w); }
 
@@ -165,11 +198,35 @@ LRESULT getSelection(QWidget* widget, WPARAM startOut, LPARAM endOut) {
 
 }  // namespace
 
+QWidget* createTrackbarWidget(WindowRecord& record, QWidget* parent) {
+    const HWND window = record.handle;
+    auto* slider = new Trackbar(parent);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setTickPosition((record.style & TBS_NOTICKS) ? QSlider::NoTicks : QSlider::TicksBelow);
+    slider->setSingleStep(1);
+    showTrackbarRecord = showTrackbar;
+    slider->setRange(record.trackMin, record.trackMax);
+    slider->setPageStep(record.trackPage);
+    slider->setValue(record.trackPos);
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, slider,
+                     [slider](int action) { slider->lastRequest = trackbarRequest(action); });
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [window, slider](int value) {
+        if (slider->programmatic) return;
+        reportTrackbarMove(window, slider->isSliderDown() ? TB_THUMBTRACK : slider->lastRequest, value);
+        slider->lastRequest = TB_THUMBPOSITION;  // a wheel turn comes with no action of its own
+    });
+    QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, [window, slider] {
+        reportTrackbarMove(window, TB_ENDTRACK, slider->value());
+    });
+    return slider;
+}
+
 QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* parent) {
     const HWND window = record.handle;
     const DWORD style = record.style;
     QWidget* widget = nullptr;
     if (record.kind == WindowKind::ListView) return createListViewWidget(record, parent);
+    if (record.kind == WindowKind::Trackbar) return createTrackbarWidget(record, parent);
     if (record.kind == WindowKind::Edit && (style & ES_MULTILINE)) {
         auto* box = new EditBox(parent);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -129,6 +129,13 @@ BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count) {
     return TRUE;
 }
 
+BOOL WINAPI GetOverlayItemRect(const OVERLAYITEM* item, LPRECT rect) {
+    if (!item || !rect) return FALSE;
+    const QRect area = overlayItemArea(*item);
+    *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    return TRUE;
+}
+
 BOOL WINAPI SetWindowOverlayLine(HWND window, const POINT* points, int count, COLORREF color, int width) {
     WindowRecord* record = recordOf(window);
     if (!record || !hasClientArea(*record) || count < 0 || (count > 0 && !points)) return FALSE;

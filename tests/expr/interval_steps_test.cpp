@@ -9,8 +9,10 @@
 #include <string>
 
 #include "expr/builtins.h"
-#include "expr/interval_steps.h"
 #include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
+#include "expr/interval_steps.h"
+#include "platform/testing_dialogs.h"
 
 namespace {
 
@@ -208,6 +210,39 @@ TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
         EXPECT_EQ(r.mayBeUndefined, c.undefined);
         EXPECT_EQ(r.undefinedEverywhere, c.undefinedEverywhere);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The runner is silent: a domain error over a range or at a point shows no box, and the error
+// flag and the evaluator-wide values stay as the caller left them.
+TEST(IntervalSteps, ShowNoBoxesAndLeaveTheErrorFlagAndValuesAlone) {
+    testing_hooks::enableMessageBoxHook(true);
+    testing_hooks::clearRecordedMessageBoxes();
+    evaluatorVariables = EvaluatorVariables{7.0, 8.0, 9.0, 10.0, 11.0, 1};
+    for (int flag : {0, 1}) {
+        errorReported = flag;
+        const IntervalResult overRange = enclosed("sqrt(x)+asin(x)", {-2.0, 2.0});
+        const IntervalResult atPoint = enclosed("ln(x)", {-1.0, -1.0});
+        EXPECT_TRUE(overRange.mayRaiseError);
+        EXPECT_TRUE(atPoint.mayRaiseError && atPoint.undefinedEverywhere);
+        EXPECT_EQ(errorReported, flag);
+    }
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    EXPECT_EQ(evaluatorVariables.x, 7.0);
+    EXPECT_EQ(evaluatorVariables.degrees, 1);
+    errorReported = 0;
+    testing_hooks::enableMessageBoxHook(false);
+}
+
+// A text whose reading depends on the values met has no steps, so no interval form either.
+TEST(IntervalSteps, TextsLeftToTheInterpreterHaveNoIntervalForm) {
+    CompiledExpression compiled;
+    EXPECT_FALSE(compileIntervalSteps("x^k!3", compiled));
+    EXPECT_FALSE(compileIntervalSteps("x!2'3", compiled));
+    EXPECT_TRUE(compileIntervalSteps("x^k+3!2", compiled));
 }
 
 }  // namespace

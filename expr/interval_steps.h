@@ -22,9 +22,9 @@ struct IntervalInputs {
 };
 
 // What the steps give over the whole box of inputs. At every point p of it the double runner's
-// result r is NaN (then mayBeNaN), the error marker given by a rule (then mayBeErrorMarker), or
-// a number inside [lo, hi] (a number that merely equals the marker, such as x*1 at that x, is
-// one of these); where it raises the error flag, mayRaiseError is set.
+// result r is NaN (then mayBeNaN), the error marker (then mayBeErrorMarker, or, for a number
+// that merely equals it, such as x*1 at that x, it may lie inside [lo, hi] instead), or a number
+// inside [lo, hi]; where it raises the error flag, mayRaiseError is set.
 struct IntervalResult {
     double lo = 0.0;
     double hi = 0.0;

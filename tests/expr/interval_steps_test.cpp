@@ -137,6 +137,16 @@ const Case enclosureCases[] = {
     {"sin(1/x)", {-0.1, 0.1}},
     {"1/(1+1E8*(x-0.123456)^2)", {-10.0, 10.0}},
     {"abs(x)/x", {-1.0, 1.0}},
+    // Cases the enclosure fuzzer found.
+    {"sqrt(0*x)\\(0-1)", {-1.0, 1.0}},             // zeros of both signs: atan2 gives -pi and pi
+    {"(0-0)^(x-2)", {0.0, 2.0}},                     // pow(-0, odd negative) is -inf
+    {"1^x", {169.0, 171.0}},                         // base 1 on its own
+    {"0*(0^x)", {-3.0, 3.0}},                        // 0 * inf corners, and the zeros beside them
+    {"0\\gamma(x)", {-1000.9, -1000.1}},           // gamma's zeros far below 0 have signs
+    {"isinh(x)", {-1.3407807929942597e154, -1.3407807929942594e154}},  // the square's overflow
+    {"ei(x*1E-310,k)+F(x*1E-310,k)", {-1.0, 1.0}},  // subnormal amplitudes
+    {"F(x,k)", {1.5707963267947, 1.5707963267949}},  // the amplitude a hair below pi/2
+    {"0\\(sin(x)%(10*x+8))", {-0.5, -0.1}},        // "%" gives 0, never -0
 };
 
 TEST(IntervalSteps, EncloseTheDoubleRunnerAtEveryPoint) {

@@ -254,7 +254,7 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
         }
         case Builtin::Abs:
             if (v.contains(0.0)) {
-                out.addRange(0.0, std::max(-v.lo, v.hi));
+                out.addRange(-0.0, std::max(-v.lo, v.hi));  // abs(-0) is -0: v < 0 is false
             } else {
                 out.addRange(std::min(std::fabs(v.lo), std::fabs(v.hi)), std::max(std::fabs(v.lo), std::fabs(v.hi)));
             }

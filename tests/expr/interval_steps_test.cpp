@@ -147,6 +147,7 @@ const Case enclosureCases[] = {
     {"ei(x*1E-310,k)+F(x*1E-310,k)", {-1.0, 1.0}},  // subnormal amplitudes
     {"F(x,k)", {1.5707963267947, 1.5707963267949}},  // the amplitude a hair below pi/2
     {"0\\(sin(x)%(10*x+8))", {-0.5, -0.1}},        // "%" gives 0, never -0
+    {"abs(0*x)\\(0-2)", {-1.0, 1.0}},               // abs keeps the sign of -0
 };
 
 TEST(IntervalSteps, EncloseTheDoubleRunnerAtEveryPoint) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "analysis/fit_model.h"
+#include "analysis/fit_text.h"
 #include "plot/drawing_watch.h"
 #include "plot/quiet_evaluation.h"
 
@@ -32,12 +33,6 @@ constexpr double firstStepFactor = 0.1;
 // hundred times the precision of the central differences, while the worst-conditioned of the
 // reference problems stays above 1e-6.
 constexpr double singularRatio = 1e-9;
-
-std::string shortText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10G", value);
-    return buffer;
-}
 
 // The residual vector and its Jacobian as the solver asks for them.
 struct Residuals {
@@ -122,7 +117,7 @@ using Solver = Eigen::LevenbergMarquardt<Residuals, double>;
 
 std::string undefinedReason(const FitProblem& problem, int point, bool atStart) {
     std::string text = "The model has no value at x = ";
-    text += point >= 0 && point < static_cast<int>(problem.x.size()) ? shortText(problem.x[point]) : std::string("?");
+    text += point >= 0 && point < static_cast<int>(problem.x.size()) ? shortestDecimal(problem.x[point]) : std::string("?");
     text += atStart ? " with the start values: change them so the model is defined at every data point."
                     : " next to the parameters reached, so the fit cannot go on from there.";
     return text;

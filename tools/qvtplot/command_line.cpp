@@ -206,6 +206,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
         if (!parseAnalyzeArguments(argc, argv, line.analyze, problem)) return invalid(problem);
         return line;
     }
+    if (command == "fit") {
+        CommandLine line;
+        line.command = Command::Fit;
+        std::string problem;
+        if (!parseFitArguments(argc, argv, line.fit, problem)) return invalid(problem);
+        return line;
+    }
     if (command != "eval" && command != "prep") return invalid("unknown command '" + command + "'");
 
     CommandLine line;
@@ -259,6 +266,7 @@ const char* helpText() {
            "    every render form also takes [--timings] [--time-limit S]\n"
            "  qvtplot analyze FILE.qvt... [--from X1] [--to X2] [--at X]... [--area X1:X2]...\n"
            "                  [--json] [--time-limit S]\n"
+           "  qvtplot fit FILE.qvt... [--params k2,k3,...] [--set N] [--json] [--time-limit S]\n"
            "  qvtplot --help | --version\n"
            "\n"
            "eval  evaluates TEXT as one function text (no comments or macros) and prints one\n"
@@ -308,6 +316,20 @@ const char* helpText() {
            "      numbers as the shortest text that reads back exactly, null where undefined.\n"
            "      Domain errors inside the range are no failure: those points are undefined.\n"
            "      --time-limit S as for render: past it nothing is written, exit status 5.\n"
+           "fit   reads each graph file as render does and fits its comparison function (one\n"
+           "      function of x, the model) to the x-y data of its main input (data mode) by\n"
+           "      least squares (Levenberg-Marquardt), over the parameters it uses among k2,\n"
+           "      k3, k4 and k (k only while # k is 1 or less), or those --params names; their\n"
+           "      fields are the start. --set N fits data set N alone (from 1; all by\n"
+           "      default). Prints each parameter's value and standard error, the RSS, the\n"
+           "      residual SD, R^2, the number of points and iterations, why the fit stopped\n"
+           "      (converged, no further improvement, singular, iteration limit, model\n"
+           "      undefined at the data) and the correlation matrix. With --json: one object\n"
+           "      a file, on one line: {\"file\", \"converged\", \"stopped\", \"parameters\":\n"
+           "      [{\"name\", \"value\", \"error\"}], \"rss\", \"residual_sd\", \"r_squared\",\n"
+           "      \"points\", \"iterations\", \"correlation\"}, and \"reason\" when it did not\n"
+           "      converge. Example, data 0,1 1,2.7 2,7.4 3,20.1 with the comparison function\n"
+           "      c=k2*exp(k3*x) and k2 = k3 = 1: qvtplot fit growth.qvt --json.\n"
            "\n"
            "TEXT '-' reads the text from standard input (for eval without its trailing line\n"
            "breaks). Put '--' before a TEXT that begins with '--'. Numbers use the decimal point.\n"
@@ -317,5 +339,9 @@ const char* helpText() {
            "could not be read or was refused, or OUT could not be written; 4 another message\n"
            "was shown while drawing (what was drawn is written); 5 the --time-limit passed.\n"
            "analyze also: 1 a graph file could not be read or was refused (the others are\n"
-           "analysed); 5 the --time-limit passed (nothing written).\n";
+           "analysed); 5 the --time-limit passed (nothing written).\n"
+           "fit: 0 every fit converged; 6 a fit ran but did not converge; 1 a graph file could\n"
+           "not be read, is not in data mode or has no comparison function (the others are\n"
+           "fitted); 2 also a parameter the model cannot take or a set that does not exist\n"
+           "(nothing written); 5 the --time-limit passed (nothing written).\n";
 }

@@ -65,3 +65,12 @@ constexpr int ID_TABLE_OF_VALUES = 339;
 constexpr int ID_TABLE_SHOW = 351;
 constexpr int ID_TABLE_COPY = 352;
 constexpr int ID_TABLE_SAVE = 353;
+
+// Fit Comparison to Data... in the Analysis submenu, and the controls of its window (one check
+// box a parameter, from ID_FIT_PARAMETER_FIRST in the order k2, k3, k4, k).
+constexpr int ID_FIT_COMPARISON = 336;
+constexpr int ID_FIT_RUN = 361;
+constexpr int ID_FIT_COPY = 362;
+constexpr int ID_FIT_APPLY = 363;
+constexpr int ID_FIT_SET = 364;
+constexpr int ID_FIT_PARAMETER_FIRST = 365;

@@ -2,6 +2,7 @@
 
 #include "shell/icon/app_icon.h"
 #include "shell/class_names.h"
+#include "shell/graph/fit_window.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/points_window.h"
 #include "shell/graph/values_window.h"
@@ -32,6 +33,7 @@ bool registerWindowClasses(HINSTANCE instance) {
         {functionsWindowClass, FunctionsWindowProc, white},
         {pointsWindowClass, PointsWindowProc, white},
         {tableWindowClass, TableWindowProc, white},
+        {fitWindowClass, FitWindowProc, white},
     };
     bool registered = true;
     for (const ClassEntry& entry : classes) {

@@ -180,13 +180,16 @@ void finishResult(const FitProblem& problem, Residuals& residuals, const Vector&
                                   : "The model is singular: it does not change with " + names + " at the data.";
         return;
     }
-    // Covariance = S^-1 V diag(1/sigma^2) V^T S^-1, times the residual variance.
+    // (J^T J)^-1 = S^-1 V diag(1/sigma^2) V^T S^-1; the covariance is that times the residual variance.
     const Matrix vs = svd.matrixV() * sigma.cwiseInverse().asDiagonal();
     Matrix covariance = scale.cwiseInverse().asDiagonal() * (vs * vs.transpose()) * scale.cwiseInverse().asDiagonal();
-    covariance *= result.rss / (n - count);
+    covariance = (covariance + covariance.transpose()) / 2;  // symmetric to the bit, whatever the rounding
+    // The correlations come from the unscaled matrix: they do not depend on the residual
+    // variance, and stay defined for a fit through every point (RSS 0).
     result.correlation.assign(count, std::vector<double>(count, 0));
+    const double variance = result.rss / (n - count);
     for (int i = 0; i < count; ++i) {
-        result.parameters[i].error = std::sqrt(covariance(i, i));
+        result.parameters[i].error = std::sqrt(covariance(i, i) * variance);
         for (int j = 0; j < count; ++j) {
             const double d = std::sqrt(covariance(i, i) * covariance(j, j));
             result.correlation[i][j] = i == j ? 1 : d > 0 ? covariance(i, j) / d : 0;

@@ -13,12 +13,13 @@ HMENU graphAnalysisMenu() {
         HMENU popup = CreatePopupMenu();
         AppendMenuA(popup, MF_STRING, ID_POINTS_OF_INTEREST, pointsOfInterestMenuText);
         AppendMenuA(popup, MF_STRING, ID_TABLE_OF_VALUES, tableOfValuesMenuText);
-        AppendMenuA(popup, MF_STRING, ID_FIT_COMPARISON, fitComparisonMenuText);
         AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(popup, MF_STRING, ID_DERIVATIVE_CURVES, derivativeCurvesMenuText);
         AppendMenuA(popup, MF_STRING, ID_INTEGRAL_CURVES, integralCurvesMenuText);
         AppendMenuA(popup, MF_STRING, ID_TANGENT_AT_POINTER, tangentAtPointerMenuText);
         AppendMenuA(popup, MF_STRING, ID_AREA_UNDER_CURVE, areaUnderCurveMenuText);
+        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(popup, MF_STRING, ID_FIT_COMPARISON, fitComparisonMenuText);
         return popup;
     }();
     return menu;

@@ -120,7 +120,8 @@ TEST_F(FitTest, FitsTheParametersTheModelReadsStartingFromTheFields) {
     EXPECT_DOUBLE_EQ(result.rSquared, 1);
     ASSERT_EQ(result.correlation.size(), 2u);
     EXPECT_EQ(result.correlation[0][0], 1);
-    EXPECT_DOUBLE_EQ(result.correlation[0][1], result.correlation[1][0]);
+    EXPECT_EQ(result.correlation[0][1], result.correlation[1][0]);
+    EXPECT_LT(result.correlation[0][1], 0) << "a larger k3 needs a smaller k";
 }
 
 TEST_F(FitTest, FitsOneChosenDataSetOrAllOfThem) {

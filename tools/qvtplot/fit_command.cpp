@@ -63,7 +63,7 @@ std::string resultJson(const std::string& file, const FitResult& result) {
 
 int runFit(const CommandLine& line) {
     const FitOptions& options = line.fit;
-    TimeLimit limit(options.timeLimitSeconds);
+    TimeLimit limit(line.timeLimitSeconds);
     DrawingWatchScope watched(limit.watch());
     printMessageBoxesToStandardError();
     HWND mainWindow = createHiddenMainWindow(startPlatform());
@@ -75,8 +75,8 @@ int runFit(const CommandLine& line) {
     // nothing is written.
     std::string output;
     bool someNotFitted = false, someNotConverged = false;
-    const bool several = options.graphFiles.size() > 1;
-    for (const std::string& file : options.graphFiles) {
+    const bool several = line.graphFiles.size() > 1;
+    for (const std::string& file : line.graphFiles) {
         if (!readGraph(mainWindow, file)) {
             someNotFitted = true;
             continue;
@@ -87,7 +87,7 @@ int runFit(const CommandLine& line) {
         std::string why;
         const FitRefusal refusal = prepareFit(settings, options.request, problem, why);
         if (refusal == FitRefusal::BadRequest) {
-            std::fprintf(stderr, "qvtplot: %s: %s (try 'qvtplot --help')\n", file.c_str(), why.c_str());
+            std::fprintf(stderr, "qvtplot: %s: %s (try '%s')\n", file.c_str(), why.c_str(), helpCommand(Command::Fit).c_str());
             return exitUsage;
         }
         if (refusal != FitRefusal::None) {

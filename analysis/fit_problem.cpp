@@ -1,8 +1,10 @@
 #include "analysis/fit_problem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "analysis/fit_text.h"
 #include "expr/compiled_expression.h"
 #include "expr/lexer.h"
 #include "expr/preprocess.h"
@@ -160,6 +162,12 @@ FitRefusal prepareFit(const PlotSettings& settings, const FitRequest& request, F
         for (int i = 0, n = countDataPairs(set); i < n; ++i) {
             double x = 0, y = 0;
             reader.readPair(x, y);
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                // 1E999 reads as an infinity: no model comes near it.
+                why = "Data point " + std::to_string(i + 1) + " of set " + std::to_string(s + 1) +
+                      " is too large to fit (beyond 1.8E308): " + shortestDecimal(x) + ", " + shortestDecimal(y) + ".";
+                return FitRefusal::NoData;
+            }
             problem.x.push_back(x);
             problem.y.push_back(y);
         }

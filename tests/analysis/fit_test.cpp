@@ -90,6 +90,8 @@ TEST_F(FitTest, RefusesWhatItCannotFitAndSaysWhy) {
         {"k used by default while sweeping", swept, {}, FitRefusal::BadRequest, "which the sweep varies"},
         {"a set that does not exist", settingsOf(line, "c=k2*x"), setTwo, FitRefusal::BadRequest, "no data set 2"},
         {"as many points as parameters", settingsOf("1,3\n2,5", "c=k2*x+k3"), {}, FitRefusal::NoData, "more data points"},
+        {"a number beyond the double's range", settingsOf("1,3\n2,1E999\n3,7", "c=k2*x"), {}, FitRefusal::NoData,
+         "Data point 2 of set 1 is too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

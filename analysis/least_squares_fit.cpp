@@ -3,6 +3,7 @@
 #include <Eigen/Dense>
 #include <unsupported/Eigen/NonLinearOptimization>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,9 +79,63 @@ struct Residuals {
     // Central differences, each step a representable distance; one-sided next to a point
     // where the model has no value.
     int df(const Vector& p, Matrix& jacobian) {
+        return differences(p, jacobian, std::cbrt(std::numeric_limits<double>::epsilon()), true);
+    }
+
+    // The Jacobian for the standard errors: each column by Ridders' extrapolation of central
+    // differences over shrinking steps, taking the entry of the smallest error estimate. A
+    // step relative to the parameter suits a scale parameter but not a location one (a peak at
+    // x = 451 of width 4 needs steps far below 451·1e-5), and an ill-conditioned covariance
+    // multiplies the error of the differences. Where a step meets a point without a value,
+    // the plain differences.
+    int accurateJacobian(const Vector& p, Matrix& jacobian) {
+        constexpr int levels = 15;
+        constexpr double shrink = 1.4, shrink2 = shrink * shrink;
+        Vector plus(m), minus(m);
+        for (Eigen::Index j = 0; j < p.size(); ++j) {
+            std::vector<std::vector<Vector>> table(levels, std::vector<Vector>(levels));
+            double h = 0.01 * (p[j] != 0 ? std::fabs(p[j]) : 1.0);
+            double bestError = std::numeric_limits<double>::infinity();
+            Vector best;
+            for (int i = 0; i < levels; ++i, h /= shrink) {
+                Vector q = p;
+                q[j] = p[j] + h;
+                const double up = q[j] - p[j];
+                const bool upDefined = evaluate(q, plus.data());
+                q[j] = p[j] - h;
+                const double down = p[j] - q[j];
+                const bool downDefined = evaluate(q, minus.data());
+                if (stopped) return -1;
+                if (!upDefined || !downDefined) return df(p, jacobian);
+                table[0][i] = (plus - minus) / (up + down);
+                double factor = shrink2;
+                for (int k = 1; k <= i; ++k, factor *= shrink2) {
+                    table[k][i] = (table[k - 1][i] * factor - table[k - 1][i - 1]) / (factor - 1);
+                    const double size = table[k][i].cwiseAbs().maxCoeff() + std::numeric_limits<double>::min();
+                    const double error = std::max((table[k][i] - table[k - 1][i]).cwiseAbs().maxCoeff(),
+                                                  (table[k][i] - table[k - 1][i - 1]).cwiseAbs().maxCoeff()) / size;
+                    if (error <= bestError) {
+                        bestError = error;
+                        best = table[k][i];
+                    }
+                }
+                // Higher orders that grow worse: rounding has taken over.
+                if (i > 0) {
+                    const double size = table[i][i].cwiseAbs().maxCoeff() + std::numeric_limits<double>::min();
+                    if ((table[i][i] - table[i - 1][i - 1]).cwiseAbs().maxCoeff() / size >= 2 * bestError) break;
+                }
+            }
+            jacobian.col(j) = best.size() == m ? best : table[0][0];
+        }
+        return 0;
+    }
+
+private:
+    // -1: stopped or undefined on both sides of a parameter; -2: a one-sided difference was
+    // needed and not allowed.
+    int differences(const Vector& p, Matrix& jacobian, double relative, bool oneSidedAllowed) {
         Vector base(m), plus(m), minus(m);
         bool haveBase = false;
-        const double relative = std::cbrt(std::numeric_limits<double>::epsilon());
         for (Eigen::Index j = 0; j < p.size(); ++j) {
             Vector q = p;
             const double h0 = relative * (p[j] != 0 ? std::fabs(p[j]) : 1.0);
@@ -95,6 +150,7 @@ struct Residuals {
                 jacobian.col(j) = (plus - minus) / (up + down);
                 continue;
             }
+            if (!oneSidedAllowed) return -2;
             if (!haveBase) {
                 haveBase = evaluate(p, base.data());
                 if (!haveBase) {
@@ -144,7 +200,7 @@ void finishResult(const FitProblem& problem, Residuals& residuals, const Vector&
     if (result.stop == FitStop::Stopped || result.stop == FitStop::ModelUndefined) return;
 
     Matrix jacobian(n, count);
-    if (residuals.df(p, jacobian) < 0) {
+    if (residuals.accurateJacobian(p, jacobian) < 0) {
         result.stop = residuals.stopped ? FitStop::Stopped : FitStop::ModelUndefined;
         result.reason = residuals.stopped ? "" : undefinedReason(problem, residuals.undefinedPoint, false);
         return;
@@ -194,6 +250,43 @@ void finishResult(const FitProblem& problem, Residuals& residuals, const Vector&
             const double d = std::sqrt(covariance(i, i) * covariance(j, j));
             result.correlation[i][j] = i == j ? 1 : d > 0 ? covariance(i, j) / d : 0;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The method stops where its own differences make the gradient vanish; their error moves that
+// point a little off the minimum (the more, the larger the residuals and the worse the
+// conditioning). A few Gauss-Newton steps with the extrapolated Jacobian take it the rest of
+// the way, each kept only when it does not raise the sum of squares.
+void polish(Residuals& residuals, Vector& p) {
+    constexpr int steps = 3;
+    constexpr double flatRss = 1e-13;
+    const int n = residuals.m;
+    Vector r(n), trial(n);
+    if (!residuals.evaluate(p, r.data())) return;
+    double rss = r.squaredNorm();
+    Matrix jacobian(n, p.size());
+    double lastSize = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < steps; ++i) {
+        if (residuals.accurateJacobian(p, jacobian) < 0 || residuals.stopped) return;
+        const Vector step = jacobian.colPivHouseholderQr().solve(-r);
+        if (!step.allFinite()) return;
+        const Vector next = p + step;
+        if (!residuals.evaluate(next, trial.data())) return;
+        // Near the minimum the sum of squares is flat to rounding: a step that raises it by no
+        // more than that is still a step toward the minimum, so long as the steps shrink.
+        const double nextRss = trial.squaredNorm();
+        const double size = (step.array() / (p.array().abs() + std::numeric_limits<double>::min())).abs().maxCoeff();
+        if (!(nextRss <= rss * (1 + flatRss)) || !(size < lastSize)) return;
+        lastSize = size;
+        const bool moved = (next - p).cwiseAbs().maxCoeff() > 0;
+        p = next;
+        r = trial;
+        rss = nextRss;
+        if (!moved) return;
     }
 }
 
@@ -261,6 +354,7 @@ FitResult fitLeastSquares(const FitProblem& problem) {
                 break;
         }
     }
+    if (result.stop == FitStop::Converged || result.stop == FitStop::NoFurtherImprovement) polish(residuals, p);
     finishResult(problem, residuals, p, result);
     return result;
 }

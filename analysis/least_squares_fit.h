@@ -1,7 +1,8 @@
 // Unweighted least squares: the parameters that make the sum of (y - model(x))^2 over the
 // points smallest, found by Eigen's Levenberg-Marquardt method (scaled steps in a trust region,
-// derivatives by central differences), with standard errors from the covariance at the
-// solution scaled by the residual variance RSS / (n - p).
+// derivatives by central differences) and finished by Gauss-Newton steps with an extrapolated
+// Jacobian, with standard errors from the covariance at the solution scaled by the residual
+// variance RSS / (n - p).
 //
 // It ends with the reason: converged (the relative reduction of RSS or the scaled step fell
 // below fitTolerance), no further improvement (no step of the trust region lowers RSS any

@@ -30,9 +30,8 @@ constexpr double undefinedResidual = 1e100;
 constexpr double firstStepFactor = 0.1;
 
 // Below this ratio of the smallest to the largest singular value of the Jacobian (its columns
-// scaled to length 1) the parameters cannot be told apart: the columns are then equal to a few
-// hundred times the precision of the central differences, while the worst-conditioned of the
-// reference problems stays above 1e-6.
+// scaled to length 1) the parameters cannot be told apart. Columns that differ by rounding alone
+// (k2*k3*x) give about 1e-14; the worst-conditioned reference problem, Bennett5, 1.8e-5.
 constexpr double singularRatio = 1e-9;
 
 // The residual vector and its Jacobian as the solver asks for them.
@@ -191,8 +190,9 @@ void finishResult(const FitProblem& problem, Residuals& residuals, const Vector&
     for (int i = 0; i < n; ++i) mean += problem.y[i];
     mean /= n;
     for (int i = 0; i < n; ++i) total += (problem.y[i] - mean) * (problem.y[i] - mean);
-    result.rss = static_cast<double>(rss);
-    result.residualSd = std::sqrt(result.rss / (n - count));
+    result.rss = static_cast<double>(rss);  // beyond the double's range for data near 1E+200: an infinity
+    // The norm without squares, so that it stays finite whenever the residuals are.
+    result.residualSd = r.stableNorm() / std::sqrt(static_cast<double>(n - count));
     result.rSquared = total > 0 ? static_cast<double>(1 - rss / total) : nan;
     result.points = n;
     result.values = residuals.valuesOf(p);
@@ -243,13 +243,22 @@ void finishResult(const FitProblem& problem, Residuals& residuals, const Vector&
     // The correlations come from the unscaled matrix: they do not depend on the residual
     // variance, and stay defined for a fit through every point (RSS 0).
     result.correlation.assign(count, std::vector<double>(count, 0));
-    const double variance = result.rss / (n - count);
+    bool finite = true;
     for (int i = 0; i < count; ++i) {
-        result.parameters[i].error = std::sqrt(covariance(i, i) * variance);
+        result.parameters[i].error = std::sqrt(covariance(i, i)) * result.residualSd;
+        finite = finite && std::isfinite(result.parameters[i].error);
         for (int j = 0; j < count; ++j) {
-            const double d = std::sqrt(covariance(i, i) * covariance(j, j));
+            const double d = std::sqrt(covariance(i, i)) * std::sqrt(covariance(j, j));
             result.correlation[i][j] = i == j ? 1 : d > 0 ? covariance(i, j) / d : 0;
+            finite = finite && std::isfinite(result.correlation[i][j]);
         }
+    }
+    if (!finite) {
+        // A covariance beyond the double's range (columns of the Jacobian near 1E-300): the
+        // errors are unknown, and said to be.
+        for (FittedParameter& parameter : result.parameters) parameter.error = nan;
+        result.correlation.clear();
+        if (result.reason.empty()) result.reason = "The standard errors are beyond the range of a double.";
     }
 }
 

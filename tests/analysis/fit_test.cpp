@@ -184,6 +184,19 @@ TEST_F(FitTest, ParametersThatOnlyActAsAProductAreSingular) {
     EXPECT_NE(unused.reason.find("does not change with k3"), std::string::npos) << unused.reason;
 }
 
+TEST_F(FitTest, ResidualsNearTheDoublesLimitKeepTheirErrorsFinite) {
+    // The squares of these residuals pass 1.8E308: RSS is an infinity, the rest is not.
+    const FitResult result =
+        fitLeastSquares(prepared(settingsOf("1,1E200\n2,2.1E200\n3,2.9E200\n4,4E200\n", "c=k2*x", FixedParameters{1E200, 0, 0})));
+    ASSERT_EQ(result.stop, FitStop::Converged) << result.reason;
+    EXPECT_NEAR(result.values.k2 / 1E200, 1, 0.01);
+    EXPECT_TRUE(std::isinf(result.rss));
+    EXPECT_TRUE(std::isfinite(result.residualSd));
+    ASSERT_TRUE(result.errorsKnown());
+    EXPECT_TRUE(std::isfinite(result.parameters[0].error));
+    EXPECT_GT(result.parameters[0].error, 0);
+}
+
 TEST_F(FitTest, StopsWhenTheWatchAsks) {
     DrawingWatch watch;
     watch.stopRequested = true;

@@ -31,7 +31,7 @@ struct FitRequest {
 struct ParameterValues {
     double k = 0, k2 = 0, k3 = 0, k4 = 0;
     double& operator[](FitParameter p) { return p == FitParameter::K2 ? k2 : p == FitParameter::K3 ? k3 : p == FitParameter::K4 ? k4 : k; }
-    double operator[](FitParameter p) const { return const_cast<ParameterValues&>(*this)[p]; }
+    double operator[](FitParameter p) const { return p == FitParameter::K2 ? k2 : p == FitParameter::K3 ? k3 : p == FitParameter::K4 ? k4 : k; }
 };
 
 struct FitProblem {

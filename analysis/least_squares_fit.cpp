@@ -238,8 +238,10 @@ void finishResult(const FitProblem& problem, Residuals& residuals, const Vector&
     }
     // (J^T J)^-1 = S^-1 V diag(1/sigma^2) V^T S^-1; the covariance is that times the residual variance.
     const Matrix vs = svd.matrixV() * sigma.cwiseInverse().asDiagonal();
-    Matrix covariance = scale.cwiseInverse().asDiagonal() * (vs * vs.transpose()) * scale.cwiseInverse().asDiagonal();
-    covariance = (covariance + covariance.transpose()) / 2;  // symmetric to the bit, whatever the rounding
+    const Matrix product = scale.cwiseInverse().asDiagonal() * (vs * vs.transpose()) * scale.cwiseInverse().asDiagonal();
+    // Symmetric to the bit, whatever the rounding (into a new matrix: in place, the transpose
+    // would read entries already overwritten).
+    const Matrix covariance = (product + product.transpose()) / 2;
     // The correlations come from the unscaled matrix: they do not depend on the residual
     // variance, and stay defined for a fit through every point (RSS 0).
     result.correlation.assign(count, std::vector<double>(count, 0));

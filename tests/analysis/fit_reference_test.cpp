@@ -89,6 +89,9 @@ TEST_F(FitReferenceTest, EveryProblemReachesTheCertifiedValuesFromBothStarts) {
                 worstValue = std::min(worstValue, digitsOfAgreement(result.parameters[j].value, c.value));
                 worstError = std::min(worstError, digitsOfAgreement(result.parameters[j].error, c.error));
             }
+            for (size_t i = 0; i < result.correlation.size(); ++i) {
+                for (size_t j = 0; j < i; ++j) EXPECT_EQ(result.correlation[i][j], result.correlation[j][i]) << i << ", " << j;
+            }
             const double rssDigits = digitsOfAgreement(result.rss, reference.rss);
             std::printf("%-9s start %d: %2d iterations; digits agreeing: values %.1f, errors %.1f, RSS %.1f\n",
                         reference.file, start, result.iterations, worstValue, worstError, rssDigits);

@@ -129,13 +129,14 @@ FitRefusal prepareFit(const PlotSettings& settings, const FitRequest& request, F
     }
 
     const std::vector<FitParameter> used = parametersUsedBy(problem.model.c_str());
-    const bool swept = settings.sweep.steps > 1;
+    // A swept k gives the model several curves, and no one of them is the model to fit.
+    if (settings.sweep.steps > 1 && readsParameter(used, FitParameter::K)) {
+        why = "The comparison function uses k, which the sweep varies (# k above 1): set # k to 1 or 0 "
+              "to fit it.";
+        return FitRefusal::BadRequest;
+    }
     if (request.parametersGiven) {
         for (FitParameter p : request.parameters) {
-            if (p == FitParameter::K && swept) {
-                why = "k cannot be fitted while the sweep draws several curves (# k above 1): set # k to 1 or 0.";
-                return FitRefusal::BadRequest;
-            }
             if (!readsParameter(used, p)) {
                 why = std::string("The comparison function does not use ") + fitParameterName(p) + ": fitting it would change nothing.";
                 return FitRefusal::BadRequest;
@@ -143,11 +144,6 @@ FitRefusal prepareFit(const PlotSettings& settings, const FitRequest& request, F
             if (!readsParameter(problem.parameters, p)) problem.parameters.push_back(p);
         }
     } else {
-        if (swept && readsParameter(used, FitParameter::K)) {
-            why = "The comparison function uses k, which the sweep varies (# k above 1): set # k to 1 or 0 "
-                  "to fit k as well.";
-            return FitRefusal::BadRequest;
-        }
         problem.parameters = used;
     }
     if (problem.parameters.empty()) {

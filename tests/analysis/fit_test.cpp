@@ -69,6 +69,8 @@ TEST_F(FitTest, RefusesWhatItCannotFitAndSaysWhy) {
     FitRequest askK;
     askK.parametersGiven = true;
     askK.parameters = {FitParameter::K};
+    FitRequest askK2 = askK;
+    askK2.parameters = {FitParameter::K2};
     FitRequest askK4 = askK;
     askK4.parameters = {FitParameter::K4};
     FitRequest setTwo;
@@ -86,8 +88,9 @@ TEST_F(FitTest, RefusesWhatItCannotFitAndSaysWhy) {
         {"two comparison functions", settingsOf(line, "a=k2*x=k3*x"), {}, FitRefusal::NoModel, "holds 2 functions"},
         {"a model with no parameter", settingsOf(line, "c=2*x+1"), {}, FitRefusal::BadRequest, "nothing to fit"},
         {"a parameter the model does not use", settingsOf(line, "c=k2*x"), askK4, FitRefusal::BadRequest, "does not use k4"},
-        {"k asked for while the sweep draws three curves", swept, askK, FitRefusal::BadRequest, "# k"},
+        {"k asked for while the sweep draws three curves", swept, askK, FitRefusal::BadRequest, "which the sweep varies"},
         {"k used by default while sweeping", swept, {}, FitRefusal::BadRequest, "which the sweep varies"},
+        {"k held while sweeping", swept, askK2, FitRefusal::BadRequest, "which the sweep varies"},
         {"a set that does not exist", settingsOf(line, "c=k2*x"), setTwo, FitRefusal::BadRequest, "no data set 2"},
         {"as many points as parameters", settingsOf("1,3\n2,5", "c=k2*x+k3"), {}, FitRefusal::NoData, "more data points"},
         {"a number beyond the double's range", settingsOf("1,3\n2,1E999\n3,7", "c=k2*x"), {}, FitRefusal::NoData,

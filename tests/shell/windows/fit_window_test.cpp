@@ -112,6 +112,26 @@ TEST_F(FitWindowTest, FitThenApplyWritesTheFieldsAsAnEditAndRedrawsTheGraph) {
     EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
 }
 
+TEST_F(FitWindowTest, KIsFittedIntoMinKOnlyWhileTheSweepDrawsOneCurve) {
+    HWND window = openOnGraph(growthData, "c=k2*exp(k*x)");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(checked(FitParameter::K));
+    command(window, ID_FIT_RUN);
+    command(window, ID_FIT_APPLY);
+    EXPECT_NEAR(readDecimalSetting(SettingField::ParmMin), 0.5, 0.01) << "k is written into Min k";
+    EXPECT_NEAR(readDecimalSetting(SettingField::K2), 2, 0.02);
+
+    // A sweep of three curves: k cannot be checked, and the fit says why it will not start.
+    const std::string k2 = readSettingText(SettingField::K2);
+    setField(SettingField::ParmSteps, "3");
+    command(window, ID_FIT_RUN);
+    EXPECT_FALSE(IsWindowEnabled(fitParameterCheckBox(FitParameter::K)));
+    EXPECT_EQ(textOf(fitParameterCheckBox(FitParameter::K)), "k (swept)");
+    EXPECT_NE(textOf(fitStatusHandle()).find("which the sweep varies"), std::string::npos) << textOf(fitStatusHandle());
+    EXPECT_FALSE(IsWindowEnabled(fitButtonHandle(ID_FIT_APPLY)));
+    EXPECT_EQ(readSettingText(SettingField::K2), k2);
+}
+
 TEST_F(FitWindowTest, AFailedFitSaysWhyAndChangesNoField) {
     HWND window = openOnGraph(growthData, "c=k2*k3*x");
     ASSERT_NE(window, nullptr);

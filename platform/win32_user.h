@@ -89,6 +89,15 @@ typedef intptr_t LONG_PTR;
 
 #define BS_PUSHBUTTON 0x00000000L
 #define BS_DEFPUSHBUTTON 0x00000001L
+#define BS_AUTOCHECKBOX 0x00000003L  // a check box that a click checks or clears
+#define BS_TYPEMASK 0x0000000FL
+
+// Check boxes: BM_GETCHECK returns BST_CHECKED or BST_UNCHECKED; BM_SETCHECK takes one of them
+// as its wParam (setting it sends no notification).
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BST_UNCHECKED 0
+#define BST_CHECKED 1
 
 #define SS_LEFT 0x00000000L
 

@@ -102,3 +102,26 @@ inline constexpr char helpPageHeaderFormat[] = "Quorvantigraph 2.25  Printed: %s
 inline constexpr char drawingProgressFormat[] = "Drawing the graph: %d%%    Esc to stop";
 inline constexpr char printingProgressFormat[] = "Printing the graph: %d%%    Esc to stop";
 inline constexpr char drawingStoppedFormat[] = "Drawing stopped at %d%%: the graph is incomplete";
+
+// Fit Comparison to Data... in the Analysis submenu, and its window.
+inline constexpr char fitComparisonMenuText[] = "Fit Comparison to Data...";
+inline constexpr char fitWindowCaption[] = "Fit Comparison to Data-Quorvantigraph";
+inline constexpr char fitModelFormat[] = "Model: %s";
+inline constexpr char fitNoModelText[] = "Model: none";
+inline constexpr char fitParametersLabel[] = "Fit:";
+inline constexpr char fitParameterFormat[] = "%s = %s";
+inline constexpr char fitParameterUnusedFormat[] = "%s = %s (not in the model)";
+inline constexpr char fitParameterSweptFormat[] = "%s (swept)";
+inline constexpr char fitAllSetsText[] = "Data: all sets";
+inline constexpr char fitOneSetFormat[] = "Data: set %d of %d";
+inline constexpr char fitRunButtonText[] = "Fit";
+inline constexpr char fitStopButtonText[] = "Stop";
+inline constexpr char fitCopyButtonText[] = "Copy";
+inline constexpr char fitApplyButtonText[] = "Apply";
+inline constexpr char fitReadyText[] = "Choose the parameters and press Fit; their fields are the start.";
+inline constexpr char fitProgressFormat[] = "Fitting: iteration %lld    Esc to stop";
+inline constexpr char fitConvergedFormat[] = "Converged after %d iterations. Apply writes the values into their fields.";
+inline constexpr char fitStoppedText[] = "The fit was stopped; no field was changed.";
+inline constexpr char fitFailedFormat[] = "The fit did not converge (%s): %s No field was changed.";
+inline constexpr char fitNoParameterText[] = "Check at least one parameter to fit.";
+inline constexpr char fitAppliedText[] = "The fitted values are in their fields and the graph shows the fitted curve.";

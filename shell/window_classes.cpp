@@ -2,6 +2,7 @@
 
 #include "shell/icon/app_icon.h"
 #include "shell/class_names.h"
+#include "shell/graph/fit_window.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/points_window.h"
 #include "shell/graph/sliders_window.h"
@@ -34,6 +35,7 @@ bool registerWindowClasses(HINSTANCE instance) {
         {pointsWindowClass, PointsWindowProc, white},
         {tableWindowClass, TableWindowProc, white},
         {slidersWindowClass, SlidersWindowProc, CreateSolidBrush(mainBackground)},
+        {fitWindowClass, FitWindowProc, white},
     };
     bool registered = true;
     for (const ClassEntry& entry : classes) {

@@ -1,5 +1,6 @@
-// The control classes "EDIT", "BUTTON" and "STATIC" on Qt widgets, and their own message
+// The control classes "EDIT", "BUTTON" (push buttons and check boxes) and "STATIC" on Qt widgets, and their own message
 // handling: texts, selection, clipboard, and the notifications to the parent window.
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,15 @@ protected:
     }
 };
 
+// Check box (BS_AUTOCHECKBOX): a click toggles it and tells the parent, as a push button does.
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+};
+
+bool isCheckBoxStyle(DWORD style) { return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX; }
+bool isDefaultButtonStyle(DWORD style) { return (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
 // An edit box without horizontal scrolling takes no more text than it shows.
 class FitsBoxValidator : public QValidator {
 public:
@@ -125,7 +135,7 @@ void pressDefaultButton(HWND edit) {
     if (!record || !record->parent) return;
     for (HWND child : childrenOf(record->parent)) {
         WindowRecord* c = recordOf(child);
-        if (c && c->kind == WindowKind::Button && (c->style & BS_DEFPUSHBUTTON) && c->widget && c->widget->isEnabled()) {
+        if (c && c->kind == WindowKind::Button && isDefaultButtonStyle(c->style) && c->widget && c->widget->isEnabled()) {
             notifyParent(child, BN_CLICKED);
             return;
         }
@@ -136,7 +146,7 @@ EditBox* boxOf(QWidget* w) { return dynamic_cast<EditBox*>(w); }
 QByteArray controlText(QWidget* widget) {
     if (auto* line = lineOf(widget)) return toControlText(line->text(), false);
     if (auto* box = boxOf(widget)) return toControlText(documentText(*box->document()), true);
-    if (auto* button = dynamic_cast<QPushButton*>(widget)) return toProgramText(button->text());
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget)) return toProgramText(button->text());
     if (auto* label = dynamic_cast<QLabel*>(widget)) return toProgramText(label->text());
     return {};
 }
@@ -151,7 +161,7 @@ void setControlText(HWND window, QWidget* widget, const char* text) {
         box->programmatic = true;
         box->setPlainText(fromControlText(text, true));
         box->programmatic = false;
-    } else if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
         button->setText(fromProgramText(text));
     } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(fromProgramText(text));
@@ -259,11 +269,17 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         });
         QObject::connect(line, &QLineEdit::returnPressed, line, [window] { pressDefaultButton(window); });
         widget = line;
+    } else if (record.kind == WindowKind::Button && isCheckBoxStyle(style)) {
+        auto* box = new CheckBox(fromProgramText(text), parent);
+        box->setFont(controlFont());
+        box->setContentsMargins(0, 0, 0, 0);
+        QObject::connect(box, &QCheckBox::clicked, box, [window] { notifyParent(window, BN_CLICKED); });
+        widget = box;
     } else if (record.kind == WindowKind::Button) {
         auto* button = new PushButton(fromProgramText(text), parent);
         button->setFont(controlFont());
         button->setAutoDefault(false);
-        button->setDefault(style & BS_DEFPUSHBUTTON);
+        button->setDefault(isDefaultButtonStyle(style));
         button->setContentsMargins(0, 0, 0, 0);
         QObject::connect(button, &QPushButton::clicked, button, [window] { notifyParent(window, BN_CLICKED); });
         widget = button;
@@ -299,6 +315,13 @@ LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             setSelection(widget, static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<int>(lParam));
             return 0;
         case EM_GETSEL: return getSelection(widget, wParam, lParam);
+        case BM_GETCHECK: {
+            auto* box = dynamic_cast<QCheckBox*>(widget);
+            return box && box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+        }
+        case BM_SETCHECK:
+            if (auto* box = dynamic_cast<QCheckBox*>(widget)) box->setChecked(wParam == BST_CHECKED);
+            return 0;
         case WM_COPY:
             if (auto* line = lineOf(widget)) line->copy();
             else if (auto* box = boxOf(widget)) box->copy();

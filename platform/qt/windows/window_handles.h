@@ -52,6 +52,7 @@ struct WindowRecord {
     QRect placeWithoutWidget;
     std::string controlText;
     int selectionAnchor = 0, selectionCaret = 0;
+    bool checked = false;  // a check box's state
     bool created = false;     // WM_CREATE has returned: size changes are reported from now on
     bool destroying = false;  // WM_DESTROY has been sent
 

@@ -130,7 +130,8 @@ Look look(Display& display, std::uint32_t mainId) {
             look.scene.graph = window;
             ++look.scene.graphCount;
         } else if (window.name.rfind("Instructions-", 0) == 0 || window.name.rfind("Function Instructions-", 0) == 0 ||
-                   window.name.rfind("Points of Interest-", 0) == 0 || window.name.rfind("Table of Values-", 0) == 0) {
+                   window.name.rfind("Points of Interest-", 0) == 0 || window.name.rfind("Table of Values-", 0) == 0 ||
+                   window.name.rfind("Fit Comparison to Data-", 0) == 0) {
             look.scene.helps.push_back(window);
         } else if (window.name == exitQuestionTitle) {
             look.exitQuestion = window;

@@ -66,7 +66,8 @@ TEST_F(GraphViewMenu, EachChoiceRedrawsShowsItsMarkAndIsKept) {
               "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n  -\n  Exact Curves\n  -\n  Parameter Sliders...\tCtrl+K\n"
               "Analysis\n  Points of Interest...\tCtrl+I\n"
               "  Table of Values...\tCtrl+T\n"
-              "  -\n  Derivative Curves\n  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
+              "  -\n  Derivative Curves\n  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n"
+              "  -\n  Fit Comparison to Data...\n");
     EXPECT_TRUE(currentViewOptions().curveColours);
     EXPECT_GT(countPixels(clientImage(graph), qrgbOf(curveColour(1))), 300) << "the second curve in its colour";
     EXPECT_NE(preferencesFile().find("curve-colours=on\n"), std::string::npos);
@@ -111,7 +112,7 @@ TEST_F(GraphViewMenu, TheMenuBarHoldsTheContextMenuAboveAClientAreaOfTheSameSize
               "&View\n  Curve Colours\n  Smooth Lines\n  -\n  Line Width 1\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n"
               "  -\n  Exact Curves\n  -\n  Parameter Sliders...\tCtrl+K\n"
               "&Analysis\n  Points of Interest...\tCtrl+I\n  Table of Values...\tCtrl+T\n  -\n  Derivative Curves\n"
-              "  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
+              "  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n  -\n  Fit Comparison to Data...\n");
 
     WNDCLASSA plain = {};
     plain.lpfnWndProc = DefWindowProcA;

@@ -11,8 +11,12 @@ namespace {
 
 // TOMS 748 ends with its bracket below this; bisection on the doubles takes it to adjacent ones.
 constexpr std::uintmax_t toms748IterationCap = 60;
-// A sign change is a root when |f| at the final bracket is at most this share of the first.
+// A sign change is a root when |f| at the final bracket is at most this share of the first,
+// or at most this many times the share of the bracket's width the final one keeps: where the
+// first bracket is only a few hundred doubles wide, a continuous f shrinks only as much as
+// the bracket did, while a jump keeps its size whatever the width.
 constexpr double rootShrinkRatio = 1e-3;
+constexpr double widthShrinkFactor = 64;
 
 struct Tracked {
     const AnalysedFunction* f;
@@ -29,9 +33,19 @@ struct Tracked {
 
 bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
 
-RefinedRoot atZero(double x) { return RefinedRoot{RootOutcome::Root, x, 0}; }
+// An exact zero met on the way: beside a pole f is far larger at the neighbouring doubles
+// than anywhere on the bracket's ends.
+RefinedRoot atZero(const AnalysedFunction& f, double x, double bound) {
+    return RefinedRoot{isZeroOfFunction(f, x, bound) ? RootOutcome::Root : RootOutcome::Pole, x, 0};
+}
 
 }  // namespace
+
+bool isZeroOfFunction(const AnalysedFunction& f, double x, double bound) {
+    const double below = f(std::nextafter(x, -HUGE_VAL)), above = f(std::nextafter(x, HUGE_VAL));
+    if (std::isnan(below) && std::isnan(above)) return false;
+    return !(std::fabs(below) > bound) && !(std::fabs(above) > bound);
+}
 
 RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb) {
     const double firstSize = std::fabs(fa) + std::fabs(fb);
@@ -47,15 +61,15 @@ RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa,
     double lo = bracket.first, hi = bracket.second;
     double flo = f(lo), fhi = f(hi);
     if (std::isnan(flo) || std::isnan(fhi)) return RefinedRoot{};
-    if (flo == 0) return atZero(lo);
-    if (fhi == 0) return atZero(hi);
+    if (flo == 0) return atZero(f, lo, firstLargest);
+    if (fhi == 0) return atZero(f, hi, firstLargest);
     if (!oppositeSigns(flo, fhi)) return RefinedRoot{};  // cannot happen with a sound bracket
 
     while (!adjacentOrEqual(lo, hi)) {
         double mid = orderedMidpoint(lo, hi);
         double fmid = f(mid);
         if (std::isnan(fmid)) return RefinedRoot{};
-        if (fmid == 0) return atZero(mid);
+        if (fmid == 0) return atZero(f, mid, firstLargest);
         if (oppositeSigns(flo, fmid)) {
             hi = mid;
             fhi = fmid;
@@ -72,7 +86,8 @@ RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa,
     result.x = loSmaller ? lo : hi;
     result.y = loSmaller ? flo : fhi;
     if (std::fmax(std::fabs(flo), std::fabs(fhi)) > firstLargest) result.outcome = RootOutcome::Pole;
-    else if (std::fabs(flo) + std::fabs(fhi) <= rootShrinkRatio * firstSize) result.outcome = RootOutcome::Root;
+    else if (std::fabs(flo) + std::fabs(fhi) <= std::fmax(rootShrinkRatio, widthShrinkFactor * (hi - lo) / (b - a)) * firstSize)
+        result.outcome = RootOutcome::Root;
     else result.outcome = RootOutcome::Jump;
     return result;
 }

@@ -45,6 +45,35 @@ TEST(Slope, MatchesClosedForms) {
     }
 }
 
+// Near a pole, a jump, a kink or a domain edge the first steps reach across it; far from 0
+// the steps are only the doubles x + h makes them.
+TEST(Slope, BesidePolesKinksAndEdgesAndFarFromZero) {
+    const double beforePole = 1.5707963, afterPole = 1.000001, farOut = 1000000000000.5;
+    struct Case {
+        const char* shows;
+        const char* text;
+        double x, start;
+        bool defined;
+        double slope;
+    } cases[] = {
+        {"a hair before a pole of tan", "tan(x)", beforePole, 0.4, true, 1 / (std::cos(beforePole) * std::cos(beforePole))},
+        {"a hair after a pole", "1/(x-1)", afterPole, 0.4, true, -1 / ((afterPole - 1) * (afterPole - 1))},
+        {"a kink", "abs(x)", 0, 0.4, false, 0},
+        {"a kink 1E-12 away", "abs(x)", 1e-12, 0.4, true, 1},
+        {"a kink 1E-9 away on the other side", "abs(x-1E-9)", 0, 0.4, true, -1},
+        {"a jump", "lt(x)(0)", 0, 0.4, false, 0},
+        {"a domain edge 1E-6 away", "sqrt(x)", 1e-6, 0.4, true, 500},
+        {"a logarithm's edge", "ln(x)", 1e-6, 0.4, true, 1e6},
+        {"sine far from zero", "sin(x)", farOut, 0.02, true, 0.98760291728149507},
+    };
+    for (const Case& c : cases) {
+        OneCurve one(c.text);
+        Slope s = slopeAt(one.f(), c.x, c.start);
+        ASSERT_EQ(s.defined, c.defined) << c.shows << ": " << s.value;
+        if (c.defined) EXPECT_TRUE(closeTo(s.value, c.slope, 1e-10)) << c.shows;
+    }
+}
+
 TEST(Slope, UndefinedWhereTheCurveIs) {
     OneCurve root("sqrt(x)");
     EXPECT_FALSE(slopeAt(root.f(), -1, 0.4).defined);

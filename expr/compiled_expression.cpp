@@ -12,6 +12,7 @@
 #include "expr/eval_levels.h"
 #include "expr/evaluator_state.h"
 #include "expr/lexer.h"
+#include "expr/step_operators.h"
 #include "specfun/specfun.h"
 
 namespace {
@@ -230,52 +231,18 @@ double runCompiledExpression(const CompiledExpression& compiled, EvalContext& co
             case StepCode::Add: --top; top[0] = top[0] + top[1]; break;
             case StepCode::Subtract: --top; top[0] = top[0] - top[1]; break;
             case StepCode::Multiply: --top; top[0] = top[0] * top[1]; break;
-            case StepCode::Divide: {
-                --top;
-                const double right = top[1];
-                top[0] = (right == 0.0 || std::isnan(right)) ? errorMarker : top[0] / right;
-                break;
-            }
+            case StepCode::Divide: --top; top[0] = divideValues(top[0], top[1]); break;
             case StepCode::Remainder: --top; top[0] = remainderOf(top[0], top[1]); break;
             case StepCode::Negate: top[0] = -top[0]; break;
-            case StepCode::Power: {
-                --top;
-                const double exponent = top[1];
-                top[0] = (exponent == 0.0 || std::isnan(exponent)) ? 1.0 : std::pow(top[0], exponent);
-                break;
-            }
-            case StepCode::Factorial: {
-                --top;  // the operand after "!" is dropped
-                const double value = top[0];
-                top[0] = (value > 170.0 || !(value >= 0.0)) ? errorMarker : factorial(value);
-                break;
-            }
-            case StepCode::Hypotenuse: {
-                --top;
-                const double value = top[0], other = top[1];
-                top[0] = std::sqrt(value * value + other * other);
-                break;
-            }
-            case StepCode::ArcTangent: {
-                --top;
-                double value = std::atan2(top[0], top[1]);
-                if (degrees) value = value * 180.0 / piValue;
-                top[0] = value;
-                break;
-            }
+            case StepCode::Power: --top; top[0] = powerValues(top[0], top[1]); break;
+            case StepCode::Factorial: --top; top[0] = factorialValue(top[0]); break;  // the operand after "!" is dropped
+            case StepCode::Hypotenuse: --top; top[0] = hypotenuseValue(top[0], top[1]); break;
+            case StepCode::ArcTangent: --top; top[0] = arcTangentValue(top[0], top[1], degrees); break;
             case StepCode::AddConstant: top[0] = top[0] + step.constant; break;
             case StepCode::SubtractConstant: top[0] = top[0] - step.constant; break;
             case StepCode::MultiplyConstant: top[0] = top[0] * step.constant; break;
-            case StepCode::DivideConstant: {
-                const double right = step.constant;
-                top[0] = (right == 0.0 || std::isnan(right)) ? errorMarker : top[0] / right;
-                break;
-            }
-            case StepCode::PowerConstant: {
-                const double exponent = step.constant;
-                top[0] = (exponent == 0.0 || std::isnan(exponent)) ? 1.0 : std::pow(top[0], exponent);
-                break;
-            }
+            case StepCode::DivideConstant: top[0] = divideValues(top[0], step.constant); break;
+            case StepCode::PowerConstant: top[0] = powerValues(top[0], step.constant); break;
             case StepCode::Function:
                 top[0] = valueWithin(step.depth, step.function, top[0], 0.0);
                 break;

@@ -1,0 +1,196 @@
+// The interval runner against the double runner: over a range of x, the value the double
+// runner gives at each of many points of it lies inside the interval result, or the result says
+// why it may not (NaN, the error marker, a domain error); and the flags say what the function
+// does there (a pole, a jump, undefined everywhere).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "expr/builtins.h"
+#include "expr/interval_steps.h"
+#include "expr/evaluator.h"
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct Box {
+    double xLo, xHi;
+    double k = 0.5;
+    int degrees = 0;
+};
+
+IntervalResult enclosed(const char* text, const Box& box) {
+    CompiledExpression compiled;
+    EXPECT_TRUE(compileIntervalSteps(text, compiled)) << text;
+    IntervalInputs inputs;
+    inputs.x = {box.xLo, box.xHi};
+    inputs.k = pointRange(box.k);
+    inputs.k2 = pointRange(2.0);
+    inputs.k3 = pointRange(-1.5);
+    inputs.k4 = pointRange(0.25);
+    inputs.degrees = box.degrees;
+    return runIntervalSteps(compiled, inputs);
+}
+
+// The double runner at x, silently; error: whether it raised the error flag.
+double doubleAt(const char* text, const Box& box, double x, bool& error) {
+    CompiledExpression compiled;
+    compileExpression(text, compiled);
+    EvalContext context;
+    const SilentDomainErrors silent;
+    errorReported = 0;
+    const double value = runCompiledExpression(compiled, context, text, box.degrees, x, box.k, 2.0, -1.5, 0.25);
+    error = errorReported != 0;
+    errorReported = 0;
+    return value;
+}
+
+// Checks the enclosure at 2001 evenly spread points of the box and its ends.
+void expectEncloses(const char* text, const Box& box) {
+    const IntervalResult r = enclosed(text, box);
+    for (int i = 0; i <= 2000; ++i) {
+        const double x = i == 2000 ? box.xHi : box.xLo + (box.xHi - box.xLo) * (i / 2000.0);
+        bool error = false;
+        const double v = doubleAt(text, box, x, error);
+        if (error) {
+            ASSERT_TRUE(r.mayRaiseError) << text << " at x = " << x;
+        }
+        if (std::isnan(v)) {
+            ASSERT_TRUE(r.mayBeNaN) << text << " at x = " << x;
+        } else if (v == errorMarker) {
+            ASSERT_TRUE(r.mayBeErrorMarker) << text << " at x = " << x;
+        } else {
+            ASSERT_TRUE(r.hasValues && r.lo <= v && v <= r.hi)
+                << text << " at x = " << x << ": " << v << " outside [" << r.lo << ", " << r.hi << "]";
+        }
+    }
+}
+
+struct Case {
+    const char* text;
+    Box box;
+};
+
+const Case enclosureCases[] = {
+    {"x^2-10", {-3.0, 2.0}},
+    {"x*x-x", {-0.5, 1.5}},
+    {"-x/3+k", {-1e300, 1e300}},
+    {"1/x", {-1.0, 2.0}},
+    {"(x+1)/(x-1)", {0.5, 1.5}},
+    {"x%3", {-7.5, 7.5}},
+    {"(x*1E9)%7", {-3.0, 3.0}},
+    {"x^k", {0.0, 4.0}},
+    {"x^-1", {-2.0, 2.0}},
+    {"x^0.5", {-2.0, 2.0}},
+    {"(-2)^x", {-3.0, 3.0}},
+    {"2^x", {-1100.0, 1100.0}},
+    {"x^(x-1)", {0.5, 1.5}},
+    {"x!", {-1.0, 172.0}},
+    {"x'k", {-3.0, 4.0}},
+    {"x\\k", {-3.0, 4.0}},
+    {"k\\x", {-3.0, 4.0}},
+    {"sin(x)", {-0.3, 2.0}},
+    {"cos(x)", {1.0, 7.0}},
+    {"sin(x)", {80.0, 100.0, 0.5, 1}},
+    {"cos(x)", {170.0, 370.0, 0.5, 1}},
+    {"tan(x)", {1.0, 2.0}},
+    {"tan(x)", {-1.2, 1.2}},
+    {"tan(x)", {60.0, 89.0, 0.5, 1}},
+    {"tan(x)", {80.0, 100.0, 0.5, 1}},
+    {"asin(x)", {-1.5, 0.5}},
+    {"acos(x)", {-0.5, 1.5, 0.5, 1}},
+    {"atan(x)", {-1e3, 1e3}},
+    {"atwo(x,k)", {-2.0, 2.0}},
+    {"atwo(k-1,x)", {-2.0, 2.0}},
+    {"ln(x)", {-1.0, 3.0}},
+    {"log(x)", {1e-300, 1e300}},
+    {"sqrt(x)", {-1.0, 4.0}},
+    {"exp(x)", {-800.0, 800.0}},
+    {"abs(x)", {-2.0, 1.0}},
+    {"hyp(x,k)", {-2.0, 1.0}},
+    {"sinh(x)", {-3.0, 2.0}},
+    {"sinh(x)", {-1e-9, 1e-9}},
+    {"cosh(x)", {-3.0, 2.0}},
+    {"cosh(x)", {-1e-8, 1e-8}},
+    {"isinh(x)", {-5.0, 5.0}},
+    {"isinh(x)", {-1e9, -1e6}},
+    {"isinh(x)", {-1e300, 1e300}},
+    {"icosh(x)", {0.0, 5.0}},
+    {"gamma(x)", {-3.5, 4.5}},
+    {"sn(x,k)", {-5.0, 5.0}},
+    {"cn(x,k)", {-5.0, 5.0}},
+    {"dn(x,k)", {-5.0, 5.0}},
+    {"sn(k,x)", {-0.5, 1.5}},
+    {"F(x,k)", {-3.0, 3.0}},
+    {"E(x,k)", {-3.0, 3.0}},
+    {"K(x)", {-0.5, 1.5}},
+    {"ec(x)", {-0.5, 1.5}},
+    {"lt(x,k)", {-1.0, 1.0}},
+    {"gte(x,k)+eq(x,0)", {-1.0, 1.0}},
+    {"sin(1/x)", {-0.1, 0.1}},
+    {"1/(1+1E8*(x-0.123456)^2)", {-10.0, 10.0}},
+    {"abs(x)/x", {-1.0, 1.0}},
+};
+
+TEST(IntervalSteps, EncloseTheDoubleRunnerAtEveryPoint) {
+    for (const Case& c : enclosureCases) expectEncloses(c.text, c.box);
+}
+
+}  // namespace
+
+namespace {
+
+struct FlagCase {
+    const char* text;
+    Box box;
+    double lo, hi;  // the result must lie within [lo, hi] (NaN: not checked)
+    bool discontinuous, undefined, undefinedEverywhere;
+};
+
+constexpr double any = std::numeric_limits<double>::quiet_NaN();
+
+const FlagCase flagCases[] = {
+    // what the row shows                                   lo     hi    jump   undef  all
+    {"x^2-10", {-3.0, 2.0}, -10.0, -1.0, false, false, false},        // the minimum inside, no flags
+    {"sin(x)", {1.0, 2.0}, 0.84, 1.0, false, false, false},           // the peak at pi/2 reached
+    {"sin(x)", {60.0, 120.0, 0.5, 1}, 0.86, 1.0, false, false, false},  // in degrees
+    {"tan(x)", {1.0, 2.0}, -inf, inf, true, false, false},            // the pole at pi/2
+    {"tan(x)", {80.0, 100.0, 0.5, 1}, -inf, inf, true, false, false},  // the pole at 90 degrees
+    {"tan(x)", {-1.0, 1.0}, -1.56, 1.56, false, false, false},        // between poles
+    {"1/x", {-1.0, 1.0}, -inf, inf, true, true, false},               // a pole: the marker at 0
+    {"1/x", {1.0, 2.0}, 0.5, 1.0, false, false, false},
+    {"abs(x)/x", {-1.0, 1.0}, any, any, true, true, false},           // a jump
+    {"sqrt(x)", {-2.0, -1.0}, any, any, false, true, true},           // a domain error everywhere
+    {"sqrt(x)", {-1.0, 4.0}, 0.0, 2.0, true, true, false},            // a domain edge inside
+    {"ln(x-x-1)", {0.0, 1.0}, any, any, false, true, true},
+    {"x/0", {0.0, 1.0}, any, any, false, true, true},                 // the marker everywhere
+    {"x^0", {-1.0, 1.0}, 1.0, 1.0, false, false, false},              // a zero exponent gives 1
+    {"x%4", {1.0, 3.5}, 1.0, 3.0, true, false, false},                // truncation steps
+    {"x!", {2.0, 4.0}, 2.0, 24.0, false, false, false},
+    {"x!", {160.0, 180.0}, any, any, true, true, false},              // beyond 170: the marker
+    {"gamma(x)", {-0.5, 0.5}, -inf, inf, true, true, false},          // the pole at 0
+    {"lt(x,0)", {-1.0, 1.0}, 0.0, 1.0, true, false, false},
+    {"lt(x,0)", {1.0, 2.0}, 0.0, 0.0, false, false, false},
+    {"sn(x,2)", {0.0, 1.0}, any, any, false, true, true},             // a modulus beyond 1
+};
+
+TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
+    for (const FlagCase& c : flagCases) {
+        SCOPED_TRACE(c.text);
+        const IntervalResult r = enclosed(c.text, c.box);
+        if (!std::isnan(c.lo)) {
+            EXPECT_TRUE(r.hasValues);
+            // Within the outward rounding of the bounds.
+            EXPECT_GE(r.lo, c.lo - 1e-9 * std::fabs(c.lo));
+            EXPECT_LE(r.hi, c.hi + 1e-9 * std::fabs(c.hi));
+        }
+        EXPECT_EQ(r.mayBeDiscontinuous, c.discontinuous);
+        EXPECT_EQ(r.mayBeUndefined, c.undefined);
+        EXPECT_EQ(r.undefinedEverywhere, c.undefinedEverywhere);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "analysis/bounded_search.h"
 #include "analysis/extremum_refinement.h"
 #include "analysis/ordered_doubles.h"
 #include "analysis/root_refinement.h"
@@ -24,6 +25,9 @@ constexpr double nearZeroReach = 4;
 constexpr double touchingRoundings = 16;
 // Two roots found two ways are one when they are this close in doubles.
 constexpr std::uint64_t sameRootDoubles = 16;
+// Two turns found two ways are one when they are closer than this share of a sample step
+// (Brent's minimiser places them to about 1e-8 of its bracket).
+constexpr double sameTurnShare = 1e-6;
 // The step toward and beyond an end of the range, as a share of the sample step there, for
 // the one-sided looks at what the samples cannot show: a turn inside an end piece, and a root
 // on the end that rounding puts a hair outside.
@@ -179,6 +183,17 @@ struct Scan {
         }
         roots.resize(kept);
     }
+
+    // Sorted, with a turn that the samples and the bounded search both found kept once.
+    void mergeTurns(std::vector<PointXY>& turns) const {
+        std::sort(turns.begin(), turns.end(), [](const PointXY& a, const PointXY& b) { return a.x < b.x; });
+        size_t kept = 0;
+        for (size_t t = 0; t < turns.size(); ++t) {
+            if (kept > 0 && turns[t].x - turns[kept - 1].x <= sameTurnShare * scanStepAt(range, turns[t].x)) continue;
+            turns[kept++] = turns[t];
+        }
+        turns.resize(kept);
+    }
 };
 
 }  // namespace
@@ -201,12 +216,19 @@ void subtractSamples(const CurveSamples& first, const CurveSamples& second, Curv
 }
 
 void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
-                  ScanExtrema extrema, CurveFeatures& features) {
+                  ScanExtrema extrema, CurveFeatures& features, const ScanBounds* bounds) {
     features.roots.clear();
     features.minima.clear();
     features.maxima.clear();
+    features.undecided.clear();
+    features.boundsChecked = false;
     Scan scan{f, range, samples, features};
     scan.rootsFromSamples();
     scan.turnsFromSamples(extrema);
     scan.mergeRoots();
+    if (bounds == nullptr || drawingStopRequested()) return;
+    searchWithBounds(f, range, samples, *bounds, extrema, features);
+    scan.mergeRoots();
+    scan.mergeTurns(features.minima);
+    scan.mergeTurns(features.maxima);
 }

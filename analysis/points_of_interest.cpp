@@ -1,7 +1,10 @@
 #include "analysis/points_of_interest.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
+#include "analysis/block_bounds.h"
 #include "plot/drawing_watch.h"
 #include "plot/quiet_evaluation.h"
 
@@ -12,13 +15,21 @@ struct SampledGraph {
     const AnalysisGraph& graph;
     const AnalysisRange& range;
     std::vector<CurveFunction> functions;
+    std::vector<CompiledExpression> intervalForms;
+    std::vector<std::unique_ptr<BlockBounds>> blocks;  // each curve's bounds, computed as asked for
     std::vector<std::unique_ptr<CurveSamples>> samples;
     EvalContext context;
 
     SampledGraph(const AnalysisGraph& g, const AnalysisRange& r) : graph(g), range(r) {
-        functions.reserve(graph.curves.size());
-        for (const GraphCurve& curve : graph.curves) functions.push_back(curveFunction(graph, curve));
-        samples.resize(graph.curves.size());
+        const size_t count = graph.curves.size();
+        functions.reserve(count);
+        intervalForms.resize(count);
+        for (size_t c = 0; c < count; ++c) {
+            functions.push_back(curveFunction(graph, graph.curves[c]));
+            attachIntervalForm(functions.back(), intervalForms[c]);
+            blocks.push_back(std::make_unique<BlockBounds>(functions.back(), range));
+        }
+        samples.resize(count);
     }
 
     AnalysedFunction function(int curve) {
@@ -35,19 +46,27 @@ struct SampledGraph {
     }
 
     void features(int curve, CurveFeatures& out) {
-        scanFunction(function(curve), range, sampled(curve), ScanExtrema::Report, out);
+        ScanBounds bounds{blocks[static_cast<size_t>(curve)].get(), nullptr};
+        scanFunction(function(curve), range, sampled(curve), ScanExtrema::Report, out, &bounds);
     }
 
     // Where curves a and b meet: the roots of a - b.
-    void meet(int a, int b, CurveSamples& difference, CurveFeatures& scratch, std::vector<Intersection>& out) {
+    void meet(int a, int b, CurveSamples& difference, CurveFeatures& scratch, std::vector<Intersection>& out,
+              std::vector<PairNote>* notes) {
         int first = a < b ? a : b, second = a < b ? b : a;
+        if (samplesCoincide(sampled(first), sampled(second))) {
+            if (notes != nullptr) notes->push_back(PairNote{first, second, true, {}});
+            return;
+        }
         subtractSamples(sampled(first), sampled(second), difference);
         AnalysedFunction f{&functions[static_cast<size_t>(first)], &functions[static_cast<size_t>(second)], &context};
-        scanFunction(f, range, difference, ScanExtrema::OnlyNearZero, scratch);
+        ScanBounds bounds{blocks[static_cast<size_t>(first)].get(), blocks[static_cast<size_t>(second)].get()};
+        scanFunction(f, range, difference, ScanExtrema::OnlyNearZero, scratch, &bounds);
         for (const PointXY& root : scratch.roots) {
             double y = evaluateCurve(functions[static_cast<size_t>(first)], context, root.x);
             out.push_back(Intersection{first, second, root.x, y});
         }
+        if (notes != nullptr && !scratch.undecided.empty()) notes->push_back(PairNote{first, second, false, scratch.undecided});
     }
 };
 
@@ -56,6 +75,7 @@ struct SampledGraph {
 void findGraphPoints(const AnalysisGraph& graph, const AnalysisRange& range, GraphPoints& points) {
     points.curves.assign(graph.curves.size(), CurveFeatures{});
     points.intersections.clear();
+    points.pairs.clear();
     if (!rangeIsUsable(range)) return;
     QuietEvaluation quiet;
     SampledGraph sampled(graph, range);
@@ -67,13 +87,14 @@ void findGraphPoints(const AnalysisGraph& graph, const AnalysisRange& range, Gra
     CurveFeatures scratch;
     for (int a = 0; a < intersecting && !drawingStopRequested(); ++a)
         for (int b = a + 1; b < intersecting && !drawingStopRequested(); ++b)
-            sampled.meet(a, b, *difference, scratch, points.intersections);
+            sampled.meet(a, b, *difference, scratch, points.intersections, &points.pairs);
 }
 
 void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange& range, CurveFeatures& features,
-                     std::vector<Intersection>& intersections) {
+                     std::vector<Intersection>& intersections, std::vector<PairNote>* pairs) {
     features = CurveFeatures{};
     intersections.clear();
+    if (pairs != nullptr) pairs->clear();
     const int count = static_cast<int>(graph.curves.size());
     if (!rangeIsUsable(range) || curve < 0 || curve >= count) return;
     QuietEvaluation quiet;
@@ -82,5 +103,19 @@ void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange&
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
     for (int other = 0; other < count && !drawingStopRequested(); ++other)
-        if (other != curve) sampled.meet(curve, other, *difference, scratch, intersections);
+        if (other != curve) sampled.meet(curve, other, *difference, scratch, intersections, pairs);
+}
+
+bool samplesCoincide(const CurveSamples& first, const CurveSamples& second) {
+    // Rounding of texts that differ but compute the same (x and 2*x/2, sin(x) and -sin(-x)).
+    constexpr double roundings = 4 * std::numeric_limits<double>::epsilon();
+    bool anyDefined = false;
+    for (size_t n = 0; n < static_cast<size_t>(scanPoints); ++n) {
+        const double u = first.y[n], v = second.y[n];
+        if (std::isnan(u) != std::isnan(v)) return false;
+        if (std::isnan(u)) continue;
+        anyDefined = true;
+        if (std::fabs(u - v) > roundings * (std::fabs(u) + std::fabs(v))) return false;
+    }
+    return anyDefined;
 }

@@ -21,8 +21,15 @@ constexpr double widthShrinkFactor = 64;
 struct Tracked {
     const AnalysedFunction* f;
     bool* undefined;
+    bool* lost;
     double operator()(double x) const {
         double y = (*f)(x);
+        if (std::isnan(x)) {
+            // TOMS 748's interpolation overflowed on values near the largest double: the
+            // bracket is narrowed by bisection alone.
+            *lost = true;
+            return 0;
+        }
         if (std::isnan(y)) {
             *undefined = true;
             return 0;  // ends TOMS 748 at once; the bracket is then given up
@@ -50,16 +57,16 @@ bool isZeroOfFunction(const AnalysedFunction& f, double x, double bound) {
 RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb) {
     const double firstSize = std::fabs(fa) + std::fabs(fb);
     const double firstLargest = std::fmax(std::fabs(fa), std::fabs(fb));
-    bool undefined = false;
-    Tracked tracked{&f, &undefined};
+    bool undefined = false, lost = false;
+    Tracked tracked{&f, &undefined, &lost};
 
     std::uintmax_t iterations = toms748IterationCap;
     auto bracket = boost::math::tools::toms748_solve(
         tracked, a, b, fa, fb, [](double u, double v) { return adjacentOrEqual(u, v); }, iterations,
         analysis_policy::Quiet());
-    if (undefined) return RefinedRoot{};
-    double lo = bracket.first, hi = bracket.second;
-    double flo = f(lo), fhi = f(hi);
+    if (undefined && !lost) return RefinedRoot{};
+    double lo = lost ? a : bracket.first, hi = lost ? b : bracket.second;
+    double flo = lost ? fa : f(lo), fhi = lost ? fb : f(hi);
     if (std::isnan(flo) || std::isnan(fhi)) return RefinedRoot{};
     if (flo == 0) return atZero(f, lo, firstLargest);
     if (fhi == 0) return atZero(f, hi, firstLargest);

@@ -70,7 +70,9 @@ TEST(Slope, BesidePolesKinksAndEdgesAndFarFromZero) {
         OneCurve one(c.text);
         Slope s = slopeAt(one.f(), c.x, c.start);
         ASSERT_EQ(s.defined, c.defined) << c.shows << ": " << s.value;
-        if (c.defined) EXPECT_TRUE(closeTo(s.value, c.slope, 1e-10)) << c.shows;
+        if (c.defined) {
+            EXPECT_TRUE(closeTo(s.value, c.slope, 1e-10)) << c.shows;
+        }
     }
 }
 

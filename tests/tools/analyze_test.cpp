@@ -93,7 +93,7 @@ TEST_F(AnalyzeTest, JsonOfTheDefaultGraphWithAComparisonCurve) {
     EXPECT_EQ(keys, (std::vector<std::string>{"curves", "intersections"}));
     keys.clear();
     for (const auto& item : ordered["curves"][0].items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"name", "comparison", "k", "roots", "minima", "maxima", "values", "areas"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "comparison", "k", "roots", "minima", "maxima", "undecided", "values", "areas"}));
 
     const json& parabola = out["curves"][0];
     EXPECT_EQ(parabola["name"], "x^2-10");

@@ -1,5 +1,6 @@
 #include "tools/qvtplot/analyze_options.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "document/number_fields.h"
@@ -8,11 +9,12 @@
 
 namespace {
 
-// A decimal number and nothing else, as every number option of qvtplot takes it.
+// A decimal number and nothing else, as every number option of qvtplot takes it, and one that a
+// double holds: 1E400 reads as an infinity, which is no place on an axis.
 bool readNumber(const std::string& text, double& value) {
     if (text.empty() || decimalPrefixLength(text.c_str()) != text.size()) return false;
     value = readDecimal(text.c_str());
-    return true;
+    return std::isfinite(value);
 }
 
 // "X1:X2". The colon is the last one, so that neither number needs one of its own.
@@ -60,7 +62,7 @@ bool parseAnalyzeArguments(int argc, char** argv, AnalyzeOptions& options, std::
         if (area) {
             AreaRequest request;
             if (!readArea(value, request)) {
-                problem = "--area needs X1:X2, two numbers, not '" + value + "'";
+                problem = "--area needs X1:X2, two finite numbers, not '" + value + "'";
                 return false;
             }
             options.areas.push_back(request);
@@ -68,7 +70,7 @@ bool parseAnalyzeArguments(int argc, char** argv, AnalyzeOptions& options, std::
         }
         double number = 0;
         if (!readNumber(value, number)) {
-            problem = arg + " needs a number, not '" + value + "'";
+            problem = arg + " needs a finite number, not '" + value + "'";
             return false;
         }
         if (at) {

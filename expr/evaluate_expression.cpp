@@ -1,5 +1,5 @@
-// Entry of the evaluator: with compiled forms allowed, a text seen again runs its compiled
-// form; any other text, and every text while they are not allowed, is read by the interpreter.
+// Entry of the evaluator: a text seen again runs its compiled form; any other text, and every
+// text while compiled forms are turned off, is read by the interpreter.
 #include "expr/compiled_cache.h"
 #include "expr/eval_levels.h"
 #include "expr/evaluator.h"
@@ -9,7 +9,9 @@
 EvaluatorVariables evaluatorVariables;
 
 namespace {
-bool compiledFormsAllowed = false;
+// On for every program: the compiled form gives the interpreter's bits, message boxes, error
+// flag and reading state, so reading a text anew for every sample would only cost time.
+bool compiledFormsAllowed = true;
 }  // namespace
 
 void allowCompiledForms(bool allowed) { compiledFormsAllowed = allowed; }

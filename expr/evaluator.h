@@ -17,10 +17,10 @@ extern const double errorMarker;
 // Program-wide: set to 1 by a built-in function after its domain-error message box.
 extern int errorReported;
 
-// Evaluates the text. With compiled forms allowed, a text evaluated again runs the compiled
-// form made of it (compiled_expression.h), which gives the same bits, message boxes and reading
-// state as reading it anew; otherwise, and always in the window program, the interpreter reads
-// the text anew for every call.
+// Evaluates the text. A text evaluated again runs the compiled form made of it
+// (compiled_expression.h), which gives the same bits, message boxes and reading state as reading
+// it anew; texts without one, and every text while compiled forms are off, are read anew by the
+// interpreter on every call.
 double evaluateExpression(EvalContext& context, const char* text, int degrees,
                           double x, double k, double k2, double k3, double k4);
 
@@ -29,6 +29,6 @@ double evaluateExpression(EvalContext& context, const char* text, int degrees,
 double interpretExpression(EvalContext& context, const char* text, int degrees,
                            double x, double k, double k2, double k3, double k4);
 
-// Off until a tool turns it on: qvtplot's render and analyze, which draw and measure graphs
-// without a window and want them fast. The window program never does.
+// On from the start, in the window program as in qvtplot. Off: every text is read by the
+// interpreter (for measuring it, and for the tests that hold the compiled forms to it).
 void allowCompiledForms(bool allowed);

@@ -1,4 +1,4 @@
-// Sums, products and quotients of ranges with Boost.Interval's directed rounding: the lower end
+// Sums, products and quotients of ranges, rounded outward (outward_rounding.h): the lower end
 // rounded down and the upper end up, so the round-to-nearest result of the double runner at any
 // point of the ranges lies between them.
 #include <algorithm>
@@ -17,23 +17,22 @@ struct CornerHull {
             nan = true;
             return;
         }
-        lo = std::min(lo, l);
-        hi = std::max(hi, h);
+        if (l < lo || (l == 0.0 && lo == 0.0 && std::signbit(l))) lo = l;  // -0 below +0
+        if (h > hi || (h == 0.0 && hi == 0.0 && !std::signbit(h))) hi = h;
     }
 };
 
 bool holdsZero(Range a) { return a.lo <= 0.0 && 0.0 <= a.hi; }
 bool holdsInfinity(Range a) { return std::isinf(a.lo) || std::isinf(a.hi); }
+bool holdsFinite(Range a) { return a.lo < inf && a.hi > -inf && !(a.lo == a.hi && std::isinf(a.lo)); }
 
 }  // namespace
 
 Range addRanges(Range a, Range b, bool& nan) {
-    Rounding r;
     if ((a.hi == inf && b.lo == -inf) || (a.lo == -inf && b.hi == inf)) nan = true;
-    double lo = r.add_down(a.lo, b.lo), hi = r.add_up(a.hi, b.hi);
-    if (std::isnan(lo)) lo = -inf;
-    if (std::isnan(hi)) hi = inf;
-    return {lo, hi};
+    const BoostRange sum = BoostRange(a.lo, a.hi) + BoostRange(b.lo, b.hi);
+    const double lo = sum.lower(), hi = sum.upper();
+    return {std::isnan(lo) ? -inf : lo, std::isnan(hi) ? inf : hi};  // inf - inf at an end
 }
 
 Range subtractRanges(Range a, Range b, bool& nan) { return addRanges(a, Range{-b.hi, -b.lo}, nan); }
@@ -45,6 +44,8 @@ Range multiplyRanges(Range a, Range b, bool& nan) {
     for (double x : {a.lo, a.hi}) {
         for (double y : {b.lo, b.hi}) hull.add(r.mul_down(x, y), r.mul_up(x, y), nan);
     }
+    // A 0 * inf corner hides the zero products of 0 and the finite values beside it.
+    if ((holdsZero(a) && holdsFinite(b)) || (holdsZero(b) && holdsFinite(a))) hull.add(0.0, 0.0, nan);
     return {hull.lo, hull.hi};  // empty (lo > hi) when every corner is 0 * inf
 }
 
@@ -55,19 +56,19 @@ Range divideRanges(Range a, Range b, bool& nan) {
     for (double x : {a.lo, a.hi}) {
         for (double y : {b.lo, b.hi}) hull.add(r.div_down(x, y), r.div_up(x, y), nan);
     }
+    // An inf / inf corner hides the zero quotients of the finite values by an infinity.
+    if (holdsInfinity(b) && holdsFinite(a)) hull.add(0.0, 0.0, nan);
     return {hull.lo, hull.hi};
 }
 
 Range squareRange(Range a) {
-    Rounding r;
-    const double small = holdsZero(a) ? 0.0 : std::min(std::fabs(a.lo), std::fabs(a.hi));
-    const double large = std::max(std::fabs(a.lo), std::fabs(a.hi));
-    return {r.mul_down(small, small), r.mul_up(large, large)};
+    const BoostRange square = boost::numeric::square(BoostRange(a.lo, a.hi));
+    return {square.lower(), square.upper()};
 }
 
 Range sqrtRange(Range a) {
-    Rounding r;
-    return {r.sqrt_down(std::max(a.lo, 0.0)), r.sqrt_up(std::max(a.hi, 0.0))};
+    const BoostRange root = boost::numeric::sqrt(BoostRange(std::max(a.lo, 0.0), std::max(a.hi, 0.0)));
+    return {root.lower(), root.upper()};
 }
 
 }  // namespace interval_detail

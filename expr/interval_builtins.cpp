@@ -11,6 +11,7 @@
 #include "expr/evaluator_state.h"
 #include "expr/interval_enclosure.h"
 #include "specfun/specfun.h"
+#include "specfun/value_bounds.h"
 
 namespace interval_detail {
 
@@ -110,6 +111,11 @@ void encloseInverseSinh(Range v, Enclosure& out) {
         }
     }
     if (nan) out.addNaN();
+}
+
+void addBounds(const ValueBounds& bounds, Enclosure& out) {
+    out.addRange(bounds.lo, bounds.hi);
+    if (bounds.mayBeNaN) out.addNaN();
 }
 
 // The domain check of a built-in over a range: the part inside, and the error where it is not.
@@ -226,7 +232,9 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
         }
         case Builtin::Sqrt: {
             const DomainPart d = checkDomain(range, 0.0, inf, false, false, errorMarker, out, flags, surelyError);
-            if (!d.empty()) out.addRange(std::sqrt(d.lo), std::sqrt(d.hi));  // correctly rounded
+            if (d.empty()) return;
+            // Correctly rounded; sqrt(-0) is -0, which a range reaching 0 may hold.
+            out.addRange(d.lo == 0.0 ? -0.0 : std::sqrt(d.lo), std::sqrt(d.hi));
             return;
         }
         case Builtin::Exp: {
@@ -271,8 +279,14 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
             return;
         }
         case Builtin::Gamma:
-            out.addEverything();  // refined below in a later step
-            flags.jump = true;
+            if (v.lo <= 0.0 && std::ceil(v.lo) <= std::min(v.hi, 0.0)) {
+                // A pole (where the argument itself comes out) inside the range.
+                out.addRange(-inf, inf);
+                if (v.lo == -inf) out.addNaN();
+                flags.jump = true;
+            } else {
+                addBounds(gammaFunctionBounds(v.lo, v.hi), out);
+            }
             return;
         case Builtin::Sn: case Builtin::Cn: case Builtin::Dn: {
             if (b.isNaN()) {  // no modulus: the domain error at every point
@@ -283,9 +297,17 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
             }
             const DomainPart d = checkDomain(second, 0.0, 1.0, false, false, 0.0, out, flags, surelyError);
             if (d.empty()) return;
-            if (v.isNaN() || v.hasInfinity()) out.addNaN();
+            // The routines scale the argument by up to 2^8 before their sine: beyond that an
+            // infinity, and NaN.
+            if (v.isNaN() || !(std::fabs(v.lo) <= 1e305 && std::fabs(v.hi) <= 1e305)) out.addNaN();
             if (v.isNaN()) return;
-            out.addRange(function == Builtin::Dn ? 0.0 : -1.0, 1.0);
+            if (function == Builtin::Dn) {
+                // sqrt(1 - k^2 sn^2) stays at or above the complementary modulus.
+                const double least = std::sqrt(std::max(0.0, 1.0 - d.hi * d.hi));
+                out.addRange(std::max(0.0, least * (1.0 - 1e-12) - 1e-300), 1.0);
+            } else {
+                out.addRange(-1.0, 1.0);
+            }
             return;
         }
         case Builtin::EllipticF: case Builtin::EllipticE: {
@@ -297,18 +319,24 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
             }
             const DomainPart d = checkDomain(second, 0.0, 1.0, false, false, 0.0, out, flags, surelyError);
             if (d.empty()) return;
-            out.addRange(-inf, inf);
-            out.addNaN();
+            if (v.isNaN()) {
+                out.addRange(-inf, inf);
+                out.addNaN();
+                return;
+            }
+            const bool first = function == Builtin::EllipticF;
+            addBounds(first ? ellipticFBounds(v.lo, v.hi, d.lo, d.hi) : ellipticEBounds(v.lo, v.hi, d.lo, d.hi), out);
+            if (d.hi >= 1.0 && d.lo < 1.0) flags.jump = true;  // the closed forms at k = 1
             return;
         }
         case Builtin::EllipticK: {
             const DomainPart d = checkDomain(range, 0.0, 1.0, false, true, 0.0, out, flags, surelyError);
-            if (!d.empty()) out.addRange(-inf, inf);
+            if (!d.empty()) addBounds(ellipticKBounds(d.lo, d.hi), out);
             return;
         }
         case Builtin::EllipticEc: {
             const DomainPart d = checkDomain(range, 0.0, 1.0, false, false, 0.0, out, flags, surelyError);
-            if (!d.empty()) out.addRange(-inf, inf);
+            if (!d.empty()) addBounds(ellipticEcBounds(d.lo, d.hi), out);
             return;
         }
         case Builtin::Lt: case Builtin::Lte: case Builtin::Gt: case Builtin::Gte: case Builtin::Eq:

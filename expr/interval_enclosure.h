@@ -5,26 +5,30 @@
 #include <cmath>
 #include <limits>
 
-#include <boost/numeric/interval/hw_rounding.hpp>
-#include <boost/numeric/interval/rounded_arith.hpp>
+#include <boost/numeric/interval.hpp>
 
 #include "expr/builtin_table.h"
 #include "expr/evaluator.h"
+#include "expr/outward_rounding.h"
 
 namespace interval_detail {
 
 inline constexpr double inf = std::numeric_limits<double>::infinity();
 inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-// Boost.Interval's directed rounding: each operation sets the mode it needs; the mode in force
-// before the run is restored when the outermost Rounding ends.
-using Rounding = boost::numeric::interval_lib::save_state<boost::numeric::interval_lib::rounded_arith_std<double>>;
+// Boost.Interval over doubles with outward rounding (outward_rounding.h) and no checks that
+// throw: ranges with infinite ends are allowed, and the callers keep NaN and 0 / 0 apart.
+using Rounding = OutwardRounding;
+using BoostRange = boost::numeric::interval<
+    double, boost::numeric::interval_lib::policies<OutwardRounding, boost::numeric::interval_lib::checking_base<double>>>;
 
 // A range of numbers (lo <= hi, ends may be infinite), or a single NaN (both ends NaN).
 struct Piece {
     double lo, hi;
     bool isNaN() const { return std::isnan(lo); }
-    bool isPoint() const { return lo == hi || std::isnan(lo); }
+    // A point has one value: [-0, +0] is a range, since the sign of a zero can change a result
+    // (atan2, a negative odd power).
+    bool isPoint() const { return (lo == hi && std::signbit(lo) == std::signbit(hi)) || std::isnan(lo); }
     bool contains(double v) const { return lo <= v && v <= hi; }
     bool hasInfinity() const { return std::isinf(lo) || std::isinf(hi); }
 };
@@ -43,8 +47,8 @@ struct Enclosure {
             l = -inf;
             h = inf;
         }
-        if (l < lo) lo = l;
-        if (h > hi) hi = h;
+        if (l < lo || (l == 0.0 && lo == 0.0 && std::signbit(l))) lo = l;  // -0 below +0
+        if (h > hi || (h == 0.0 && hi == 0.0 && !std::signbit(h))) hi = h;
     }
     // A value computed at a point, exactly as the double runner computes it.
     void addValue(double v) {

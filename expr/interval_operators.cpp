@@ -32,7 +32,7 @@ void powerOfNonnegative(Range a, Range e, Enclosure& out) {
         out.addRange(std::max(0.0, down(least)), up(most));
     };
     if (a.lo < 1.0) corners(a.lo, std::min(a.hi, 1.0));
-    if (a.hi > 1.0) corners(std::max(a.lo, 1.0), a.hi);
+    if (a.hi >= 1.0) corners(std::max(a.lo, 1.0), a.hi);
 }
 
 // pow(a, e) for a range of bases and exponents of one sign (0 is not among them).

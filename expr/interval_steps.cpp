@@ -15,7 +15,7 @@ Enclosure inputOf(ValueRange r) {
     Enclosure e;
     if (std::isnan(r.lo) || std::isnan(r.hi)) {
         e.addNaN();
-    } else if (r.lo == r.hi) {
+    } else if (r.lo == r.hi && std::signbit(r.lo) == std::signbit(r.hi)) {
         e.addValue(r.lo);  // a point is held as the double runner would hold it (the marker too)
     } else {
         e.addRange(std::min(r.lo, r.hi), std::max(r.lo, r.hi));
@@ -126,7 +126,6 @@ StepCode withoutConstant(StepCode code) {
 bool compileIntervalSteps(const char* text, CompiledExpression& compiled) { return compileExpression(text, compiled); }
 
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs) {
-    const Rounding rounding;  // the caller's rounding mode comes back at the end
     const Enclosure x = inputOf(inputs.x), k = inputOf(inputs.k), k2 = inputOf(inputs.k2),
                     k3 = inputOf(inputs.k3), k4 = inputOf(inputs.k4);
     const int degrees = inputs.degrees;

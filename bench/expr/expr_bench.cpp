@@ -41,8 +41,8 @@ void setAllocations(benchmark::State& state, std::uint64_t before) {
         samples > 0 ? static_cast<double>(allocationCount() - before) / samples : 0.0;
 }
 
-// The evaluator as the window program runs it (every text read anew), or with compiled forms
-// allowed, as qvtplot's render and analyze run it.
+// The evaluator with compiled forms turned off (every text read anew), or on, as every program
+// runs it.
 void evaluated(benchmark::State& state, const char* text, bool compiled) {
     allowCompiledForms(compiled);
     EvalContext context;
@@ -54,7 +54,7 @@ void evaluated(benchmark::State& state, const char* text, bool compiled) {
         if (++i == sweep.size()) i = 0;
     }
     setAllocations(state, before);
-    allowCompiledForms(false);
+    allowCompiledForms(true);
 }
 
 void ours(benchmark::State& state, const char* text) { evaluated(state, text, false); }

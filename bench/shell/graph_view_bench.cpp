@@ -130,8 +130,31 @@ void longestTableOfValues(benchmark::State& state) {
     DestroyWindow(graph);
 }
 
+// A sum of 3000 terms sin(n*x)/n drawn for 99 values of k: the window's drawing of one text
+// evaluated 99 000 times, which costs what it costs in qvtplot render.
+void sweptLongSumDrawing(benchmark::State& state) {
+    std::string sum;
+    for (int n = 1; n <= 3000; ++n) sum += (n > 1 ? "+sin(" : "Sum=sin(") + std::to_string(n) + "*x)/" + std::to_string(n);
+    set(SettingField::FunctionText, sum + "+k");
+    set(SettingField::ParmMin, "0.5");
+    set(SettingField::ParmMax, "3");
+    set(SettingField::ParmSteps, "99");
+    SendMessageA(mainWindowHandle(), WM_COMMAND, ID_PLOT, 0);
+    HWND graph = graphWindowHandle();
+    UpdateWindow(graph);
+    testing_hooks::processPendingEvents();
+    for (auto _ : state) {
+        InvalidateRect(graph, nullptr, FALSE);
+        UpdateWindow(graph);
+        testing_hooks::processPendingEvents();
+    }
+    DestroyWindow(graph);
+    set(SettingField::ParmSteps, "1");
+}
+
 }  // namespace
 
+BENCHMARK(sweptLongSumDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(longestTableOfValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(wheelZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithReadout)->Unit(benchmark::kMicrosecond);

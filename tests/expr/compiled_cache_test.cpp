@@ -14,11 +14,10 @@
 
 namespace {
 
-// qvtplot's render and analyze allow compiled forms; these tests do too, each for itself.
+// Every program runs with compiled forms on; these tests make sure of it, each for itself.
 class CompiledCache : public ::testing::Test {
 protected:
     void SetUp() override { allowCompiledForms(true); }
-    void TearDown() override { allowCompiledForms(false); }
 };
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
@@ -63,16 +62,16 @@ TEST_F(CompiledCache, TheSameTextFromAnotherBufferAndMoreTextsThanTheCacheHolds)
     }
 }
 
-// The window program reads every text anew for every sample: unless a tool allows them, no
-// text is ever compiled, however often it is evaluated.
-TEST(CompiledForms, AreMadeOnlyWhenAllowed) {
+// The window program runs compiled forms as qvtplot does, so a drawing in it costs what it costs
+// in render; turned off, no text is compiled however often it is evaluated.
+TEST(CompiledForms, AreMadeUnlessTurnedOff) {
     const int before = compiledFormsMade();
-    for (int i = 0; i < 100; ++i) evaluated("sin(x*0.17)*3+k", i * 0.25, 1.5);
-    EXPECT_EQ(compiledFormsMade(), before) << "not allowed: read anew";
-    allowCompiledForms(true);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(evaluated("sin(x*0.19)*3+k", i * 0.25, 1.5), interpreted("sin(x*0.19)*3+k", i * 0.25, 1.5));
+    EXPECT_EQ(compiledFormsMade(), before + 1) << "on from the start: compiled once, at its second evaluation";
     allowCompiledForms(false);
-    EXPECT_EQ(compiledFormsMade(), before + 1) << "allowed: compiled once, at its second evaluation";
+    for (int i = 0; i < 100; ++i) evaluated("sin(x*0.17)*3+k", i * 0.25, 1.5);
+    allowCompiledForms(true);
+    EXPECT_EQ(compiledFormsMade(), before + 1) << "turned off: read anew";
 }
 
 }  // namespace

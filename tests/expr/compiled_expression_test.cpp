@@ -225,10 +225,9 @@ class CompiledExpressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_hooks::enableMessageBoxHook(true);
-        allowCompiledForms(true);  // as qvtplot's render and analyze run the evaluator
+        allowCompiledForms(true);  // as every program runs the evaluator
     }
     void TearDown() override {
-        allowCompiledForms(false);
         testing_hooks::clearRecordedMessageBoxes();
         testing_hooks::enableMessageBoxHook(false);
         errorReported = 0;

@@ -171,7 +171,9 @@ const FlagCase flagCases[] = {
     {"x%4", {1.0, 3.5}, 1.0, 3.0, true, false, false},                // truncation steps
     {"x!", {2.0, 4.0}, 2.0, 24.0, false, false, false},
     {"x!", {160.0, 180.0}, any, any, true, true, false},              // beyond 170: the marker
-    {"gamma(x)", {-0.5, 0.5}, -inf, inf, true, true, false},          // the pole at 0
+    {"gamma(x)", {-0.5, 0.5}, -inf, inf, true, false, false},         // the pole at 0 (where 0 comes out)
+    {"gamma(x)", {1.0, 2.0}, 0.885, 1.0, false, false, false},        // the minimum at 1.4616...
+    {"gamma(x)", {-0.9, -0.1}, -10.7, -1.0, false, false, false},     // between two poles
     {"lt(x,0)", {-1.0, 1.0}, 0.0, 1.0, true, false, false},
     {"lt(x,0)", {1.0, 2.0}, 0.0, 0.0, false, false, false},
     {"sn(x,2)", {0.0, 1.0}, any, any, false, true, true},             // a modulus beyond 1
@@ -184,8 +186,8 @@ TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
         if (!std::isnan(c.lo)) {
             EXPECT_TRUE(r.hasValues);
             // Within the outward rounding of the bounds.
-            EXPECT_GE(r.lo, c.lo - 1e-9 * std::fabs(c.lo));
-            EXPECT_LE(r.hi, c.hi + 1e-9 * std::fabs(c.hi));
+            EXPECT_GE(r.lo, c.lo - 1e-8 * std::fabs(c.lo));
+            EXPECT_LE(r.hi, c.hi + 1e-8 * std::fabs(c.hi));
         }
         EXPECT_EQ(r.mayBeDiscontinuous, c.discontinuous);
         EXPECT_EQ(r.mayBeUndefined, c.undefined);

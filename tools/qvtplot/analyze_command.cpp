@@ -53,7 +53,6 @@ void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
 }  // namespace
 
 int runAnalyze(const CommandLine& line) {
-    allowCompiledForms(true);  // the same bits and messages, each text translated once
     const AnalyzeOptions& options = line.analyze;
     // The analysis reads the watch's stop flag between its refinements: past the limit it ends
     // with what it found, and nothing is written.

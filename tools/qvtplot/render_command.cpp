@@ -131,7 +131,6 @@ int renderBatch(HWND mainWindow, const CommandLine& line, Timings& timings, Time
 }  // namespace
 
 int runRender(const CommandLine& line) {
-    allowCompiledForms(true);  // the same bits and messages, each text translated once
     Timings timings;
     // Each picture's memory (a few megabytes of pixels, the encoder's buffers) stays with the
     // process for the next: handed back to the system and taken again, every page of it would

@@ -10,7 +10,6 @@ const FunctionBounds& BlockBounds::of(const SampleBlock& block) {
     if (!(*known_)[n]) {
         (*bounds_)[n] = boundsOfCurve(curve_, scanSample(range_, block.first), scanSample(range_, block.last));
         (*known_)[n] = true;
-        ++computed_;
     }
     return (*bounds_)[n];
 }

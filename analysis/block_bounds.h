@@ -26,23 +26,27 @@ class BlockBounds {
 public:
     BlockBounds(const CurveFunction& curve, const AnalysisRange& range) : curve_(curve), range_(range) {}
     const FunctionBounds& of(const SampleBlock& block);
-    int computed() const { return computed_; }
+    bool has(const SampleBlock& block) const { return known_ && (*known_)[static_cast<size_t>(block.node)]; }
 
 private:
     const CurveFunction& curve_;
     const AnalysisRange& range_;
     std::unique_ptr<std::array<FunctionBounds, blockCount>> bounds_;
     std::unique_ptr<std::array<bool, blockCount>> known_;
-    int computed_ = 0;
 };
 
 // The bounds a scan's search asks for: of a curve, or of the difference of two.
 struct ScanBounds {
     BlockBounds* curve = nullptr;
     BlockBounds* minus = nullptr;
+    long runs = 0;  // the interval runs the search may spend (at first), or 0 for its usual share
 
     FunctionBounds of(const SampleBlock& block) const {
         if (minus == nullptr) return curve->of(block);
         return boundsOfDifference(curve->of(block), minus->of(block));
+    }
+    // How many interval runs of(block) costs: the blocks not yet computed.
+    int cost(const SampleBlock& block) const {
+        return (curve->has(block) ? 0 : 1) + (minus != nullptr && !minus->has(block) ? 1 : 0);
     }
 };

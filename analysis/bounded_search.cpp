@@ -28,8 +28,8 @@ constexpr int deepestHalving = 96;
 // count of doubles, not in length: on x^2-2 over -1E308..1E308 a length's halving would take
 // a thousand steps to come down from 1E305, where x^2 overflows, to the root.
 constexpr double geometricSpan = 4294967296.0;
-// Bounds computed per search beyond the blocks, and how many more each root found earns (its
-// own two sides cost about that), up to a ceiling that keeps a search below a second or so.
+// Interval runs per search of a curve, and how many more each root found earns (its own two
+// sides cost about that), up to a ceiling that keeps a search below a second or so.
 constexpr long firstBudget = 20000;
 constexpr long budgetPerRoot = 6;
 constexpr long largestBudget = 2000000;
@@ -106,6 +106,12 @@ struct Search {
 
     void block(const SampleBlock& b) {
         if (drawingStopRequested()) return;
+        const int cost = this->bounds.cost(b);
+        if (cost > 0 && budget < cost) {
+            undecided(s.x[static_cast<size_t>(b.first)], s.x[static_cast<size_t>(b.last)]);
+            return;
+        }
+        budget -= cost;
         const FunctionBounds bounds = this->bounds.of(b);
         if (!bounds.known) {
             noIntervalForm = true;
@@ -136,7 +142,7 @@ struct Search {
                 undecided(a, b);
                 return;
             }
-            --budget;
+            budget -= f.minus == nullptr ? 1 : 2;
             bounds = boundsOver(f, a, b);
         }
         if (!bounds.known || bounds.excludesZero()) return;
@@ -206,6 +212,7 @@ void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, con
                       const ScanBounds& bounds, ScanExtrema extrema, CurveFeatures& features) {
     Search search{f, range, samples, bounds, extrema, features, {}};
     search.crossingsOnly = bounds.minus != nullptr;
+    if (bounds.runs > 0) search.budget = search.granted = bounds.runs;
     for (const PointXY& root : features.roots) search.settled.push_back(root.x);
     std::sort(search.settled.begin(), search.settled.end());
     search.block(SampleBlock{});

@@ -1,6 +1,7 @@
 #include "analysis/function_bounds.h"
 
 #include <cmath>
+#include <limits>
 
 FunctionBounds boundsOfCurve(const CurveFunction& curve, double a, double b) {
     FunctionBounds bounds;
@@ -32,12 +33,13 @@ FunctionBounds boundsOfDifference(const FunctionBounds& first, const FunctionBou
     d.mayBeUndefined = first.mayBeUndefined || second.mayBeUndefined;
     d.mayJump = first.mayJump || second.mayJump;
     if (d.undefinedEverywhere) return d;
-    // One rounding of the subtraction, taken outward (the evaluator's own difference rounds to
-    // nearest, within these).
-    d.lo = std::nextafter(first.lo - second.hi, -HUGE_VAL);
-    d.hi = std::nextafter(first.hi - second.lo, HUGE_VAL);
-    if (std::isnan(d.lo)) d.lo = -HUGE_VAL;  // inf - inf
-    if (std::isnan(d.hi)) d.hi = HUGE_VAL;
+    // One rounding of the subtraction, taken outward by more than half an ulp of the result
+    // (the evaluator's own difference rounds to nearest, within these).
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
+    constexpr double tiniest = std::numeric_limits<double>::denorm_min();
+    const double lo = first.lo - second.hi, hi = first.hi - second.lo;
+    d.lo = std::isnan(lo) ? -HUGE_VAL : lo - (std::fabs(lo) * epsilon + tiniest);  // NaN: inf - inf
+    d.hi = std::isnan(hi) ? HUGE_VAL : hi + (std::fabs(hi) * epsilon + tiniest);
     return d;
 }
 

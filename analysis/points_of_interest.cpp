@@ -1,5 +1,6 @@
 #include "analysis/points_of_interest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -9,6 +10,15 @@
 #include "plot/quiet_evaluation.h"
 
 namespace {
+
+// The interval runs a graph's pair searches share: a graph of n curves has n(n-1)/2 pairs, and a
+// difference's bounds, taken curve by curve, stay wide where the curves are close. Each pair
+// gets its share, and never fewer than pairRunsAtLeast: past them, what is left of a pair's
+// range is undecided rather than the whole graph slow.
+constexpr long pairRunsShared = 8000;
+constexpr long pairRunsAtLeast = 32;
+
+long pairRuns(long pairs) { return std::max(pairRunsAtLeast, pairRunsShared / std::max(pairs, 1L)); }
 
 // The samples of every curve, taken once and shared by its own scan and by its pairs.
 struct SampledGraph {
@@ -51,7 +61,7 @@ struct SampledGraph {
     }
 
     // Where curves a and b meet: the roots of a - b.
-    void meet(int a, int b, CurveSamples& difference, CurveFeatures& scratch, std::vector<Intersection>& out,
+    void meet(int a, int b, long runs, CurveSamples& difference, CurveFeatures& scratch, std::vector<Intersection>& out,
               std::vector<PairNote>* notes) {
         int first = a < b ? a : b, second = a < b ? b : a;
         if (samplesCoincide(sampled(first), sampled(second))) {
@@ -60,7 +70,7 @@ struct SampledGraph {
         }
         subtractSamples(sampled(first), sampled(second), difference);
         AnalysedFunction f{&functions[static_cast<size_t>(first)], &functions[static_cast<size_t>(second)], &context};
-        ScanBounds bounds{blocks[static_cast<size_t>(first)].get(), blocks[static_cast<size_t>(second)].get()};
+        ScanBounds bounds{blocks[static_cast<size_t>(first)].get(), blocks[static_cast<size_t>(second)].get(), runs};
         scanFunction(f, range, difference, ScanExtrema::OnlyNearZero, scratch, &bounds);
         for (const PointXY& root : scratch.roots) {
             double y = evaluateCurve(functions[static_cast<size_t>(first)], context, root.x);
@@ -85,9 +95,10 @@ void findGraphPoints(const AnalysisGraph& graph, const AnalysisRange& range, Gra
     const int intersecting = count < maximumIntersectingCurves ? count : maximumIntersectingCurves;
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
+    const long runs = pairRuns(static_cast<long>(intersecting) * (intersecting - 1) / 2);
     for (int a = 0; a < intersecting && !drawingStopRequested(); ++a)
         for (int b = a + 1; b < intersecting && !drawingStopRequested(); ++b)
-            sampled.meet(a, b, *difference, scratch, points.intersections, &points.pairs);
+            sampled.meet(a, b, runs, *difference, scratch, points.intersections, &points.pairs);
 }
 
 void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange& range, CurveFeatures& features,
@@ -102,8 +113,9 @@ void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange&
     sampled.features(curve, features);
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
+    const long runs = pairRuns(count - 1);
     for (int other = 0; other < count && !drawingStopRequested(); ++other)
-        if (other != curve) sampled.meet(curve, other, *difference, scratch, intersections, pairs);
+        if (other != curve) sampled.meet(curve, other, runs, *difference, scratch, intersections, pairs);
 }
 
 bool samplesCoincide(const CurveSamples& first, const CurveSamples& second) {

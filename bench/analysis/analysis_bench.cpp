@@ -48,6 +48,14 @@ void allPointsOfThirtyFourCurves(benchmark::State& state) {
         benchmark::DoNotOptimize(points);
     }
     state.counters["points"] = static_cast<double>(pointCount(points));
+    // The share of the range, over every curve's and every pair's search, left undecided.
+    double undecided = 0;
+    for (const CurveFeatures& f : points.curves)
+        for (const XRange& r : f.undecided) undecided += r.to - r.from;
+    for (const PairNote& note : points.pairs)
+        for (const XRange& r : note.undecided) undecided += r.to - r.from;
+    const double searches = static_cast<double>(points.curves.size() * (points.curves.size() + 1) / 2);
+    state.counters["undecided"] = undecided / (searches * (graph.range.to - graph.range.from));
     state.counters["allocs"] = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(allPointsOfThirtyFourCurves)->Unit(benchmark::kMillisecond);

@@ -74,6 +74,8 @@ BENCHMARK(pointsOfOneSelectedCurve)->Unit(benchmark::kMillisecond);
 
 void areaOfASpecialFunction(benchmark::State& state, const char* text, double a, double b) {
     CurveFunction curve{text, 0, 0, {}};
+    CompiledExpression intervalForm;
+    attachIntervalForm(curve, intervalForm);
     EvalContext context;
     QuietEvaluation quiet;
     AnalysedFunction f{&curve, nullptr, &context};

@@ -97,6 +97,32 @@ TEST(Roots, WhereRoundingOrPolesMislead) {
     for (const Case& c : cases) expectXs(xsOf(featuresOf(c.text, c.range, c.degrees).roots), c.roots, c.tolerance, c.shows);
 }
 
+TEST(Roots, AllOfThemWhereTheyComeFasterThanTheSamples) {
+    struct Case {
+        const char* shows;
+        std::string text;
+        AnalysisRange range;
+        int first, last;  // the roots are n * pi / scale for n from first to last
+        double scale;
+    } cases[] = {
+        {"32 roots in every sample step", "sin(x)", AnalysisRange{1e6, 1.1e6, false}, 318310, 350140, 1},
+        {"3 roots in every sample step", "sin(1000*x)", minusTenToTen, -3183, 3183, 1000},
+    };
+    for (const Case& c : cases) {
+        CurveFeatures f = featuresOf(c.text, c.range);
+        ASSERT_EQ(f.roots.size(), static_cast<size_t>(c.last - c.first + 1)) << c.shows;
+        EXPECT_TRUE(f.undecided.empty()) << c.shows;
+        for (size_t i = 0; i < f.roots.size(); i += 997)
+            EXPECT_TRUE(closeTo(f.roots[i].x, (c.first + static_cast<double>(i)) * pi / c.scale, 1e-15)) << c.shows << " #" << i;
+    }
+}
+
+TEST(Roots, OverARangeWiderThanTheLargestDouble) {
+    const AnalysisRange widest{-1e308, 1e308, false};
+    expectXs(xsOf(featuresOf("x-1", widest).roots), {1}, 0, "a line");
+    expectXs(xsOf(featuresOf("x^2-2", widest).roots), {-std::sqrt(2.0), std::sqrt(2.0)}, 0, "x^2 overflows beside the roots");
+}
+
 TEST(Roots, NoneOnFlatOrUnusableRanges) {
     EXPECT_TRUE(featuresOf("0").roots.empty()) << "a curve that is zero everywhere has no single root";
     EXPECT_TRUE(featuresOf("x", AnalysisRange{1, 1, false}).roots.empty()) << "an empty range";

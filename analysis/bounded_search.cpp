@@ -200,7 +200,8 @@ struct Search {
                 if (root.outcome == RootOutcome::Root) addRoot(root.x, root.y);
                 else if (root.outcome != RootOutcome::Undefined) settle(root.x);
             }
-        } else if (std::fabs(e.y) <= touchingRoundings * epsilon * std::fmax(std::fabs(fa), std::fabs(fb))) {
+        } else if (std::fabs(e.y) <= touchingRoundings * epsilon * std::fmax(std::fabs(fa), std::fabs(fb)) &&
+                   confirmTouchingRoot(f, a, b, e.x, e.y)) {
             addRoot(e.x, e.y);
         }
     }

@@ -67,7 +67,8 @@ struct Scan {
         const double fBeyond = f(beyond);
         if (!oppositeSigns(y, fBeyond)) return;
         RefinedRoot root = i == 0 ? refineRoot(f, beyond, x, fBeyond, y) : refineRoot(f, x, beyond, y, fBeyond);
-        if (root.outcome == RootOutcome::Root) out.roots.push_back({x, y});
+        // Only a root that the end itself brackets: f changes sign between it and the next double.
+        if (root.outcome == RootOutcome::Root && adjacentOrEqual(root.x, x)) out.roots.push_back({x, y});
     }
 
     void rootsFromSamples() {
@@ -115,7 +116,8 @@ struct Scan {
         if (oppositeSigns(e.y, mid)) {
             addRootIn(lo, e.x, left, e.y);
             addRootIn(e.x, hi, e.y, right);
-        } else if (std::fabs(e.y) <= touchingRoundings * epsilon * std::fmax(std::fabs(left), std::fabs(right))) {
+        } else if (std::fabs(e.y) <= touchingRoundings * epsilon * std::fmax(std::fabs(left), std::fabs(right)) &&
+                   confirmTouchingRoot(f, lo, hi, e.x, e.y)) {
             out.roots.push_back({e.x, e.y});
         }
     }
@@ -174,7 +176,7 @@ struct Scan {
         for (size_t r = 0; r < roots.size(); ++r) {
             if (kept > 0) {
                 PointXY& previous = roots[kept - 1];
-                if (static_cast<std::uint64_t>(orderedKey(roots[r].x) - orderedKey(previous.x)) <= sameRootDoubles) {
+                if (static_cast<std::uint64_t>(orderedKey(roots[r].x)) - static_cast<std::uint64_t>(orderedKey(previous.x)) <= sameRootDoubles) {
                     if (std::fabs(roots[r].y) < std::fabs(previous.y)) previous = roots[r];
                     continue;
                 }

@@ -1,10 +1,12 @@
 #include "analysis/root_refinement.h"
 
 #include <boost/math/tools/toms748_solve.hpp>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "analysis/boost_policy.h"
+#include "analysis/function_bounds.h"
 #include "analysis/ordered_doubles.h"
 
 namespace {
@@ -97,4 +99,27 @@ RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa,
         result.outcome = RootOutcome::Root;
     else result.outcome = RootOutcome::Jump;
     return result;
+}
+
+bool confirmTouchingRoot(const AnalysedFunction& f, double lo, double hi, double& x, double& y) {
+    if (y == 0) return true;
+    // The decimals of x with 1 to 17 significant digits, nearest first in count of digits.
+    for (int digits = 1; digits <= 17; ++digits) {
+        char text[40];
+        auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits - 1).ptr;
+        double candidate = x;
+        std::from_chars(text, end, candidate);
+        if (candidate > lo && candidate < hi && f(candidate) == 0) {
+            x = candidate;
+            y = 0;
+            return true;
+        }
+    }
+    if (lo <= 0 && hi >= 0 && f(0.0) == 0) {
+        x = 0;
+        y = 0;
+        return true;
+    }
+    const FunctionBounds bounds = boundsOver(f, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL));
+    return !bounds.excludesZero();
 }

@@ -31,3 +31,9 @@ bool isZeroOfFunction(const AnalysedFunction& f, double x, double bound);
 // wide shrinks f no further). When |f| grew instead, it is a pole; when it stayed, a jump. At
 // most about 150 evaluations.
 RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb);
+
+// A turn at x in [lo, hi] whose value y is within rounding of zero, taken as a touching root
+// (x^2 at 0): moved onto an exact zero of f among the shortest decimals near x where there is
+// one, and refused where the interval form proves f nonzero on x and its neighbouring doubles
+// (x^2+1E-17, whose minimum is 1E-17). x and y are updated; false when refused.
+bool confirmTouchingRoot(const AnalysedFunction& f, double lo, double hi, double& x, double& y);

@@ -49,13 +49,15 @@ void allPointsOfThirtyFourCurves(benchmark::State& state) {
     }
     state.counters["points"] = static_cast<double>(pointCount(points));
     // The share of the range, over every curve's and every pair's search, left undecided.
-    double undecided = 0;
+    double undecided = 0, ofCurves = 0;
     for (const CurveFeatures& f : points.curves)
-        for (const XRange& r : f.undecided) undecided += r.to - r.from;
+        for (const XRange& r : f.undecided) ofCurves += r.to - r.from;
+    undecided = ofCurves;
     for (const PairNote& note : points.pairs)
         for (const XRange& r : note.undecided) undecided += r.to - r.from;
     const double searches = static_cast<double>(points.curves.size() * (points.curves.size() + 1) / 2);
     state.counters["undecided"] = undecided / (searches * (graph.range.to - graph.range.from));
+    state.counters["undecidedOfCurves"] = ofCurves / (static_cast<double>(points.curves.size()) * (graph.range.to - graph.range.from));
     state.counters["allocs"] = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(allPointsOfThirtyFourCurves)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@ namespace {
 // gets its share, and never fewer than pairRunsAtLeast: past them, what is left of a pair's
 // range is undecided rather than the whole graph slow.
 constexpr long pairRunsShared = 8000;
-constexpr long pairRunsAtLeast = 32;
+constexpr long pairRunsAtLeast = 24;
 
 long pairRuns(long pairs) { return std::max(pairRunsAtLeast, pairRunsShared / std::max(pairs, 1L)); }
 

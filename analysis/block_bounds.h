@@ -40,6 +40,7 @@ struct ScanBounds {
     BlockBounds* curve = nullptr;
     BlockBounds* minus = nullptr;
     long runs = 0;  // the interval runs the search may spend (at first), or 0 for its usual share
+    long* spent = nullptr;  // where the search tells how many it spent
 
     FunctionBounds of(const SampleBlock& block) const {
         if (minus == nullptr) return curve->of(block);

@@ -217,5 +217,6 @@ void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, con
     for (const PointXY& root : features.roots) search.settled.push_back(root.x);
     std::sort(search.settled.begin(), search.settled.end());
     search.block(SampleBlock{});
+    if (bounds.spent != nullptr) *bounds.spent = search.granted - search.budget;
     features.boundsChecked = !search.noIntervalForm;
 }

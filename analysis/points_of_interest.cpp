@@ -13,12 +13,22 @@ namespace {
 
 // The interval runs a graph's pair searches share: a graph of n curves has n(n-1)/2 pairs, and a
 // difference's bounds, taken curve by curve, stay wide where the curves are close. Each pair
-// gets its share, and never fewer than pairRunsAtLeast: past them, what is left of a pair's
-// range is undecided rather than the whole graph slow.
+// may spend an equal share of what is left (what pairs of curves far apart leave goes to the
+// later ones), and never fewer than pairRunsAtLeast: past them, what is left of a pair's range
+// is undecided rather than the whole graph slow.
 constexpr long pairRunsShared = 8000;
 constexpr long pairRunsAtLeast = 24;
 
-long pairRuns(long pairs) { return std::max(pairRunsAtLeast, pairRunsShared / std::max(pairs, 1L)); }
+struct PairRuns {
+    long left = pairRunsShared;
+    long pairsLeft = 0;
+
+    long next() const { return std::max(pairRunsAtLeast, left / std::max(pairsLeft, 1L)); }
+    void spent(long runs) {
+        left = std::max(0L, left - runs);
+        --pairsLeft;
+    }
+};
 
 // The samples of every curve, taken once and shared by its own scan and by its pairs.
 struct SampledGraph {
@@ -61,17 +71,20 @@ struct SampledGraph {
     }
 
     // Where curves a and b meet: the roots of a - b.
-    void meet(int a, int b, long runs, CurveSamples& difference, CurveFeatures& scratch, std::vector<Intersection>& out,
+    void meet(int a, int b, PairRuns& runs, CurveSamples& difference, CurveFeatures& scratch, std::vector<Intersection>& out,
               std::vector<PairNote>* notes) {
         int first = a < b ? a : b, second = a < b ? b : a;
         if (samplesCoincide(sampled(first), sampled(second))) {
+            runs.spent(0);
             if (notes != nullptr) notes->push_back(PairNote{first, second, true, {}});
             return;
         }
         subtractSamples(sampled(first), sampled(second), difference);
         AnalysedFunction f{&functions[static_cast<size_t>(first)], &functions[static_cast<size_t>(second)], &context};
-        ScanBounds bounds{blocks[static_cast<size_t>(first)].get(), blocks[static_cast<size_t>(second)].get(), runs};
+        long spent = 0;
+        ScanBounds bounds{blocks[static_cast<size_t>(first)].get(), blocks[static_cast<size_t>(second)].get(), runs.next(), &spent};
         scanFunction(f, range, difference, ScanExtrema::OnlyNearZero, scratch, &bounds);
+        runs.spent(spent);
         for (const PointXY& root : scratch.roots) {
             double y = evaluateCurve(functions[static_cast<size_t>(first)], context, root.x);
             out.push_back(Intersection{first, second, root.x, y});
@@ -95,7 +108,7 @@ void findGraphPoints(const AnalysisGraph& graph, const AnalysisRange& range, Gra
     const int intersecting = count < maximumIntersectingCurves ? count : maximumIntersectingCurves;
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
-    const long runs = pairRuns(static_cast<long>(intersecting) * (intersecting - 1) / 2);
+    PairRuns runs{pairRunsShared, static_cast<long>(intersecting) * (intersecting - 1) / 2};
     for (int a = 0; a < intersecting && !drawingStopRequested(); ++a)
         for (int b = a + 1; b < intersecting && !drawingStopRequested(); ++b)
             sampled.meet(a, b, runs, *difference, scratch, points.intersections, &points.pairs);
@@ -113,7 +126,7 @@ void findCurvePoints(const AnalysisGraph& graph, int curve, const AnalysisRange&
     sampled.features(curve, features);
     auto difference = std::make_unique<CurveSamples>();
     CurveFeatures scratch;
-    const long runs = pairRuns(count - 1);
+    PairRuns runs{pairRunsShared, count - 1};
     for (int other = 0; other < count && !drawingStopRequested(); ++other)
         if (other != curve) sampled.meet(curve, other, runs, *difference, scratch, intersections, pairs);
 }

@@ -86,13 +86,17 @@ BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags
 BOOL WINAPI DeleteFileA(LPCSTR fileName);
 
 // Our own call: writes the bytes as the whole file, safely. They go to a new hidden file beside
-// it (".NAME.saving"), which is flushed and renamed over the old file only once all of it is on
-// the disk; the folder is held open throughout, so a folder moved meanwhile is left with the old
-// or the new file and nothing else. A symbolic link is followed: the file it points to is
-// replaced (its new text written beside it) and the link stays. While this runs the old file is
-// held with the exclusive lock (ERROR_SHARING_VIOLATION when another handle holds it), and a
-// target that is not a plain file (a folder, a device, a pipe) is refused with
-// ERROR_ACCESS_DENIED. On failure the old file is as it was.
+// it (".NAME.saving", or ".saving" for a name too long for that), which has the old file's
+// owner (where allowed) and access rights before any byte is written, and is flushed and
+// renamed over the old file only once all of it is on the disk; the folder is held open
+// throughout, so a folder moved meanwhile is left with the old or the new file and nothing
+// else. A file of several hard links is written in place instead, so that every name keeps
+// it: a copy of its old content is flushed beside it first, and put back if the write fails.
+// A symbolic link is followed: the file it points to is replaced (its new text written beside
+// it) and the link stays. While this runs the old file is held with the exclusive lock
+// (ERROR_SHARING_VIOLATION when another handle holds it), and a target that is not a plain
+// file (a folder, a device, a pipe) is refused with ERROR_ACCESS_DENIED. On failure the old
+// file is as it was.
 BOOL WINAPI WriteWholeFileA(LPCSTR fileName, LPCVOID bytes, size_t size);
 
 // The error of the last file service that failed on this thread.

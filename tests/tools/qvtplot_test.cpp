@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, QvtplotTest, ::testing::Values(
              "Inverse sine Error: The argument must be between\\n-1 and +1 for inverse sine.\n"},
     ToolCase{"text from standard input", {"eval", "--x", "2", "-"}, "x+1\n", 0, "3\n", ""},
     ToolCase{"a text that begins with --", {"eval", "--", "--3"}, "", 0, "-3\n", ""},
+    ToolCase{"a text that begins with one dash is no option", {"eval", "--x", "2", "-x"}, "", 0, "-2\n", ""},
+    ToolCase{"--help after -- is a text", {"prep", "--", "--help"}, "", 0, "--help\ndata\n", ""},
     ToolCase{"prep of a function input", {"prep", "Function=x^2-10"}, "", 0, "x^2-10\nfunction\n", ""},
     ToolCase{"prep of a data input", {"prep", "-"}, "1,2\r\n3,4", 0, "1,2\n3,4\ndata\n", ""},
     ToolCase{"prep with a macro", {"prep", "-"}, "sym a 5\r\n=a*x {times}", 0, "5*x\nfunction\n", ""}));
@@ -80,6 +83,68 @@ TEST(Qvtplot, Help) {
     EXPECT_NE(run.out.find("qvtplot eval [--degrees] [--x V]..."), std::string::npos);
     EXPECT_NE(run.out.find("qvtplot prep TEXT"), std::string::npos);
     EXPECT_EQ(run.err, "");
+}
+
+// Each command's --help: its own usage lines and every option it takes, each with its line,
+// wherever among the options it stands; nothing is done besides.
+TEST(Qvtplot, EachCommandHasItsOwnHelp) {
+    const std::string notWritten = ::testing::TempDir() + "help_wrote_nothing.png";
+    struct Case {
+        std::vector<std::string> args;
+        std::string usage;                // the help's first usage line
+        std::vector<std::string> options;  // some of the lines it lists
+    } cases[] = {
+        {{"eval", "--help"}, "qvtplot eval [--degrees]", {"--degrees ", "--x V ", "--k4 V "}},
+        {{"prep", "--help"}, "qvtplot prep TEXT", {}},
+        {{"render", "--help"}, "qvtplot render FILE.qvt -o OUT.png|OUT.svg", {"-o OUT ", "--size WIDTHxHEIGHT ", "--curve N ", "--time-limit S "}},
+        {{"render", "graph.qvt", "-o", notWritten, "--help"}, "qvtplot render FILE.qvt", {"--out-dir DIR "}},
+        {{"analyze", "--json", "--help"}, "qvtplot analyze FILE.qvt...", {"--at X ", "--area X1:X2 ", "--time-limit S "}},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = quotedArguments(c.args);
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 0) << shown << run.err;
+        EXPECT_EQ(run.err, "") << shown;
+        EXPECT_EQ(run.out.rfind("Usage:\n  " + c.usage, 0), 0u) << shown << run.out;
+        const std::size_t options = run.out.find("\nOptions:\n");
+        ASSERT_NE(options, std::string::npos) << shown << run.out;
+        for (const std::string& option : c.options) {
+            EXPECT_NE(run.out.find("\n  " + option, options), std::string::npos) << shown << option;
+        }
+        EXPECT_NE(run.out.find("\n  --help ", options), std::string::npos) << shown;
+        EXPECT_EQ(run.out.find("qvtplot " + std::string(c.args[0] == "eval" ? "prep" : "eval")), std::string::npos)
+            << shown << ": another command's usage";
+    }
+    EXPECT_FALSE(std::ifstream(notWritten).good()) << "the render before --help was not done";
+}
+
+// Every command reads its options the same way and says what is wrong in the same words,
+// pointing to its own help.
+TEST(Qvtplot, UsageErrorsAreTheSameForEveryCommandAndNameItsHelp) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"plot", "x"}, "unknown command 'plot' (try 'qvtplot --help')"},
+        {{"eval", "--y", "1", "x"}, "eval takes no option '--y' (try 'qvtplot eval --help')"},
+        {{"prep", "--x", "t"}, "prep takes no option '--x' (try 'qvtplot prep --help')"},
+        {{"render", "g.qvt", "--x", "1"}, "render takes no option '--x' (try 'qvtplot render --help')"},
+        {{"analyze", "g.qvt", "-o", "x"}, "analyze takes no option '-o' (try 'qvtplot analyze --help')"},
+        {{"eval", "x", "--x"}, "--x needs a number (try 'qvtplot eval --help')"},
+        {{"analyze", "g.qvt", "--at", ""}, "--at needs a number (try 'qvtplot analyze --help')"},
+        {{"render", "g.qvt", "--calls", "--time-limit"}, "--time-limit needs a number of seconds (try 'qvtplot render --help')"},
+        {{"analyze", "g.qvt", "--time-limit"}, "--time-limit needs a number of seconds (try 'qvtplot analyze --help')"},
+        {{"render", "g.qvt", "--calls", "--area", "3"}, "--area needs X1:X2, two numbers, not '3' (try 'qvtplot render --help')"},
+        {{"analyze", "g.qvt", "--area", "3"}, "--area needs X1:X2, two numbers, not '3' (try 'qvtplot analyze --help')"},
+        {{"render", "g.qvt", "--size", "16x8193", "--calls"},
+         "--size needs WIDTHxHEIGHT, each from 16 to 8192, not '16x8193' (try 'qvtplot render --help')"},
+        {{"render", "g.qvt", "--calls", "--calls"}, "--calls given twice (try 'qvtplot render --help')"},
+        {{"analyze", "g.qvt", "--from", "1", "--from", "2"}, "--from given twice (try 'qvtplot analyze --help')"},
+        {{"render", "g.qvt"}, "render needs -o OUT, --out-dir DIR or --calls (try 'qvtplot render --help')"},
+        {{"eval", "x", "y"}, "more than one TEXT given (try 'qvtplot eval --help')"},
+    };
+    for (const auto& [args, problem] : cases) {
+        const ToolRun run = runTool(args);
+        expectUsageError(run, quotedArguments(args));
+        EXPECT_EQ(run.err, "qvtplot: " + problem + "\n");
+    }
 }
 
 // The system's reasons in the words the cases expect, whatever the environment's language.

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/locale_guard.h"
 #include "tests/support/long_drawing.h"
 #include "tests/tools/tool_run.h"
 #include "tests/tools/usage_error.h"
@@ -445,6 +447,30 @@ TEST_F(RenderTest, TimingsNameEachPhase) {
     }
 }
 
+// Qt takes the C library's locale from the environment as it starts; qvtplot's messages still
+// write their numbers with the decimal point, as its options read them.
+TEST_F(RenderTest, MessagesKeepTheDecimalPointUnderADecimalCommaLocale) {
+    {
+        LocaleGuard installed;
+        if (!installed.use("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    ToolEnvironment german = noDisplay;
+    german.set = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+    const ToolRun timed = render({graphFile(GraphFields{}), "--calls", "--timings"}, german);
+    EXPECT_EQ(timed.status, 0);
+    const std::regex timings("timings \\(ms\\): start [0-9]+\\.[0-9]{2}, reading [0-9]+\\.[0-9]{2}, "
+                             "drawing [0-9]+\\.[0-9]{2}, writing [0-9]+\\.[0-9]{2}\n");
+    EXPECT_TRUE(std::regex_match(timed.err, timings)) << timed.err;
+
+    GraphFields hostile;
+    hostile.function = longFunctionText();
+    hostile.parmMax = "1";
+    hostile.parmSteps = std::to_string(longDrawingSweepSteps);
+    const ToolRun stopped = render({graphFile(hostile), "--calls", "--time-limit", "0.25"}, german);
+    EXPECT_EQ(stopped.status, 5);
+    EXPECT_EQ(stopped.err, "qvtplot: stopped: the time limit of 0.25 s passed; nothing written\n");
+}
+
 // Every example shipped with the program draws without a message.
 TEST_F(RenderTest, EveryExampleDraws) {
     std::vector<std::string> examples;
@@ -508,6 +534,48 @@ TEST_F(RenderTest, BatchDrawsEachFileAsASingleRenderWould) {
             }
         }
     }
+}
+
+// --curve counts the curves as analyze lists them; one the graph does not have is named with
+// the file, nothing of that file is drawn, and the status is that of bad usage. A batch still
+// draws the files that have it.
+TEST_F(RenderTest, CurveTheGraphDoesNotHaveIsBadUsage) {
+    GraphFields two;
+    two.function = "Function=x^2-10=2*x";
+    GraphFields data;
+    data.function = "1,2\r\n2,3\r\n3,1";
+    const std::string twoCurves = graphFile(two, "two.qvt"), oneCurve = graphFile(GraphFields{}, "one.qvt");
+    const std::string dataOnly = graphFile(data, "data.qvt");
+    const std::string png = path("out.png");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{twoCurves, "--tangent", "1", "--curve", "2"}, 0, ""},
+        {{twoCurves, "--area", "0:1", "--curve", "3"}, 2,
+         "qvtplot: --curve 3 is beyond the 2 function curves of '" + twoCurves + "' (qvtplot analyze lists them)\n"},
+        {{oneCurve, "--tangent", "1", "--curve", "2"}, 2,
+         "qvtplot: --curve 2 is beyond the 1 function curve of '" + oneCurve + "' (qvtplot analyze lists them)\n"},
+        {{dataOnly, "--tangent", "1"}, 2,
+         "qvtplot: '" + dataOnly + "' has no function curve for --tangent or --area (qvtplot analyze lists them)\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", png});
+        const ToolRun run = render(args);
+        EXPECT_EQ(run.status, c.status) << quotedArguments(args);
+        EXPECT_EQ(run.err, c.err) << quotedArguments(args);
+        EXPECT_EQ(fileExists(png), c.status == 0) << quotedArguments(args);
+        std::remove(png.c_str());
+    }
+
+    ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
+    const ToolRun batch = render({oneCurve, twoCurves, "--out-dir", path("out"), "--tangent", "1", "--curve", "2"});
+    EXPECT_EQ(batch.status, 2) << batch.err;
+    EXPECT_NE(batch.err.find("--curve 2 is beyond the 1 function curve of '" + oneCurve + "'"), std::string::npos) << batch.err;
+    EXPECT_FALSE(fileExists(path("out/one.png")));
+    EXPECT_TRUE(fileExists(path("out/two.png")));
 }
 
 TEST_F(RenderTest, BatchNamesARefusedFileAndWritesTheOthers) {

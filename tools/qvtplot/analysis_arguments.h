@@ -14,10 +14,10 @@ struct AnalysisArguments {
     int curve = 1;
 };
 
-// Reads the analysis option at argv[i] (and its value, moving i past it). False when argv[i]
-// is none; true when it is one, with problem set when it is wrong.
-bool readAnalysisArgument(int argc, char** argv, int& i, AnalysisArguments& arguments, std::string& problem);
-
 // The options as the drawing takes them; problem set (and view untouched) when --curve came
 // without a tangent or an area to apply to.
 void applyAnalysisArguments(const AnalysisArguments& arguments, CurveAnalysisView& view, std::string& problem);
+
+// The curve --tangent and --area name must be one of the graph's `curveCount` function curves:
+// empty when it is (or neither is drawn), else the problem, naming the graph file.
+std::string curveNumberProblem(const CurveAnalysisView& view, std::size_t curveCount, const std::string& graphFile);

@@ -59,7 +59,7 @@ int runAnalyze(const CommandLine& line) {
     const AnalyzeOptions& options = line.analyze;
     // The analysis reads the watch's stop flag between its refinements: past the limit it ends
     // with what it found, and nothing is written.
-    TimeLimit limit(options.timeLimitSeconds);
+    TimeLimit limit(line.timeLimitSeconds);
     DrawingWatchScope watched(limit.watch());
     printMessageBoxesToStandardError();
     HWND mainWindow = createHiddenMainWindow(startPlatform());
@@ -71,8 +71,8 @@ int runAnalyze(const CommandLine& line) {
     // nothing is written.
     std::string output;
     int status = exitOk;
-    const bool several = options.graphFiles.size() > 1;
-    for (const std::string& file : options.graphFiles) {
+    const bool several = line.graphFiles.size() > 1;
+    for (const std::string& file : line.graphFiles) {
         if (!readGraph(mainWindow, file)) {
             status = exitNotRead;
             continue;
@@ -81,7 +81,7 @@ int runAnalyze(const CommandLine& line) {
         report.graph = graphOfSettings();
         report.range = rangeAsked(options, report.graph.range);
         if ((options.haveFrom || options.haveTo) && !(report.range.from < report.range.to)) {
-            std::fprintf(stderr, "qvtplot: --from must be below --to: %s's range would be %s to %s (try 'qvtplot --help')\n",
+            std::fprintf(stderr, "qvtplot: --from must be below --to: %s's range would be %s to %s (try 'qvtplot analyze --help')\n",
                          file.c_str(), shortestNumber(report.range.from).c_str(), shortestNumber(report.range.to).c_str());
             return exitUsage;
         }

@@ -19,6 +19,9 @@ inline constexpr int renderMaximumSize = 8192;
 struct CommandLine {
     Command command = Command::Invalid;
     std::string problem;  // for Invalid: one line saying what is wrong
+    // For Help: the command whose help it is; for Invalid: the command the problem is in.
+    // Command::Invalid: qvtplot's own.
+    Command helpTopic = Command::Invalid;
     int degrees = 0;
     std::vector<double> xValues;  // empty: x = 0
     double k = 0.0, k2 = 0.0, k3 = 0.0, k4 = 0.0;
@@ -33,13 +36,16 @@ struct CommandLine {
     bool timings = false;  // --timings: the time of each phase on standard error
     AnalyzeOptions analyze;
     ViewOptions view;      // --colours, --smooth, --line-width N, --light-grid
-    double timeLimitSeconds = 0;  // --time-limit; 0: none
+    double timeLimitSeconds = 0;  // --time-limit (render, analyze); 0: none
 };
 
 CommandLine parseCommandLine(int argc, char** argv);
 
-// The text printed by --help.
-const char* helpText();
+// The text printed by --help: qvtplot's for Command::Invalid, else the command's.
+std::string helpText(Command topic);
+
+// Where a usage error points to: "qvtplot --help", or "qvtplot NAME --help" for a command.
+std::string helpCommand(Command topic);
 
 // Process exit codes.
 inline constexpr int exitOk = 0;

@@ -1,6 +1,7 @@
 #include "tools/qvtplot/graph_reading.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -55,5 +56,11 @@ bool readGraph(HWND mainWindow, const std::string& name) {
 HINSTANCE startPlatform() {
     static char programName[] = "qvtplot";
     static char* arguments[] = {programName, nullptr};
-    return initPlatformWithoutDisplay(1, arguments);
+    HINSTANCE instance = initPlatformWithoutDisplay(1, arguments);
+    // Qt takes the C library's whole locale from the environment as it starts. qvtplot's
+    // options read numbers with the decimal point, and its messages (--timings, the time
+    // limit, whatever a command prints with printf) write them so too; the reasons from the
+    // system keep the user's language.
+    std::setlocale(LC_NUMERIC, "C");
+    return instance;
 }

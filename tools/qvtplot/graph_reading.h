@@ -7,7 +7,7 @@
 #include "platform/win32.h"
 
 // Qt with no display, seeing only the program name (the command's arguments are not its
-// options).
+// options). Numbers are then printed with the decimal point whatever the locale.
 HINSTANCE startPlatform();
 
 // The graph file read as File, Open reads it. The window's message for a file that cannot be

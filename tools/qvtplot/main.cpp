@@ -13,7 +13,7 @@ namespace {
 
 int runCommand(const CommandLine& line) {
     switch (line.command) {
-        case Command::Help: writeStandardOutput(helpText()); return exitOk;
+        case Command::Help: writeStandardOutput(helpText(line.helpTopic)); return exitOk;
         case Command::Version: writeStandardOutput("qvtplot " QVT_VERSION "\n"); return exitOk;
         case Command::Eval: return runEval(line);
         case Command::Prep: return runPrep(line);
@@ -21,7 +21,7 @@ int runCommand(const CommandLine& line) {
         case Command::Analyze: return runAnalyze(line);
         case Command::Invalid: break;
     }
-    std::fprintf(stderr, "qvtplot: %s (try 'qvtplot --help')\n", line.problem.c_str());
+    std::fprintf(stderr, "qvtplot: %s (try '%s')\n", line.problem.c_str(), helpCommand(line.helpTopic).c_str());
     return exitUsage;
 }
 

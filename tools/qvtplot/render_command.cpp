@@ -12,10 +12,12 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/graph_curves.h"
 #include "document/graph_file.h"
 #include "expr/evaluator.h"
 #include "plot/draw_graph.h"
 #include "platform/win32.h"
+#include "tools/qvtplot/analysis_arguments.h"
 #include "tools/qvtplot/graph_reading.h"
 #include "tools/qvtplot/hidden_main_window.h"
 #include "tools/qvtplot/message_lines.h"
@@ -56,6 +58,15 @@ int renderGraph(HWND mainWindow, const CommandLine& line, const std::string& gra
                 const std::string& outputFile, Timings& timings, TimeLimit& limit) {
     if (!readGraph(mainWindow, graphFile)) return exitNotRead;
     timings.read = Clock::now();
+    // A tangent or an area on a curve the graph does not have would be left out without a word.
+    const CurveAnalysisView& analysis = line.view.analysis;
+    if (analysis.tangentCurve >= 0 || analysis.areaCurve >= 0) {
+        const std::string problem = curveNumberProblem(analysis, graphOfSettings().curves.size(), graphFile);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "qvtplot: %s (qvtplot analyze lists them)\n", problem.c_str());
+            return exitUsage;
+        }
+    }
 
     RenderTarget target;
     if (!openRenderTarget(line, outputFile, target)) return exitNotWritten;
@@ -113,19 +124,21 @@ bool outputFolderIsThere(const std::string& directory) {
 // main window, which a successful read sets whole; a file that is refused (or not drawn, or
 // not written) is named and the others still go on.
 int renderBatch(HWND mainWindow, const CommandLine& line, Timings& timings, TimeLimit& limit) {
-    bool allWritten = true;
+    bool allWritten = true, curveMissing = false;
     for (const std::string& graphFile : line.graphFiles) {
         const std::string outputFile = outputPathIn(line.outputDirectory, graphFile, extensionOf(line.output));
         const int status = renderGraph(mainWindow, line, graphFile, outputFile, timings, limit);
         if (status == exitTimeLimit) return exitTimeLimit;  // the files before it stay written
         if (status != exitOk && status != exitMessageShown) {
             allWritten = false;
+            curveMissing = curveMissing || status == exitUsage;
             std::fprintf(stderr, "qvtplot: '%s' was not drawn into '%s'\n", graphFile.c_str(), outputFile.c_str());
         }
         timings = Timings{};
         timings.started = timings.begin;
     }
-    return allWritten ? exitOk : exitNotWritten;
+    // A file without the --curve asked for is bad usage, which outweighs a file not written.
+    return curveMissing ? exitUsage : allWritten ? exitOk : exitNotWritten;
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "document/number_fields.h"
-#include "expr/decimal_reading.h"
 #include "tools/qvtplot/command_line.h"
 
 namespace {
@@ -26,16 +24,6 @@ void writeStopped(double seconds) {
     }
 }
 }  // namespace
-
-std::string readTimeLimitValue(const char* value, double& seconds) {
-    const std::size_t length = std::strlen(value);
-    double read = 0;
-    if (length != 0 && decimalPrefixLength(value) == length) read = readDecimal(value);
-    if (length == 0 || decimalPrefixLength(value) != length || !(read > 0) || read > maximumTimeLimitSeconds)
-        return "--time-limit needs a number of seconds above 0 and at most 1000000, not '" + std::string(value) + "'";
-    seconds = read;
-    return {};
-}
 
 TimeLimit::TimeLimit(double seconds) : seconds_(seconds) {
     if (seconds_ > 0) thread_ = std::thread([this] { run(); });

@@ -8,16 +8,12 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <string>
 #include <thread>
 
 #include "plot/drawing_watch.h"
 
 // --time-limit takes more than 0 and at most this many seconds.
 inline constexpr double maximumTimeLimitSeconds = 1e6;
-
-// The value of --time-limit: empty on success (seconds set), else the problem, one line.
-std::string readTimeLimitValue(const char* value, double& seconds);
 
 class TimeLimit {
 public:

@@ -45,7 +45,7 @@ Range multiplyRanges(Range a, Range b, bool& nan) {
         for (double y : {b.lo, b.hi}) hull.add(r.mul_down(x, y), r.mul_up(x, y), nan);
     }
     // A 0 * inf corner hides the zero products of 0 and the finite values beside it.
-    if ((holdsZero(a) && holdsFinite(b)) || (holdsZero(b) && holdsFinite(a))) hull.add(0.0, 0.0, nan);
+    if ((holdsZero(a) && holdsFinite(b)) || (holdsZero(b) && holdsFinite(a))) hull.add(-0.0, 0.0, nan);  // zeros of either sign
     return {hull.lo, hull.hi};  // empty (lo > hi) when every corner is 0 * inf
 }
 
@@ -57,7 +57,7 @@ Range divideRanges(Range a, Range b, bool& nan) {
         for (double y : {b.lo, b.hi}) hull.add(r.div_down(x, y), r.div_up(x, y), nan);
     }
     // An inf / inf corner hides the zero quotients of the finite values by an infinity.
-    if (holdsInfinity(b) && holdsFinite(a)) hull.add(0.0, 0.0, nan);
+    if (holdsInfinity(b) && holdsFinite(a)) hull.add(-0.0, 0.0, nan);  // zeros of either sign
     return {hull.lo, hull.hi};
 }
 

@@ -39,7 +39,7 @@ void powerOfNonnegative(Range a, Range e, Enclosure& out) {
 void powerWithExponentOfOneSign(Piece a, Range e, Enclosure& out, RunFlags& flags) {
     const bool pointExponent = e.lo == e.hi;
     if (a.hi >= 0.0) {
-        powerOfNonnegative({std::max(a.lo, 0.0), a.hi}, e, out);
+        powerOfNonnegative({a.lo > 0.0 ? a.lo : 0.0, a.hi > 0.0 ? a.hi : 0.0}, e, out);  // -0 as +0: its own case is below
         if (a.contains(0.0) && e.lo < 0.0) {
             flags.jump = true;  // a pole at base 0; a -0 base gives -inf for odd exponents
             if (!pointExponent || isOddWhole(e.lo)) out.addRange(-inf, -inf);
@@ -48,7 +48,7 @@ void powerWithExponentOfOneSign(Piece a, Range e, Enclosure& out, RunFlags& flag
     if (a.lo >= 0.0) return;
     // Negative bases: the sign follows the exponent's parity; other exponents give NaN.
     Enclosure magnitude;
-    powerOfNonnegative({std::max(-a.hi, 0.0), -a.lo}, e, magnitude);
+    powerOfNonnegative({-a.hi > 0.0 ? -a.hi : 0.0, -a.lo}, e, magnitude);
     const bool finiteNegatives = a.hi > -inf;
     if (pointExponent && (isWhole(e.lo) || std::isinf(e.lo))) {
         if (isOddWhole(e.lo)) {

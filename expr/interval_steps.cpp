@@ -1,4 +1,4 @@
-// The interval runner: the steps of compiled_expression.h on a stack of enclosures. Where every
+// The interval runner: the steps of expression_steps.h on a stack of enclosures. Where every
 // operand of a step is a single point, the step computes exactly what the double runner does;
 // otherwise the enclosure of its operator or built-in (interval_operators.cpp,
 // interval_builtins.cpp) bounds every value it could give.
@@ -129,7 +129,10 @@ IntervalResult runIntervalSteps(const CompiledExpression& compiled, const Interv
     const Enclosure x = inputOf(inputs.x), k = inputOf(inputs.k), k2 = inputOf(inputs.k2),
                     k3 = inputOf(inputs.k3), k4 = inputOf(inputs.k4);
     const int degrees = inputs.degrees;
-    Enclosure stack[compiledStackSize + 1];  // stack[0] is never used, as in the double runner
+    // stack[0] is never used, as in the double runner. One stack for the program, so a run does
+    // not initialise all of it (every push writes its slot whole); the run calls nothing that
+    // could start another.
+    static Enclosure stack[compiledStackSize + 1];
     Enclosure* top = stack;
     RunFlags flags;
     for (const Step& step : compiled.steps) {

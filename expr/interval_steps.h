@@ -1,4 +1,4 @@
-// The steps of a text (compiled_expression.h) run on intervals: for x (and k, k2..k4) given as
+// The steps of a text (expression_steps.h) run on intervals: for x (and k, k2..k4) given as
 // ranges, a range that holds the value the double runner gives at every point of them, with
 // flags that say where the function may be undefined or jump. Silent: no message boxes, the
 // error flag and the evaluator-wide values are left as they were.
@@ -6,7 +6,8 @@
 
 #include "expr/compiled_expression.h"
 
-// A closed range of doubles, lo <= hi; a point has lo == hi. Infinite ends are allowed.
+// A closed range of doubles, lo <= hi; a point has lo == hi ([-0, +0] holds both zeros, whose
+// signs some functions tell apart). Infinite ends are allowed.
 struct ValueRange {
     double lo = 0.0;
     double hi = 0.0;
@@ -27,10 +28,10 @@ struct IntervalInputs {
 struct IntervalResult {
     double lo = 0.0;
     double hi = 0.0;
-    bool hasValues = false;        // false: no point gives a number other than the error marker
+    bool hasValues = false;  // false: every point gives NaN or the marker ([lo, hi] is then 0, 0)
     bool mayBeNaN = false;
     bool mayBeErrorMarker = false;
-    bool mayRaiseError = false;     // a built-in's domain error (its box and the error flag)
+    bool mayRaiseError = false;  // a built-in's domain error (its box and the error flag)
     // Some point may give NaN, the error marker or a domain error.
     bool mayBeUndefined = false;
     // Every point gives NaN, the error marker or a domain error.
@@ -46,5 +47,7 @@ struct IntervalResult {
 bool compileIntervalSteps(const char* text, CompiledExpression& compiled);
 
 // The steps over the box of inputs. A reversed range is read the right way round; a range with
-// a NaN end stands for the value NaN.
+// a NaN end stands for the value NaN. Like the double runner it uses the evaluator's program-wide
+// state (saved and restored around each built-in at a point), so it runs on one thread at a time.
+// It allocates nothing.
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs);

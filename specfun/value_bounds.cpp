@@ -5,7 +5,10 @@
 // way in k on each side of φ = 0), the routine's values at the range's ends are the bounds. On
 // a unit interval between two poles below 0, |Γ| rises to both poles, so the ends give the far
 // bound; the near one comes from Γ(x) = Γ(x + m) / (x (x + 1) … (x + m − 1)) in outward-rounded
-// arithmetic. At k = 1 F and E switch to the closed forms the routines use there.
+// arithmetic. At k = 1 F and E switch to the closed forms the routines use there. sn and cn
+// have the period 4K and dn 2K; between their turning points (sn at ±K, cn at 0 and 2K, dn at 0
+// and K) they are monotone, so the ends bound them, and a turning point inside gives its value
+// (±1, or k' for dn). At k = 1 sn is tanh, rising, and cn = dn = sech, highest at 0.
 // Accuracy: the bounds are moved outward by a part in 1e9, far above the routines' errors
 // (gamma's approximation is within 4.4e-13, the Landen routines within a few units of 1e-15),
 // so they hold the computed values, not only the true ones.
@@ -22,6 +25,7 @@
 #include "specfun/elliptic_f.h"
 #include "specfun/elliptic_k.h"
 #include "specfun/gamma_function.h"
+#include "specfun/jacobi.h"
 
 namespace {
 
@@ -30,13 +34,17 @@ constexpr double slack = 1e-9;
 constexpr double gammaLeastAt = 1.4616321449683623;
 constexpr double gammaLeast = 0.88560319441088870;
 
+// Among subnormal values the routines' errors are no longer relative: below 1e-300 the bounds
+// move out by that much.
+constexpr double absoluteSlack = 1e-300;
+
 double outDown(double v) {
     if (!std::isfinite(v)) return v;
-    return std::nextafter(v - std::fabs(v) * slack, -inf);
+    return std::nextafter(v - (std::fabs(v) * slack + absoluteSlack), -inf);
 }
 double outUp(double v) {
     if (!std::isfinite(v)) return v;
-    return std::nextafter(v + std::fabs(v) * slack, inf);
+    return std::nextafter(v + (std::fabs(v) * slack + absoluteSlack), inf);
 }
 
 ValueBounds outward(double lo, double hi) { return {outDown(lo), outUp(hi)}; }
@@ -141,3 +149,51 @@ ValueBounds ellipticEBounds(double phiLo, double phiHi, double kLo, double kHi) 
 ValueBounds ellipticKBounds(double kLo, double kHi) { return outward(ellipticK(kLo), ellipticK(kHi)); }
 
 ValueBounds ellipticEcBounds(double kLo, double kHi) { return outward(ellipticEc(kHi), ellipticEc(kLo)); }
+
+namespace {
+
+// Beyond this the position within the period is not known well enough: the whole range.
+constexpr double largestJacobiArgument = 1e6;
+
+// Whether some whole n may put offset + n * period inside [lo, hi] (an uncertain case counts).
+bool mayHoldTurn(double lo, double hi, double offset, double period) {
+    const double tLo = (lo - offset) / period, tHi = (hi - offset) / period;
+    const double margin = 1e-9 + 1e-13 * (std::fabs(tLo) + std::fabs(tHi));
+    return std::floor(tHi + margin) >= std::ceil(tLo - margin);
+}
+
+}  // namespace
+
+ValueBounds jacobiBounds(JacobiFunction function, double uLo, double uHi, double k) {
+    const double complement = std::sqrt(std::max(0.0, 1.0 - k * k));
+    const double leastDn = std::max(0.0, complement * (1.0 - 1e-12) - 1e-300);
+    const ValueBounds whole = function == JacobiFunction::Dn ? ValueBounds{leastDn, 1.0} : ValueBounds{-1.0, 1.0};
+    const double reach = std::max(std::fabs(uLo), std::fabs(uHi));
+    if (!(reach <= largestJacobiArgument)) return whole;
+    auto f = [&](double u) {
+        return function == JacobiFunction::Sn ? jacobiSn(u, k) : function == JacobiFunction::Cn ? jacobiCn(u, k) : jacobiDn(u, k);
+    };
+    const double atLo = f(uLo), atHi = f(uHi);
+    const double margin = 1e-12 * (1.0 + reach);  // the amplitude's error grows with the argument
+    double lo = std::min(atLo, atHi) - margin, hi = std::max(atLo, atHi) + margin;
+    if (!(k < 1.0)) {
+        if (function != JacobiFunction::Sn && uLo <= 0.0 && 0.0 <= uHi) hi = 1.0;
+    } else {
+        const double quarter = ellipticK(k);
+        switch (function) {
+            case JacobiFunction::Sn:
+                if (mayHoldTurn(uLo, uHi, quarter, 4.0 * quarter)) hi = 1.0;
+                if (mayHoldTurn(uLo, uHi, -quarter, 4.0 * quarter)) lo = -1.0;
+                break;
+            case JacobiFunction::Cn:
+                if (mayHoldTurn(uLo, uHi, 0.0, 4.0 * quarter)) hi = 1.0;
+                if (mayHoldTurn(uLo, uHi, 2.0 * quarter, 4.0 * quarter)) lo = -1.0;
+                break;
+            case JacobiFunction::Dn:
+                if (mayHoldTurn(uLo, uHi, 0.0, 2.0 * quarter)) hi = 1.0;
+                if (mayHoldTurn(uLo, uHi, quarter, 2.0 * quarter)) lo = leastDn;
+                break;
+        }
+    }
+    return {std::max(lo, whole.lo), std::min(hi, whole.hi)};
+}

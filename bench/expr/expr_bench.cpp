@@ -2,6 +2,8 @@
 // text's compiled form), of the interpreter reading the text anew for every sample, next to
 // muParser with its bytecode compiled once, and muParser parsing the text anew (SetExpr + Eval)
 // for every sample.
+// Also the interval runner over ranges of x one pixel wide (a thousandth of the sweep), as a
+// drawing by pixel columns asks it.
 // The counter allocs_per_sample counts global operator new calls inside the timed loop.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -12,6 +14,7 @@
 
 #include "bench/expr/allocation_counter.h"
 #include "expr/evaluator.h"
+#include "expr/interval_steps.h"
 #include "specfun/specfun.h"
 
 namespace {
@@ -101,6 +104,24 @@ void muParserParsed(benchmark::State& state, const char* text) {
     setAllocations(state, before);
 }
 
+void intervalSteps(benchmark::State& state, const char* text) {
+    CompiledExpression steps;
+    if (!compileIntervalSteps(text, steps)) {
+        state.SkipWithError("no steps");
+        return;
+    }
+    IntervalInputs inputs;
+    std::size_t i = 0;
+    const std::uint64_t before = allocationCount();
+    for (auto _ : state) {
+        inputs.x = {sweep[i] - 0.005, sweep[i] + 0.005};
+        const IntervalResult r = runIntervalSteps(steps, inputs);
+        benchmark::DoNotOptimize(r);
+        if (++i == sweep.size()) i = 0;
+    }
+    setAllocations(state, before);
+}
+
 // Both must compute the same function, or the comparison means nothing.
 bool sameResults(const char* text) {
     MuParser mp(text);
@@ -149,6 +170,7 @@ int main(int argc, char** argv) {
         }
         benchmark::RegisterBenchmark((std::string("ours/") + text).c_str(), ours, text);
         benchmark::RegisterBenchmark((std::string("ours_compiled/") + text).c_str(), compiled, text);
+        benchmark::RegisterBenchmark((std::string("interval_steps/") + text).c_str(), intervalSteps, text);
         benchmark::RegisterBenchmark((std::string("muparser_compiled/") + text).c_str(),
                                      muParserCompiled, text);
         benchmark::RegisterBenchmark((std::string("muparser_setexpr_eval/") + text).c_str(),

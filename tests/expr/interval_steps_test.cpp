@@ -9,8 +9,10 @@
 #include <string>
 
 #include "expr/builtins.h"
-#include "expr/interval_steps.h"
 #include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
+#include "expr/interval_steps.h"
+#include "platform/testing_dialogs.h"
 
 namespace {
 
@@ -125,7 +127,9 @@ const Case enclosureCases[] = {
     {"dn(x,k)", {-5.0, 5.0}},
     {"sn(k,x)", {-0.5, 1.5}},
     {"F(x,k)", {-3.0, 3.0}},
-    {"E(x,k)", {-3.0, 3.0}},
+    {"ei(x,k)", {-3.0, 3.0}},
+    {"ei(k,x)", {-0.5, 1.5}},
+    {"F(k*4,x)", {0.0, 1.0}},
     {"K(x)", {-0.5, 1.5}},
     {"ec(x)", {-0.5, 1.5}},
     {"lt(x,k)", {-1.0, 1.0}},
@@ -168,6 +172,10 @@ const FlagCase flagCases[] = {
     {"ln(x-x-1)", {0.0, 1.0}, any, any, false, true, true},
     {"x/0", {0.0, 1.0}, any, any, false, true, true},                 // the marker everywhere
     {"x^0", {-1.0, 1.0}, 1.0, 1.0, false, false, false},              // a zero exponent gives 1
+    {"sinh(x)", {-800.0, 800.0}, -inf, inf, false, false, false},     // overflow both ways, never NaN
+    {"asin(x)", {-1.0, 1.0}, -1.5708, 1.5708, false, false, false},   // the domain's closed ends
+    {"ln(x)", {0.0, 1.0}, any, any, true, true, false},               // 0 is outside
+    {"acos(x)", {-1.0, 0.5, 0.5, 1}, 60.0, 180.0, false, false, false},  // in degrees
     {"x%4", {1.0, 3.5}, 1.0, 3.0, true, false, false},                // truncation steps
     {"x!", {2.0, 4.0}, 2.0, 24.0, false, false, false},
     {"x!", {160.0, 180.0}, any, any, true, true, false},              // beyond 170: the marker
@@ -177,6 +185,15 @@ const FlagCase flagCases[] = {
     {"lt(x,0)", {-1.0, 1.0}, 0.0, 1.0, true, false, false},
     {"lt(x,0)", {1.0, 2.0}, 0.0, 0.0, false, false, false},
     {"sn(x,2)", {0.0, 1.0}, any, any, false, true, true},             // a modulus beyond 1
+    {"sn(x,0.5)", {0.0, 0.5}, 0.0, 0.47509, false, false, false},  // within a quarter period
+    {"sn(x,0.5)", {1.0, 2.5}, 0.5, 1.0, false, false, false},         // the top at K = 1.6858
+    {"dn(x,0.5)", {0.0, 5.0}, 0.8660254037844386, 1.0, false, false, false},  // down to k' at K
+    {"cn(x,1)", {-1.0, 2.0}, 0.26, 1.0, false, false, false},         // sech at k = 1, highest at 0
+    {"K(x)", {0.0, 0.5}, 1.5707963267948966, 1.6857503548125961, false, false, false},
+    {"ec(x)", {0.0, 1.0}, 1.0, 1.5707963267948966, false, false, false},
+    {"F(x,0.5)", {-1.0, 1.0}, -1.0374, 1.0374, false, false, false},  // odd and rising in the amplitude
+    {"ei(1,x)", {0.0, 0.9}, 0.85, 1.0, false, false, false},            // falling in the modulus
+    {"K(x)", {0.5, 1.5}, any, any, true, true, false},                // the domain ends below 1
 };
 
 TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
@@ -186,13 +203,46 @@ TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
         if (!std::isnan(c.lo)) {
             EXPECT_TRUE(r.hasValues);
             // Within the outward rounding of the bounds.
-            EXPECT_GE(r.lo, c.lo - 1e-8 * std::fabs(c.lo));
-            EXPECT_LE(r.hi, c.hi + 1e-8 * std::fabs(c.hi));
+            EXPECT_GE(r.lo, c.lo - 1e-8 * std::fabs(c.lo) - 1e-11);
+            EXPECT_LE(r.hi, c.hi + 1e-8 * std::fabs(c.hi) + 1e-11);
         }
         EXPECT_EQ(r.mayBeDiscontinuous, c.discontinuous);
         EXPECT_EQ(r.mayBeUndefined, c.undefined);
         EXPECT_EQ(r.undefinedEverywhere, c.undefinedEverywhere);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The runner is silent: a domain error over a range or at a point shows no box, and the error
+// flag and the evaluator-wide values stay as the caller left them.
+TEST(IntervalSteps, ShowNoBoxesAndLeaveTheErrorFlagAndValuesAlone) {
+    testing_hooks::enableMessageBoxHook(true);
+    testing_hooks::clearRecordedMessageBoxes();
+    evaluatorVariables = EvaluatorVariables{7.0, 8.0, 9.0, 10.0, 11.0, 1};
+    for (int flag : {0, 1}) {
+        errorReported = flag;
+        const IntervalResult overRange = enclosed("sqrt(x)+asin(x)", {-2.0, 2.0});
+        const IntervalResult atPoint = enclosed("ln(x)", {-1.0, -1.0});
+        EXPECT_TRUE(overRange.mayRaiseError);
+        EXPECT_TRUE(atPoint.mayRaiseError && atPoint.undefinedEverywhere);
+        EXPECT_EQ(errorReported, flag);
+    }
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    EXPECT_EQ(evaluatorVariables.x, 7.0);
+    EXPECT_EQ(evaluatorVariables.degrees, 1);
+    errorReported = 0;
+    testing_hooks::enableMessageBoxHook(false);
+}
+
+// A text whose reading depends on the values met has no steps, so no interval form either.
+TEST(IntervalSteps, TextsLeftToTheInterpreterHaveNoIntervalForm) {
+    CompiledExpression compiled;
+    EXPECT_FALSE(compileIntervalSteps("x^k!3", compiled));
+    EXPECT_FALSE(compileIntervalSteps("x!2'3", compiled));
+    EXPECT_TRUE(compileIntervalSteps("x^k+3!2", compiled));
 }
 
 }  // namespace

@@ -112,6 +112,18 @@ TEST(EllipticIntegrals, HalfPiAmplitudeGivesTheCompleteIntegrals) {
     }
 }
 
+TEST(EllipticIntegrals, AmplitudesAHairFromHalfPiGiveTheCompleteIntegrals) {
+    // Just below ±π/2 the nearest multiple of π must not round across: F and E would be off by
+    // 2K and 2E there, a jump the interval fuzzer found.
+    for (double k : {0.3, 0.5, 0.9}) {
+        for (double phi : {1.5707963267948963, 1.5707963267948961, -1.5707963267948968, -1.5707963267948963}) {
+            const double sign = phi > 0.0 ? 1.0 : -1.0;
+            EXPECT_NEAR(ellipticF(phi, k), sign * ellipticK(k), 1e-12 * ellipticK(k)) << phi << ", " << k;
+            EXPECT_NEAR(ellipticE(phi, k), sign * ellipticEc(k), 1e-12 * ellipticEc(k)) << phi << ", " << k;
+        }
+    }
+}
+
 TEST(EllipticIntegrals, EachHalfTurnAddsTwiceTheCompleteIntegral) {
     // F(φ + π) = F(φ) + 2K and E(φ + π) = E(φ) + 2E: the amplitude follows the multiples of π.
     for (double k : {0.1, 0.5, 0.8, 0.95}) {

@@ -44,6 +44,8 @@ const MultipleCase multipleCases[] = {
     {"zero", 0.0, 0.0},
     {"just below half of pi", 1.5, 0.0},
     {"half of pi is a tie and goes up", halfPi, 1.0},
+    {"a hair below half of pi, where phi / pi + 1/2 rounds up to 1", 1.5707963267948963, 0.0},
+    {"a hair below minus half of pi", -1.5707963267948968, -1.0},
     {"minus half of pi is a tie and goes up to 0", -halfPi, 0.0},
     {"just above pi", 3.2, 1.0},
     {"just below minus pi", -3.2, -1.0},

@@ -17,7 +17,7 @@ namespace {
 // later ones), and never fewer than pairRunsAtLeast: past them, what is left of a pair's range
 // is undecided rather than the whole graph slow.
 constexpr long pairRunsShared = 8000;
-constexpr long pairRunsAtLeast = 24;
+constexpr long pairRunsAtLeast = 32;
 
 struct PairRuns {
     long left = pairRunsShared;

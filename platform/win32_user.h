@@ -423,6 +423,7 @@ SHORT WINAPI GetKeyState(int virtualKey);
 // Text in a framed box centred on (rect.left, rect.top) and, when progress is 0 to 1000, a bar
 // under the text filled to progress thousandths of its width.
 #define OVERLAY_PROGRESS_BOX 4
+#define OVERLAY_HATCHED_BAND 5   // rect filled with diagonal lines in color, without an outline
 #define OVERLAY_TEXT_LIMIT 256
 struct OVERLAYITEM {
     UINT kind;

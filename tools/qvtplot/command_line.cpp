@@ -8,6 +8,7 @@
 // run function in main.cpp. Parsing, "--help" and every usage error come from these tables.
 #include "tools/qvtplot/command_line.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "tools/qvtplot/option_table.h"
@@ -63,9 +64,12 @@ bool readFitParameters(const std::string& value, ParsedLine& parsed) {
     }
 }
 
+// A number the analysis can place on an axis: 1E400 reads as an infinity, which is none.
+bool readFiniteValue(const std::string& value, double& x) { return readNumberValue(value, x) && std::isfinite(x); }
+
 bool readAnalyzeBound(const std::string& value, bool& given, double& bound) {
     given = true;
-    return readNumberValue(value, bound);
+    return readFiniteValue(value, bound);
 }
 
 const std::vector<OptionRow> optionRows = {
@@ -146,20 +150,20 @@ const std::vector<OptionRow> optionRows = {
      "the curve of --tangent and --area, from 1 in the order analyze lists the curves (default 1)"},
 
     // analyze
-    {"--from", "X1", analyze, Repeats::Once, "a number", nullptr,
+    {"--from", "X1", analyze, Repeats::Once, "a number", "a finite number",
      [](const std::string& value, ParsedLine& parsed) {
          return readAnalyzeBound(value, parsed.line.analyze.haveFrom, parsed.line.analyze.from);
      },
      "the x range begins at X1 instead of the graph's"},
-    {"--to", "X2", analyze, Repeats::Once, "a number", nullptr,
+    {"--to", "X2", analyze, Repeats::Once, "a number", "a finite number",
      [](const std::string& value, ParsedLine& parsed) {
          return readAnalyzeBound(value, parsed.line.analyze.haveTo, parsed.line.analyze.to);
      },
      "the x range ends at X2 instead of the graph's"},
-    {"--at", "X", analyze, Repeats::Again, "a number", nullptr,
+    {"--at", "X", analyze, Repeats::Again, "a number", "a finite number",
      [](const std::string& value, ParsedLine& parsed) {
          double x = 0;
-         if (!readNumberValue(value, x)) return false;
+         if (!readFiniteValue(value, x)) return false;
          parsed.line.analyze.at.push_back(x);
          return true;
      },
@@ -167,7 +171,7 @@ const std::vector<OptionRow> optionRows = {
     {"--area", "X1:X2", analyze, Repeats::Again, "X1:X2", "X1:X2, two numbers",
      [](const std::string& value, ParsedLine& parsed) {
          AreaRequest area;
-         if (!readRangeValue(value, area.from, area.to)) return false;
+         if (!readRangeValue(value, area.from, area.to) || !std::isfinite(area.from) || !std::isfinite(area.to)) return false;
          parsed.line.analyze.areas.push_back(area);
          return true;
      },

@@ -177,8 +177,8 @@ Event EventGenerator::next(const Scene& scene) {
 }
 
 // An open menu: Escape, another menu or submenu, the arrow keys and Return, a safe letter, or a
-// click anywhere in it (File, Exit too: the driver answers its question, and the program is
-// started again for the events left).
+// click anywhere in it (now and then File, Exit too: the driver answers its question, and the
+// program is started again for the events left).
 Event EventGenerator::inMenu(const Scene& scene) {
     const TopWindow& menu = scene.popups.back();
     const int roll = below(100);
@@ -188,6 +188,9 @@ Event EventGenerator::inMenu(const Scene& scene) {
     if (roll < 47) return Event{"menu", {input({"key", "Return"})}};
     if (roll < 62) return Event{"menu", {input({"key", pick(safeMenuLetters)})}};
     auto [x, y] = pointIn(menu.rect);
+    // Exit ends the program, and the memory is measured over a whole session: a click on it
+    // mostly goes to the rest of the menu instead.
+    if (menuItemAt(menu, y) == "File > Exit" && !chance(20)) y = menu.rect.y + below(std::max(1, menu.rect.height * 4 / 5));
     Event event{"menu", {input({"mousemove", text(x), text(y), "click", "--delay", "10", "1"})}};
     event.reached = menuItemAt(menu, y);
     if (event.reached.empty()) event.reached = "a menu of unknown height " + text(menu.rect.height);

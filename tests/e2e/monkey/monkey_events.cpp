@@ -215,7 +215,7 @@ Event EventGenerator::menuWalk(const Scene& scene) {
     std::vector<std::string> keys;
     if (menu < ContextMenu) {
         event.steps.push_back(toFront(scene.main.id));
-        keys = {"key", barMenuKeys[static_cast<size_t>(menu)], "sleep", "0.3"};
+        keys = {"key", barMenuKeys[static_cast<size_t>(menu)], "sleep", "0.2"};
         // Down from the first item, or Up round from it to the last.
         const int count = static_cast<int>(items.size());
         append(keys, chance(70) || place == 0 ? pressed("Down", place) : pressed("Up", count - place));
@@ -223,18 +223,18 @@ Event EventGenerator::menuWalk(const Scene& scene) {
         const Rect& graph = scene.graph->rect;
         event.steps.push_back(toFront(scene.graph->id));
         auto [x, y] = pointIn(Rect{graph.x + 30, graph.y + 30, std::max(1, graph.width - 60), std::max(1, graph.height - 60)});
-        keys = {"mousemove", text(x), text(y), "click", "--delay", "10", "3", "sleep", "0.3"};
+        keys = {"mousemove", text(x), text(y), "click", "--delay", "10", "3", "sleep", "0.2"};
         if (menu == ContextMenu) {
             append(keys, pressed("Down", place + 1));
         } else {
             const int parent = menu == ViewMenu ? viewItemPlace : analysisItemPlace;
             // Analysis is the last item: Up from none lit reaches it too.
             append(keys, menu == AnalysisMenu && chance(50) ? pressed("Up", 1) : pressed("Down", parent + 1));
-            append(keys, {"key", "Right", "sleep", "0.2"});
+            append(keys, {"key", "Right", "sleep", "0.15"});
             append(keys, pressed("Down", place));
         }
     }
-    append(keys, {"sleep", "0.1", "key", "Return"});
+    append(keys, {"sleep", "0.05", "key", "Return"});
     event.steps.push_back(input(keys));
     return event;
 }
@@ -251,9 +251,9 @@ Event EventGenerator::longDrawing(const Scene& scene) {
     event.steps.push_back(input({"mousemove", text(kx), text(ky), "click", "--delay", "10", "1", "key", "ctrl+a", "type", "--delay", "4", "--",
                                  pick(longSweeps), "mousemove", text(fx), text(fy), "click", "--delay", "10", "1", "key", "ctrl+a", "type",
                                  "--delay", "4", "--", pick(slowFunctions), "mousemove", text(px), text(py), "click", "--delay", "10", "1",
-                                 "sleep", "0." + text(between(4, 9))}));
+                                 "sleep", "0." + text(between(3, 7))}));
     event.steps.push_back(Step{Step::Kind::FocusGraph, {}, 0});
-    event.steps.push_back(input({"key", "Escape", "sleep", "0.5"}));
+    event.steps.push_back(input({"key", "Escape", "sleep", "0.3"}));
     event.steps.push_back(toFront(scene.main.id));
     event.steps.push_back(input({"mousemove", text(kx), text(ky), "click", "--delay", "10", "1", "key", "ctrl+a", "type", "--delay", "4", "--",
                                  pick(std::vector<std::string>{"0", "1", "2", "3"})}));

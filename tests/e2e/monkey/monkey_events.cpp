@@ -205,13 +205,13 @@ Event EventGenerator::menuWalk(const Scene& scene) {
     const std::vector<MenuShape>& menus = knownMenus();
     int menu = below(static_cast<int>(menus.size()));
     if (menu >= ContextMenu && !scene.graph) return plot(scene);  // the graph window's menus need one
-    std::vector<int> items = itemIndices(menus[static_cast<size_t>(menu)]);
+    const MenuShape& shape = menus[static_cast<size_t>(menu)];
+    std::vector<int> items = itemIndices(shape);
     if (menu == ContextMenu) items.resize(viewItemPlace);  // the submenus' items are walks of their own
+    auto nameAt = [&](int at) { return shape.items[static_cast<size_t>(items[static_cast<size_t>(at)])]; };
     int place = below(static_cast<int>(items.size()));
-    const std::string& item = menus[static_cast<size_t>(menu)].items[static_cast<size_t>(items[static_cast<size_t>(place)])];
-    if (menu == FileMenu && item == "Exit" && !chance(25)) place = below(place);
-    Event event{"walk", {}, false, menus[static_cast<size_t>(menu)].name + " > " +
-                                        menus[static_cast<size_t>(menu)].items[static_cast<size_t>(items[static_cast<size_t>(place)])]};
+    if (menu == FileMenu && nameAt(place) == "Exit" && !chance(25)) place = below(place);
+    Event event{"walk", {}, false, shape.name + " > " + nameAt(place)};
     std::vector<std::string> keys;
     if (menu < ContextMenu) {
         event.steps.push_back(toFront(scene.main.id));
@@ -239,7 +239,7 @@ Event EventGenerator::menuWalk(const Scene& scene) {
     return event;
 }
 
-// A drawing that runs for seconds (a slow function over hundreds of sweep steps), stopped with
+// A drawing that runs for seconds (a slow function over a thousand sweep steps), stopped with
 // Escape in the graph window while it shows its progress; the sweep count is set back to a few
 // steps afterwards, so that the next drawings are short again.
 Event EventGenerator::longDrawing(const Scene& scene) {

@@ -59,7 +59,8 @@ PlotSettings thousandPoints() {
 }
 
 const char* const referenceFiles[] = {"misra1a", "chwirut2", "chwirut1", "misra1b", "misra1d",
-                                      "mgh09", "boxbod", "eckerle4", "rat43", "bennett5"};
+                                      "mgh09", "boxbod", "eckerle4", "rat43", "bennett5",
+                                      "misra1c", "danwood", "roszman1", "rat42", "mgh10"};
 
 void registerFits() {
     for (const char* name : referenceFiles) {

@@ -29,7 +29,9 @@ inline double scanSample(const AnalysisRange& range, int i) {
         double low = std::log10(range.from), high = std::log10(range.to);
         return std::pow(10.0, low + (high - low) * i / scanSteps);
     }
-    return range.from + (range.to - range.from) * i / scanSteps;
+    const double width = range.to - range.from;
+    if (std::isinf(width)) return range.from + (range.to / scanSteps - range.from / scanSteps) * i;  // beyond the largest double
+    return range.from + width * i / scanSteps;
 }
 
 // The distance from x to the next sample, as a length in x: the scale for small steps that
@@ -39,5 +41,6 @@ inline double scanStepAt(const AnalysisRange& range, double x) {
         double decades = (std::log10(range.to) - std::log10(range.from)) / scanSteps;
         return std::fabs(x) * (std::pow(10.0, decades) - 1);
     }
-    return (range.to - range.from) / scanSteps;
+    const double width = range.to - range.from;
+    return std::isinf(width) ? range.to / scanSteps - range.from / scanSteps : width / scanSteps;
 }

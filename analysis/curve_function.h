@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "expr/evaluator.h"
+#include "expr/interval_steps.h"
 #include "plot/sweep.h"
 
 struct CurveFunction {
@@ -17,6 +18,7 @@ struct CurveFunction {
     int angleUnit = 0;
     double k = 0;
     FixedParameters fixed;
+    const CompiledExpression* intervalSteps = nullptr;  // the text's interval form, where it has one
 };
 
 // The value at x, or not-a-number where the evaluator reports a domain error, returns the

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "analysis/bounded_search.h"
 #include "analysis/extremum_refinement.h"
+#include "analysis/ordered_doubles.h"
 #include "analysis/root_refinement.h"
 #include "plot/drawing_watch.h"
 
@@ -16,10 +19,19 @@ constexpr double noiseRoundings = 32;
 // A turn of a difference is refined only when its depth could take it to zero: the sample
 // value is within this many times the step to its neighbours.
 constexpr double nearZeroReach = 4;
-// A turn touches zero when its value is within this share of its neighbours' samples.
-constexpr double touchingShare = 1e-10;
-// Roots closer than this share of a sample step are one root.
-constexpr double sameRootShare = 1e-6;
+// A turn touches zero when its value is within this many roundings of its neighbours'
+// samples: what a refined turn of a zero of even order leaves, and no more (x^2+1E-17 has
+// a minimum of 1E-17, not a root).
+constexpr double touchingRoundings = 16;
+// Two roots found two ways are one when they are this close in doubles.
+constexpr std::uint64_t sameRootDoubles = 16;
+// Two turns found two ways are one when they are closer than this share of a sample step
+// (Brent's minimiser places them to about 1e-8 of its bracket).
+constexpr double sameTurnShare = 1e-6;
+// The step toward and beyond an end of the range, as a share of the sample step there, for
+// the one-sided looks at what the samples cannot show: a turn inside an end piece, and a root
+// on the end that rounding puts a hair outside.
+constexpr double endLookShare = 1e-6;
 
 bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
 
@@ -34,13 +46,40 @@ struct Scan {
         if (root.outcome == RootOutcome::Root) out.roots.push_back({root.x, root.y});
     }
 
+    // Whether the zero sample i is a zero of f, as its neighbouring samples bound it.
+    bool continuousZero(int i) const {
+        double bound = 0;
+        if (i > 0) bound = std::fmax(bound, std::fabs(s.y[static_cast<size_t>(i - 1)]));
+        if (i < scanSteps) bound = std::fmax(bound, std::fabs(s.y[static_cast<size_t>(i + 1)]));
+        return isZeroOfFunction(f, s.x[static_cast<size_t>(i)], bound);
+    }
+
+    // A root on an end of the range whose sample is not 0 only because rounding puts the zero
+    // a hair outside (sin(x) in degrees at 720): f changes sign between the end and a point
+    // just beyond it, and the root found there is reported on the end.
+    void rootOnEnd(int i) {
+        const size_t n = static_cast<size_t>(i);
+        const double x = s.x[n], y = s.y[n];
+        if (y == 0 || std::isnan(y)) return;
+        const double outward = i == 0 ? -1.0 : 1.0;
+        const double beyond = x + outward * endLookShare * scanStepAt(range, x);
+        if (beyond == x) return;
+        const double fBeyond = f(beyond);
+        if (!oppositeSigns(y, fBeyond)) return;
+        RefinedRoot root = i == 0 ? refineRoot(f, beyond, x, fBeyond, y) : refineRoot(f, x, beyond, y, fBeyond);
+        // Only a root that the end itself brackets: f changes sign between it and the next double.
+        if (root.outcome == RootOutcome::Root && adjacentOrEqual(root.x, x)) out.roots.push_back({x, y});
+    }
+
     void rootsFromSamples() {
+        rootOnEnd(0);
+        rootOnEnd(scanSteps);
         for (int i = 0; i <= scanSteps && !drawingStopRequested(); ++i) {
             const double y = s.y[static_cast<size_t>(i)];
             if (y == 0) {
                 bool isolated = (i == 0 || s.y[static_cast<size_t>(i - 1)] != 0) &&
                                 (i == scanSteps || s.y[static_cast<size_t>(i + 1)] != 0);
-                if (isolated) out.roots.push_back({s.x[static_cast<size_t>(i)], 0});
+                if (isolated && continuousZero(i)) out.roots.push_back({s.x[static_cast<size_t>(i)], 0});
             }
             if (i < scanSteps && oppositeSigns(y, s.y[static_cast<size_t>(i + 1)]))
                 addRootIn(s.x[static_cast<size_t>(i)], s.x[static_cast<size_t>(i + 1)], y,
@@ -62,20 +101,55 @@ struct Scan {
             const double reach = std::fmax(std::fabs(mid - left), std::fabs(mid - right));
             if (!towardZero || std::fabs(mid) > nearZeroReach * reach) return;
         }
-        const double lo = s.x[before], hi = s.x[after];
-        RefinedExtremum e = refineExtremum(f, maximum, lo, hi, mid, scanStepAt(range, s.x[static_cast<size_t>(i)]));
+        refineTurn(s.x[before], s.x[after], left, right, mid, maximum, towardZero, extrema,
+                   scanStepAt(range, s.x[static_cast<size_t>(i)]));
+    }
+
+    // The turn inside [lo, hi], whose ends have values left and right; mid is the sample value
+    // that shows it.
+    void refineTurn(double lo, double hi, double left, double right, double mid, bool maximum, bool towardZero,
+                    ScanExtrema extrema, double step) {
+        RefinedExtremum e = refineExtremum(f, maximum, lo, hi, mid, step);
         if (e.outcome != ExtremumOutcome::Found) return;
         if (extrema == ScanExtrema::Report) (maximum ? out.maxima : out.minima).push_back({e.x, e.y});
         if (!towardZero) return;
         if (oppositeSigns(e.y, mid)) {
             addRootIn(lo, e.x, left, e.y);
             addRootIn(e.x, hi, e.y, right);
-        } else if (std::fabs(e.y) <= touchingShare * std::fmax(std::fabs(left), std::fabs(right))) {
+        } else if (std::fabs(e.y) <= touchingRoundings * epsilon * std::fmax(std::fabs(left), std::fabs(right)) &&
+                   confirmTouchingRoot(f, lo, hi, e.x, e.y)) {
             out.roots.push_back({e.x, e.y});
         }
     }
 
+    // A turn inside the first or last piece, which no sample shows: the slope on the end
+    // (a one-sided difference over a hair of the step) points the other way than the piece's
+    // secant does. (x-0.0004)^2-1E-8 on 0..1 turns and crosses zero twice before the first
+    // sample after 0.
+    void turnInEndPiece(int end, ScanExtrema extrema) {
+        const int inner = end == 0 ? 1 : scanSteps - 1;
+        const size_t e = static_cast<size_t>(end), n = static_cast<size_t>(inner);
+        const double xEnd = s.x[e], yEnd = s.y[e], yInner = s.y[n];
+        if (std::isnan(yEnd) || std::isnan(yInner) || yEnd == yInner) return;
+        const double step = scanStepAt(range, xEnd);
+        const double inward = end == 0 ? 1.0 : -1.0;
+        const double xNear = xEnd + inward * endLookShare * step;
+        const double yNear = f(xNear);
+        if (std::isnan(yNear) || xNear == xEnd) return;
+        const double change = yNear - yEnd;
+        if (std::fabs(change) <= noiseRoundings * epsilon * s.size[e]) return;
+        // Leaving the end toward the inside, f first goes one way and ends the piece the other.
+        if (!oppositeSigns(change, yInner - yEnd)) return;
+        const bool maximum = change > 0;
+        const bool towardZero = maximum ? yInner < 0 && yEnd < 0 : yInner > 0 && yEnd > 0;
+        if (extrema == ScanExtrema::OnlyNearZero && !towardZero) return;
+        const double lo = std::fmin(xEnd, s.x[n]), hi = std::fmax(xEnd, s.x[n]);
+        const double left = end == 0 ? yEnd : yInner, right = end == 0 ? yInner : yEnd;
+        refineTurn(lo, hi, left, right, yEnd, maximum, towardZero, extrema, step);
+    }
+
     void turnsFromSamples(ScanExtrema extrema) {
+        turnInEndPiece(0, extrema);
         int i = 1;
         while (i < scanSteps && !drawingStopRequested()) {
             const double mid = s.y[static_cast<size_t>(i)];
@@ -91,6 +165,7 @@ struct Scan {
             else if (left > mid && right > mid) turn(i, last, false, extrema);
             i = next;
         }
+        turnInEndPiece(scanSteps, extrema);
     }
 
     // Sorted, with each root that two ways found only once (the one nearer zero kept).
@@ -101,7 +176,7 @@ struct Scan {
         for (size_t r = 0; r < roots.size(); ++r) {
             if (kept > 0) {
                 PointXY& previous = roots[kept - 1];
-                if (roots[r].x - previous.x <= sameRootShare * scanStepAt(range, roots[r].x)) {
+                if (static_cast<std::uint64_t>(orderedKey(roots[r].x)) - static_cast<std::uint64_t>(orderedKey(previous.x)) <= sameRootDoubles) {
                     if (std::fabs(roots[r].y) < std::fabs(previous.y)) previous = roots[r];
                     continue;
                 }
@@ -109,6 +184,17 @@ struct Scan {
             roots[kept++] = roots[r];
         }
         roots.resize(kept);
+    }
+
+    // Sorted, with a turn that the samples and the bounded search both found kept once.
+    void mergeTurns(std::vector<PointXY>& turns) const {
+        std::sort(turns.begin(), turns.end(), [](const PointXY& a, const PointXY& b) { return a.x < b.x; });
+        size_t kept = 0;
+        for (size_t t = 0; t < turns.size(); ++t) {
+            if (kept > 0 && turns[t].x - turns[kept - 1].x <= sameTurnShare * scanStepAt(range, turns[t].x)) continue;
+            turns[kept++] = turns[t];
+        }
+        turns.resize(kept);
     }
 };
 
@@ -132,12 +218,19 @@ void subtractSamples(const CurveSamples& first, const CurveSamples& second, Curv
 }
 
 void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
-                  ScanExtrema extrema, CurveFeatures& features) {
+                  ScanExtrema extrema, CurveFeatures& features, const ScanBounds* bounds) {
     features.roots.clear();
     features.minima.clear();
     features.maxima.clear();
+    features.undecided.clear();
+    features.boundsChecked = false;
     Scan scan{f, range, samples, features};
     scan.rootsFromSamples();
     scan.turnsFromSamples(extrema);
     scan.mergeRoots();
+    if (bounds == nullptr || drawingStopRequested()) return;
+    searchWithBounds(f, range, samples, *bounds, extrema, features);
+    scan.mergeRoots();
+    scan.mergeTurns(features.minima);
+    scan.mergeTurns(features.maxima);
 }

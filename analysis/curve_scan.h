@@ -20,11 +20,22 @@ struct PointXY {
     double y = 0;
 };
 
+struct XRange {
+    double from = 0;
+    double to = 0;
+};
+
 struct CurveFeatures {
     std::vector<PointXY> roots;  // y is f(x): 0, or what rounding leaves of it
     std::vector<PointXY> minima;
     std::vector<PointXY> maxima;
+    // Where the function's interval form could neither rule a root out nor find it, in
+    // increasing x: a root may hide there.
+    std::vector<XRange> undecided;
+    bool boundsChecked = false;  // the roots were searched with the interval form too
 };
+
+struct ScanBounds;
 
 // Evaluates f at the scan's samples of the range.
 void sampleFunction(const AnalysedFunction& f, const AnalysisRange& range, CurveSamples& samples);
@@ -44,5 +55,7 @@ enum class ScanExtrema {
 // the pair of roots on both sides of a turn that crosses zero between two samples, or a turn
 // whose value is zero within rounding (a touching root). A run of three or more equal samples
 // is a constant stretch: no turn; a run of zero samples is no root.
+// With bounds (the function's interval form over the scan's blocks), a second pass searches
+// what the samples cannot show (searchWithBounds).
 void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
-                  ScanExtrema extrema, CurveFeatures& features);
+                  ScanExtrema extrema, CurveFeatures& features, const ScanBounds* bounds = nullptr);

@@ -17,6 +17,9 @@ constexpr std::uintmax_t brentIterationCap = 60;
 constexpr std::uintmax_t polishIterationCap = 40;
 // An extremum whose |f| grows past this many times the sample's is an infinity.
 constexpr double poleGrowth = 1e3;
+// A hair beside the turn, as a share of the sample step: f there differs from the turn's
+// value by far less than the turn's depth, unless the turn is the limit of a jump.
+constexpr double besideShare = 1e-3;
 
 // The central difference of f around x with step h, or not-a-number where undefined.
 double centralDifference(const AnalysedFunction& f, double x, double h) {
@@ -38,7 +41,12 @@ double withDigits(double x, int digits) {
 // (0 for x^2-10, 1 for x^3-3*x). The band is taken as the points near z where g is 0, probed
 // at 0 and by halving over the number of digits (the rounding to more digits lies nearer z).
 template <class G>
-double shortestInFlatBand(G& g, double z, double a, double b) {
+double shortestInFlatBand(G& g, double z, double a, double b, double lo, double hi) {
+    // Beyond the probe [a, b] around z, the band reaches as far as doubling steps stay on it
+    // (inside the turn's bracket): on a flat turn such as x^4+1 it is far wider than the probe.
+    const double probe = b - a;
+    for (double d = probe; a - d > lo && g(a - d) == 0; d *= 2) a -= d;
+    for (double d = probe; b + d < hi && g(b + d) == 0; d *= 2) b += d;
     if (a <= 0 && b >= 0 && g(0) == 0) return 0;
     auto inBand = [&](double c) { return c >= a && c <= b && g(c) == 0; };
     int fewest = 1, most = 17;  // z itself at 17 digits is in the band
@@ -85,7 +93,7 @@ double polishByDifference(const AnalysedFunction& f, bool maximum, double x, dou
                 z = bracket.second;
         }
         if (g(z) != 0) return z;
-        double shortest = shortestInFlatBand(g, z, a, b);
+        double shortest = shortestInFlatBand(g, z, a, b, lo, hi);
         return undefined ? z : shortest;
     }
     return x;
@@ -120,6 +128,14 @@ RefinedExtremum refineExtremum(const AnalysedFunction& f, bool maximum, double l
         }
     }
     if (!(x > lo && x < hi)) return RefinedExtremum{ExtremumOutcome::NotInside, x, y};
+    // The limit of a jump (atan(1/(x-0.3)) at 0.3) looks like a turn to the samples and to
+    // Brent: a hair to one side f is on the other side of the jump.
+    const double depth = std::fmin(std::fabs(y - f(lo)), std::fabs(y - f(hi)));
+    const double hair = besideShare * step;
+    for (double beside : {std::fmax(lo, x - hair), std::fmin(hi, x + hair)}) {
+        double yBeside = f(beside);
+        if (!std::isnan(yBeside) && std::fabs(yBeside - y) > 0.5 * depth) return RefinedExtremum{ExtremumOutcome::Jump, x, y};
+    }
     bool awayFromZero = maximum ? y > 0 : y < 0;
     if (awayFromZero && std::fabs(y) > poleGrowth * std::fabs(sampleY)) return RefinedExtremum{ExtremumOutcome::Pole, x, y};
     return RefinedExtremum{ExtremumOutcome::Found, x, y};

@@ -8,6 +8,7 @@ enum class ExtremumOutcome {
     Pole,       // |f| grew without bound toward a point: an infinity, not a maximum
     Undefined,  // the function has no value at the point found
     NotInside,  // the search ended on an end of the bracket: no turn inside it
+    Jump,       // the point is the limit of a jump: f a hair beside it is across the jump
 };
 
 struct RefinedExtremum {

@@ -16,10 +16,24 @@ struct RefinedRoot {
     double y = 0;  // f(x)
 };
 
+// Whether x, where f is 0, is a zero of f and not a value f takes only there: gamma returns
+// its argument at its poles (0 at 0, -2 at -2 for gamma(x)+2), the error marker reads as no
+// value. At the doubles beside x, f must have a value on one side at least (sqrt(x) at 0 has
+// none on its left) and stay within bound (the size of f around x) on both.
+bool isZeroOfFunction(const AnalysedFunction& f, double x, double bound);
+
 // Takes the bracket [a, b] (a < b) whose ends have values fa and fb of opposite signs, neither
 // zero, and narrows it with TOMS 748 (Boost.Math), then by bisection on the doubles, until its
-// ends are two adjacent doubles or one of them is a zero of f. The sign change is a root when
-// f there comes close to zero: |f(a)| + |f(b)| of the final bracket at most a thousandth of
-// that of the first. When |f| grew instead, it is a pole; when it stayed, a jump. At most
-// about 150 evaluations.
+// ends are two adjacent doubles or one of them is 0 (a root where isZeroOfFunction holds, else
+// a pole). The sign change is a root when f there comes close to zero: |f(a)| + |f(b)| of the
+// final bracket at most a thousandth of that of the first, or at most 64 times the share of
+// the first bracket's width that the final one keeps (a bracket only a few hundred doubles
+// wide shrinks f no further). When |f| grew instead, it is a pole; when it stayed, a jump. At
+// most about 150 evaluations.
 RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb);
+
+// A turn at x in [lo, hi] whose value y is within rounding of zero, taken as a touching root
+// (x^2 at 0): moved onto an exact zero of f among the shortest decimals near x where there is
+// one, and refused where the interval form proves f nonzero on x and its neighbouring doubles
+// (x^2+1E-17, whose minimum is 1E-17). x and y are updated; false when refused.
+bool confirmTouchingRoot(const AnalysedFunction& f, double lo, double hi, double& x, double& y);

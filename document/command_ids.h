@@ -66,3 +66,20 @@ constexpr int ID_TABLE_OF_VALUES = 339;
 constexpr int ID_TABLE_SHOW = 351;
 constexpr int ID_TABLE_COPY = 352;
 constexpr int ID_TABLE_SAVE = 353;
+
+// The Parameter Sliders window: opened from the graph window's View submenu, the main window
+// and Ctrl+K in any window; a Play button for each slider and the Bounce switch.
+constexpr int ID_PARAMETER_SLIDERS = 360;
+constexpr int ID_SLIDER_PLAY_FIRST = 361;  // 361 to 364: k, k2, k3, k4
+constexpr int ID_SLIDER_BOUNCE = 365;
+constexpr int ID_SLIDER_FIELD_FIRST = 370;  // 370 to 381: From, To and Step of each slider in turn
+constexpr int ID_SLIDER_RATE = 382;
+constexpr int ID_SLIDER_STOP = 383;  // Escape in the window
+// Fit Comparison to Data... in the Analysis submenu, and the controls of its window (one check
+// box a parameter, from ID_FIT_PARAMETER_FIRST in the order k2, k3, k4, k).
+constexpr int ID_FIT_COMPARISON = 336;
+constexpr int ID_FIT_RUN = 391;
+constexpr int ID_FIT_COPY = 392;
+constexpr int ID_FIT_APPLY = 393;
+constexpr int ID_FIT_SET = 394;
+constexpr int ID_FIT_PARAMETER_FIRST = 395;

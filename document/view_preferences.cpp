@@ -100,9 +100,13 @@ ViewOptions readViewPreferences() {
 }
 
 bool writeViewPreferences(const ViewOptions& view) {
+    return writePreferencesFile(view, readSliderRanges());
+}
+
+bool writePreferencesFile(const ViewOptions& view, const SliderRanges& ranges) {
     std::string path = viewPreferencesPath();
     if (path.empty()) return false;
     if (!makeFolders(path.substr(0, path.rfind('/')))) return false;
-    std::string text = viewPreferencesText(view);
+    std::string text = viewPreferencesText(view) + sliderRangesText(ranges);
     return WriteWholeFileA(path.c_str(), text.data(), text.size()) != FALSE;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/slider_ranges.h"
 #include "document/view_options.h"
 
 // $XDG_CONFIG_HOME/quorvantigraph/view.conf, or $HOME/.config/quorvantigraph/view.conf when
@@ -18,8 +19,11 @@ std::string viewPreferencesPath();
 ViewOptions readViewPreferences();
 
 // Writes the file whole (making its folders), replacing the old one only once the new one is
-// on the disk. False when it could not be written; nothing is shown.
+// on the disk; the slider ranges it holds stay. False when it could not be written; nothing is
+// shown.
 bool writeViewPreferences(const ViewOptions& view);
+// The same with the slider ranges to keep (document/slider_ranges.h), after the view options.
+bool writePreferencesFile(const ViewOptions& view, const SliderRanges& ranges);
 
 // The file's text for the options.
 std::string viewPreferencesText(const ViewOptions& view);

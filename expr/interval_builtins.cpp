@@ -88,8 +88,10 @@ Range expRange(Range v) { return {std::max(0.0, down(std::exp(v.lo))), up(std::e
 // with v, so the formula in rounded arithmetic holds it. For v < 0 the sum cancels: its computed
 // value stays within a few units of sqrt(v*v + 1)'s last place of the true 1 / (sqrt(v*v + 1) - v),
 // which rises with v, and it is never below 0 (sqrt(v*v) is |v| in rounded arithmetic).
-void encloseInverseSinh(Range v, Enclosure& out) {
-    constexpr double squareOverflows = 1.3407807929942596e154 * (1.0 - 1e-15);
+void encloseInverseSinh(Range v, Enclosure& out, RunFlags& flags) {
+    // About here v * v overflows: below the band it surely does not, above it surely does.
+    constexpr double squareMayOverflow = 1.3407807929942596e154 * (1.0 - 1e-15);
+    constexpr double squareMayNotOverflow = 1.3407807929942596e154 * (1.0 + 1e-15);
     bool nan = false;
     if (v.hi >= 0.0) {
         const Range a{std::max(v.lo, 0.0), v.hi};
@@ -99,15 +101,23 @@ void encloseInverseSinh(Range v, Enclosure& out) {
     }
     if (v.lo < 0.0) {
         if (v.lo == -inf) out.addNaN();  // inf + -inf
-        if (v.lo < -squareOverflows) out.addRange(inf, inf);  // the square is infinite, and so the sum
-        const double a = std::max(v.lo, -squareOverflows), b = std::min(v.hi, 0.0);
+        if (v.lo < -squareMayOverflow) {
+            out.addRange(inf, inf);  // the square is infinite, and so the sum
+            if (v.hi > -squareMayNotOverflow) flags.jump = true;
+        }
+        const double a = std::max(v.lo, -squareMayNotOverflow), b = std::min(v.hi, 0.0);
         if (a <= b) {
             Rounding r;
             const Range s = sqrtRange(addRanges(squareRange({a, b}), {1.0, 1.0}, nan));  // s.hi at a
             const double slack = r.mul_up(s.hi, 1e-15);
             const double lowest = r.sub_down(r.div_down(1.0, r.add_up(s.hi, -a)), slack);
             const double highest = r.add_up(r.div_up(1.0, r.add_down(sqrtRange({r.add_down(r.mul_down(b, b), 1.0), 1.0}).lo, -b)), slack);
-            out.addRange(lowest > 0.0 ? down(std::log(lowest)) : -inf, up(std::log(highest)));
+            if (lowest > 0.0) {
+                out.addRange(down(std::log(lowest)), up(std::log(highest)));
+            } else {
+                out.addRange(-inf, up(std::log(highest)));
+                flags.jump = true;  // the sum may cancel to 0 and its log to -inf
+            }
         }
     }
     if (nan) out.addNaN();
@@ -244,7 +254,7 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
         }
         case Builtin::Abs:
             if (v.contains(0.0)) {
-                out.addRange(0.0, std::max(-v.lo, v.hi));
+                out.addRange(-0.0, std::max(-v.lo, v.hi));  // abs(-0) is -0: v < 0 is false
             } else {
                 out.addRange(std::min(std::fabs(v.lo), std::fabs(v.hi)), std::max(std::fabs(v.lo), std::fabs(v.hi)));
             }
@@ -253,11 +263,11 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
         case Builtin::Sinh: {
             // (exp(v) - exp(-v)) / 2: both terms move the difference the same way, so the
             // rounded formula is tight.
+            // exp(v) and exp(-v) are never both infinite, so the difference is never inf - inf.
             bool nan = false;
             const Range d = subtractRanges(expRange(range), expRange({-range.hi, -range.lo}), nan);
             const Range h = multiplyRanges(d, {0.5, 0.5}, nan);
             out.addRange(h.lo, h.hi);
-            if (nan) out.addNaN();
             return;
         }
         case Builtin::Cosh: {
@@ -269,13 +279,13 @@ void encloseBuiltin(Builtin function, Piece v, Piece b, int degrees, Enclosure& 
             out.addRange(down(least, 4), up(std::max(atLo, atHi), 4));
             return;
         }
-        case Builtin::Isinh: encloseInverseSinh(range, out); return;
+        case Builtin::Isinh: encloseInverseSinh(range, out, flags); return;
         case Builtin::Icosh: {
             const DomainPart d = checkDomain(range, 1.0, inf, false, false, errorMarker, out, flags, surelyError);
             if (d.empty()) return;
             bool nan = false;
             const Range w = subtractRanges(squareRange({d.lo, d.hi}), {1.0, 1.0}, nan);
-            encloseInverseSinh(sqrtRange({std::max(w.lo, 0.0), std::max(w.hi, 0.0)}), out);
+            encloseInverseSinh(sqrtRange({std::max(w.lo, 0.0), std::max(w.hi, 0.0)}), out, flags);
             return;
         }
         case Builtin::Gamma:

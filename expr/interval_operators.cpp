@@ -120,7 +120,8 @@ void encloseRemainder(Piece a, Piece b, Enclosure& out, RunFlags& flags) {
     if (bLo <= -1.0 && bHi >= int32Low) smallestDivisor = std::min(smallestDivisor, -std::min(bHi, -1.0));
     if (dividendLo != dividendHi || bLo != bHi) flags.jump = true;  // the truncated operands step
     if (std::max(-dividendLo, dividendHi) < smallestDivisor) {
-        out.addRange(dividendLo, dividendHi);  // smaller than every divisor: the dividend itself
+        // Smaller than every divisor: the dividend itself, through a 32-bit integer (so 0, not -0).
+        out.addRange(dividendLo + 0.0, dividendHi + 0.0);
         return;
     }
     const double reach = largestDivisor - 1.0;  // |remainder| < |divisor|, with the dividend's sign

@@ -6,7 +6,8 @@
 
 #include "expr/compiled_expression.h"
 
-// A closed range of doubles, lo <= hi; a point has lo == hi. Infinite ends are allowed.
+// A closed range of doubles, lo <= hi; a point has lo == hi ([-0, +0] holds both zeros, whose
+// signs some functions tell apart). Infinite ends are allowed.
 struct ValueRange {
     double lo = 0.0;
     double hi = 0.0;
@@ -22,16 +23,16 @@ struct IntervalInputs {
 };
 
 // What the steps give over the whole box of inputs. At every point p of it the double runner's
-// result r is NaN (then mayBeNaN), the error marker given by a rule (then mayBeErrorMarker), or
-// a number inside [lo, hi] (a number that merely equals the marker, such as x*1 at that x, is
-// one of these); where it raises the error flag, mayRaiseError is set.
+// result r is NaN (then mayBeNaN), the error marker (then mayBeErrorMarker, or, for a number
+// that merely equals it, such as x*1 at that x, it may lie inside [lo, hi] instead), or a number
+// inside [lo, hi]; where it raises the error flag, mayRaiseError is set.
 struct IntervalResult {
     double lo = 0.0;
     double hi = 0.0;
-    bool hasValues = false;        // false: no point gives a number other than the error marker
+    bool hasValues = false;  // false: every point gives NaN or the marker ([lo, hi] is then 0, 0)
     bool mayBeNaN = false;
     bool mayBeErrorMarker = false;
-    bool mayRaiseError = false;     // a built-in's domain error (its box and the error flag)
+    bool mayRaiseError = false;  // a built-in's domain error (its box and the error flag)
     // Some point may give NaN, the error marker or a domain error.
     bool mayBeUndefined = false;
     // Every point gives NaN, the error marker or a domain error.
@@ -47,5 +48,7 @@ struct IntervalResult {
 bool compileIntervalSteps(const char* text, CompiledExpression& compiled);
 
 // The steps over the box of inputs. A reversed range is read the right way round; a range with
-// a NaN end stands for the value NaN.
+// a NaN end stands for the value NaN. Like the double runner it uses the evaluator's program-wide
+// state (saved and restored around each built-in at a point), so it runs on one thread at a time.
+// It allocates nothing.
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs);

@@ -56,6 +56,8 @@ std::string menuBarOutline(HWND window);
 // thumb through the given positions and its release.
 void useScrollBar(HWND window, int request);
 void dragScrollThumb(HWND window, const int* positions, int count);
+// A trackbar's thumb dragged through the given positions and released, as the user drags it.
+void dragTrackbar(HWND trackbar, const int* positions, int count);
 // Turns the mouse wheel over the window's client area (positive: away from the user, up).
 void turnWheel(HWND window, int notches);
 // Mouse input on a window's client area at client coordinates, as real Qt mouse events. A

@@ -7,5 +7,6 @@
 #include "platform/win32_gdi.h"
 #include "platform/win32_user.h"
 #include "platform/win32_listview.h"
+#include "platform/win32_trackbar.h"
 #include "platform/win32_comdlg.h"
 #include "platform/win32_file.h"

@@ -89,6 +89,15 @@ typedef intptr_t LONG_PTR;
 
 #define BS_PUSHBUTTON 0x00000000L
 #define BS_DEFPUSHBUTTON 0x00000001L
+#define BS_AUTOCHECKBOX 0x00000003L  // a check box that a click checks or clears
+#define BS_TYPEMASK 0x0000000FL
+
+// Check boxes: BM_GETCHECK returns BST_CHECKED or BST_UNCHECKED; BM_SETCHECK takes one of them
+// as its wParam (setting it sends no notification).
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BST_UNCHECKED 0
+#define BST_CHECKED 1
 
 #define SS_LEFT 0x00000000L
 
@@ -307,6 +316,9 @@ BOOL WINAPI IsWindowVisible(HWND window);
 BOOL WINAPI UpdateWindow(HWND window);
 // Outer rectangle for top-level windows (screen), client coordinates of the parent for children.
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// The outer rectangle as MoveWindow takes it: on the screen for a top-level window, in the
+// parent's client coordinates for a child.
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 // (0, 0, client width, client height).
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 // Enabling sends WM_ENABLE; returns TRUE when the window was disabled before.
@@ -334,8 +346,9 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
 // Nothing to translate: keys arrive as WM_KEYDOWN only.
 BOOL WINAPI TranslateMessage(const MSG* message);
 LRESULT WINAPI DispatchMessageA(const MSG* message);
-// Timers: every `milliseconds` (at least 1) the window receives WM_TIMER (wParam: the ID), one
-// at a time, never a backlog, until KillTimer or the window's end. SetTimer with an ID the
+// Timers: every `milliseconds` (at least 1) the window receives WM_TIMER (wParam: the ID), from
+// the event loop, also from nested loops and the pump; a tick that comes while the previous one
+// is still being handled is dropped, never queued, until KillTimer or the window's end. SetTimer with an ID the
 // window has already starts that timer again with the new interval. The callback form is not
 // offered: the callback must be null. Returns the ID (nonzero), or 0 for an unknown window,
 // an ID of 0 or a callback.
@@ -358,6 +371,13 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 // works: each paint draws on its own layer, put onto the image at EndPaint.
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
+// A picture kept between paints (not Win32 calls): KeepPaintedPicture keeps what a DC from
+// BeginPaint or GetDC holds at that moment, so that a later paint of the same window can start
+// from it with PaintKeptPicture (FALSE when there is none, or the window changed size since)
+// and draw only what changed over it. ForgetKeptPicture lets it go.
+BOOL WINAPI KeepPaintedPicture(HDC dc);
+BOOL WINAPI PaintKeptPicture(HDC dc);
+void WINAPI ForgetKeptPicture(HWND window);
 // A device context on the window's client area, shown at ReleaseDC.
 HDC WINAPI GetDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);
@@ -403,6 +423,7 @@ SHORT WINAPI GetKeyState(int virtualKey);
 // Text in a framed box centred on (rect.left, rect.top) and, when progress is 0 to 1000, a bar
 // under the text filled to progress thousandths of its width.
 #define OVERLAY_PROGRESS_BOX 4
+#define OVERLAY_HATCHED_BAND 5   // rect filled with diagonal lines in color, without an outline
 #define OVERLAY_TEXT_LIMIT 256
 struct OVERLAYITEM {
     UINT kind;
@@ -413,6 +434,8 @@ struct OVERLAYITEM {
     int progress;        // OVERLAY_PROGRESS_BOX: thousandths of the bar filled, or -1 for none
 };
 BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count);
+// The area of the client an item covers when shown (right and bottom exclusive).
+BOOL WINAPI GetOverlayItemRect(const OVERLAYITEM* item, LPRECT rect);
 // A polyline shown under the overlay's items, on the screen only, as the overlay is; a count
 // of 0 removes it. A point OVERLAY_LINE_BREAK, BREAK lifts the pen: the line goes on from the
 // next point. Kept apart from the items, which a pointer move sets anew.
@@ -433,6 +456,19 @@ BOOL WINAPI CopyTextToClipboard(const char* text);
 // inside the pump: an area it invalidates meanwhile is painted after its paint ends. A call from
 // inside the pump (a window procedure it runs) does nothing. Not a Win32 call.
 void WINAPI PumpWaitingMessages(HWND window);
+
+// Windows of the program (the top-level ones) whose input the pump lets through as well as
+// that of the work's own window: typing into them, clicking their controls. Their menus and
+// shortcuts still wait. Escape pressed in any window of the program while the pump runs goes
+// to the work's window instead, as WM_KEYDOWN with VK_ESCAPE, so that it can stop the work.
+// Not a Win32 call.
+void WINAPI AllowInputWhilePumping(HWND window, BOOL allow);
+
+// ---- Keys of one window -------------------------------------------------------------------
+// A key that works in one top-level window whichever of its controls has the focus (controls
+// that use the key themselves keep it): pressing it sends WM_COMMAND (MAKEWPARAM(id, 0), 0) to
+// the window. It ends with the window. Without a display it does nothing. Not a Win32 call.
+BOOL WINAPI SetWindowKey(HWND window, LPCSTR key, int id);
 
 // ---- Keyboard focus --------------------------------------------------------------------------
 // The window of ours that has (or last had) the keyboard focus; opening a menu does not change it.

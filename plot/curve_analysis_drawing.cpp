@@ -25,7 +25,7 @@ void addCurves(std::vector<AnalysedCurve>& out, const ItemList* items, bool comp
         for (int n = 0; n < itemCount; ++n) {
             std::string_view text = items->items[static_cast<size_t>(n)];
             if (text.empty()) continue;  // a trailing "=": the analysis knows no such curve
-            COLORREF colour = comparison ? red : input.colouredCurves ? curveColour(p * itemCount + n) : blue;
+            COLORREF colour = comparison ? red : input.colouredCurves ? curveColour(curveLook(p, n, itemCount, input.sweep.steps).colourIndex) : blue;
             out.push_back(AnalysedCurve{text, k, comparison, colour});
         }
     }
@@ -279,17 +279,51 @@ void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& lege
     std::vector<AnalysedCurve> curves = analysedCurves(input);
     if (curves.empty()) return;
     const bool one = curves.size() == 1;
-    const long long columns = layout.plotWidth / std::max(layout.labelCharWidth, 1) - static_cast<long long>(reservedColumns);
+    const long long columns =
+        legend.limit >= 0 ? legend.limit - legendCutRoom
+                          : layout.plotWidth / std::max(layout.labelCharWidth, 1) - static_cast<long long>(reservedColumns);
     auto write = [&](const std::string& full, const char* brief) {
         std::string text = full;
         if (legend.column + static_cast<long long>(text.size()) > columns) text = brief;
-        if (legend.column + static_cast<long long>(text.size()) > columns) return;
+        // On a cut line the legend writes "..." for what does not fit; else it is left out.
+        if (legend.column + static_cast<long long>(text.size()) > columns && legend.limit < 0) return;
         TextColour colour(hdc, curves.front().colour, one && input.colouredCurves && text == full);
         drawLegendText(hdc, layout, legend, text.c_str(), static_cast<int>(text.size()));
     };
     const std::string name = one ? curveName(curves.front(), input) : std::string();
     if (view.derivatives) write(one ? "; d/dx " + name : std::string("; d/dx: dashed"), "; d/dx: dashed");
     if (view.integrals) write(one ? "; integral of " + name : std::string("; integral: dash-dot"), "; integral: dash-dot");
+}
+
+namespace {
+// The items a drawing kept, as the item list they were cut into.
+ItemList itemListOf(const std::vector<std::string>& items) {
+    ItemList list;
+    for (const std::string& item : items) {
+        list.storage += item;
+        list.storage += '\0';
+    }
+    size_t at = 0;
+    for (const std::string& item : items) {
+        list.items.emplace_back(list.storage.data() + at, item.size());
+        at += item.size() + 1;
+    }
+    return list;
+}
+}  // namespace
+
+void drawTangentOver(HDC hdc, const DrawnGraph& drawn, const ViewOptions& view, bool printing) {
+    if (view.analysis.tangentCurve < 0 || !drawn.mapped) return;
+    const ItemList main = itemListOf(drawn.mainFunctions);
+    const ItemList comparison = itemListOf(drawn.comparisonFunctions);
+    GdiResources resources(hdc);
+    CurvePens pens(resources, view, printing);
+    CurveAnalysisInput input{&main, drawn.comparisonFunctions.empty() ? nullptr : &comparison, drawn.angleUnit,
+                             drawn.sweep, drawn.fixed, drawn.sweepLegend, pens.coloured()};
+    CurveAnalysisView tangentOnly;
+    tangentOnly.tangentCurve = view.analysis.tangentCurve;
+    tangentOnly.tangentX = view.analysis.tangentX;
+    drawDerivedCurves(hdc, resources, pens, drawn.layout, drawn.xScale, drawn.yScale, input, tangentOnly);
 }
 
 bool drawDerivedCurves(HDC hdc, GdiResources& resources, const CurvePens& pens, const PlotLayout& layout,

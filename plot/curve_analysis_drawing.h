@@ -11,6 +11,7 @@
 #include "document/view_options.h"
 #include "platform/win32.h"
 #include "plot/curve_pens.h"
+#include "plot/drawn_graph.h"
 #include "plot/gdi_resources.h"
 #include "plot/legend.h"
 #include "plot/plot_layout.h"
@@ -66,6 +67,11 @@ void drawCurveAnalysisLegend(HDC hdc, const PlotLayout& layout, LegendLine& lege
 bool drawDerivedCurves(HDC hdc, GdiResources& resources, const CurvePens& pens, const PlotLayout& layout,
                        const AxisScale& xScale, const AxisScale& yScale, const CurveAnalysisInput& input,
                        const CurveAnalysisView& view);
+
+// The tangent of view alone, over a picture of the same drawing made without it: the calls
+// drawGraph ends a drawing with the tangent with, so the two pictures are the same. It takes
+// the curves from what drawn kept of the drawing.
+void drawTangentOver(HDC hdc, const DrawnGraph& drawn, const ViewOptions& view, bool printing);
 
 // The pen styles of the derived lines.
 inline constexpr int derivativePenStyle = PS_DASH;

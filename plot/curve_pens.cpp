@@ -5,7 +5,15 @@ namespace {
 // (its yellow is too faint on white, its vermilion too near the comparison's red).
 constexpr COLORREF palette[curvePaletteSize] = {RGB(0, 114, 178),   RGB(230, 159, 0),   RGB(0, 158, 115),
                                                 RGB(204, 121, 167), RGB(86, 180, 233), RGB(0, 0, 0)};
+constexpr int dashStyles[curveDashCount] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT};
 }  // namespace
+
+CurveLook curveLook(int sweepStep, int item, int itemCount, int sweepSteps) {
+    if (sweepSteps > 1 && itemCount > 1) return CurveLook{sweepStep, item % curveDashCount};
+    return CurveLook{sweepStep * itemCount + item, 0};
+}
+
+bool sweepLegendColoured(int itemCount, int sweepSteps) { return itemCount == 1 || sweepSteps > 1; }
 
 COLORREF curveColour(int index) {
     int slot = index % curvePaletteSize;
@@ -29,12 +37,18 @@ void CurvePens::selectOne(COLORREF colour) {
     oneForAll_ = true;
 }
 
-void CurvePens::selectForCurve(int index) {
+void CurvePens::selectForCurve(int index) { selectForCurve(CurveLook{index, 0}); }
+
+void CurvePens::selectForCurve(CurveLook look) {
     if (!colouringCurves()) return;
-    int slot = index % curvePaletteSize;
+    int colour = look.colourIndex % curvePaletteSize;
+    if (colour < 0) colour += curvePaletteSize;
+    const int dash = look.dash >= 0 && look.dash < curveDashCount ? look.dash : 0;
+    const int slot = colour * curveDashCount + dash;
     if (slot == selectedSlot_) return;
-    if (palettePens_[slot] == nullptr) palettePens_[slot] = CreatePen(style_, width_, curveColour(slot));
-    resources_.selectKeptPen(palettePens_[slot]);
+    HPEN& pen = palettePens_[colour][dash];
+    if (pen == nullptr) pen = CreatePen(style_ | dashStyles[dash], width_, curveColour(colour));
+    resources_.selectKeptPen(pen);
     selectedSlot_ = slot;
 }
 

@@ -12,6 +12,19 @@
 inline constexpr int curvePaletteSize = 6;
 COLORREF curveColour(int index);
 
+// How one function curve is told apart with Curve Colours: its palette index and its dash
+// pattern (0 solid, 1 dashed, 2 dotted, 3 dash-dot). A sweep of several items gives each step
+// one colour (every item at k = -2 the same) and each item beyond the first its own dash, so
+// that both can be read off; otherwise every curve its own colour, solid.
+inline constexpr int curveDashCount = 4;
+struct CurveLook {
+    int colourIndex = 0;
+    int dash = 0;
+};
+CurveLook curveLook(int sweepStep, int item, int itemCount, int sweepSteps);
+// Whether the sweep legend's k=... values name the colours of their curves.
+bool sweepLegendColoured(int itemCount, int sweepSteps);
+
 class CurvePens {
 public:
     CurvePens(GdiResources& resources, const ViewOptions& view, bool printing);
@@ -26,6 +39,7 @@ public:
     // With Curve Colours and before selectOne, the palette pen of curve index; else nothing
     // changes.
     void selectForCurve(int index);
+    void selectForCurve(CurveLook look);
     bool colouringCurves() const { return coloured_ && !oneForAll_; }
     // The curves' pen width and PS_SMOOTH (or 0), for pens of other styles that go with them.
     int width() const { return width_; }
@@ -38,7 +52,7 @@ private:
     bool coloured_;
     bool finePoints_;
     bool oneForAll_ = false;
-    HPEN palettePens_[curvePaletteSize] = {};
+    HPEN palettePens_[curvePaletteSize][curveDashCount] = {};
     int selectedSlot_ = -1;
 };
 

@@ -94,6 +94,27 @@ int resultOf(CurvesOutcome outcome) {
     return outcome == CurvesOutcome::Stopped ? drawingStopped : drawingEvaluationError;
 }
 
+// Legends are cut to fit (legend.h) in any look but the classic one, whose drawing calls stay
+// those the classic program made.
+bool cutsLegends(const ViewOptions& view) {
+    return view.curveColours || view.smoothLines || view.curveWidth != 1 || view.lightGrid || view.analysis.any();
+}
+
+// The caption keeps its whole text when it takes no more than half the legend line, else it is
+// cut to that half.
+int captionLimit(const std::string& comparison, int lineColumns) {
+    const int whole = static_cast<int>(std::min<size_t>(comparisonCaptionText(comparison).size(), 1 << 20));
+    return whole <= lineColumns / 2 ? whole : lineColumns / 2;
+}
+
+// The samples of a text's curves, when the drawing kept every one of them.
+std::shared_ptr<const std::vector<double>> keptSamplesOf(std::vector<double>& samples, const ItemList& items,
+                                                         const Sweep& sweep) {
+    const size_t all = items.items.size() * static_cast<size_t>(std::max(sweep.steps, 0)) * samplesPerFunctionCurve;
+    if (samples.size() != all || all == 0) return nullptr;
+    return std::make_shared<const std::vector<double>>(std::move(samples));
+}
+
 void keepFunctions(const ItemList& items, std::vector<std::string>& out) {
     out.clear();
     for (std::string_view item : items.items) out.emplace_back(item);
@@ -192,45 +213,67 @@ int drawGraph(HDC hdc, int width, int height, bool printing, const ViewOptions& 
 
     drawTitles(hdc, resources, layout,
                GraphTitles{settings.yAxisTitle, settings.xAxisTitle, settings.mainTitle}, settings.angleUnit);
+    if (drawn != nullptr) {  // the window places its readout below the title's line
+        drawn->layout.titleHeight = layout.titleHeight;
+        drawn->layout.titleCharWidth = layout.titleCharWidth;
+    }
     selectLabelFont(hdc, resources, layout);
     drawTimeStamp(hdc, layout, settings.timeStamp.c_str());
     // An item of the text line names one curve unless a sweep draws it several times.
     TextLineColours lineColours = !pens.coloured() || (!dataMode && settings.sweep.steps > 1) ? TextLineColours::None
                                   : dataMode ? TextLineColours::Items
                                              : TextLineColours::ItemsEndingAtLineFeeds;
-    functionTextLine(hdc, layout, text, lineColours);
+    const bool cut = cutsLegends(view);
+    functionTextLine(hdc, layout, text, lineColours, cut);
 
     POINT points[pointBufferSize];
     if (!pens.coloured()) pens.selectOne(blue);
     LegendLine legend;
+    // A cut legend line: the entries from the left stop two blanks short of the caption.
+    int captionColumns = -1;
+    if (cut) {
+        const int lineColumns = std::max(layout.plotWidth, 0) / std::max(layout.labelCharWidth, 1);
+        captionColumns = hasComparison && !comparisonIsData ? captionLimit(comparison, lineColumns) : 0;
+        legend.limit = std::max(lineColumns - (captionColumns > 0 ? captionColumns + 2 : 0), 0);
+    }
+    std::vector<double> samples;
     if (!dataMode) {
+        curves.keptSamples = drawn != nullptr ? &samples : nullptr;
         CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points,
                                                    settings.sweepLegend ? &legend : nullptr, &pens);
         if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
-        if (drawn != nullptr) keepFunctions(items, drawn->mainFunctions);
+        if (drawn != nullptr) {
+            keepFunctions(items, drawn->mainFunctions);
+            drawn->mainSamples = keptSamplesOf(samples, items, settings.sweep);
+        }
     } else {
         drawDataCurves(hdc, items, layout, xScale, yScale, points, &pens, view.anyChosen());
     }
     drawFixedParameterLegend(hdc, layout, legend, settings.fixed, settings.sweepLegend);
     // The comparison caption is written at the line's end, after these.
     const bool captionFollows = hasComparison && !comparisonIsData && (view.analysis.derivatives || view.analysis.integrals);
-    const int captionColumns =
+    const int reservedColumns =
         captionFollows ? static_cast<int>(std::min<size_t>(withEqualsAsCommas(comparison).size() + 7, 1 << 20)) : 0;
-    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis, captionColumns);
+    drawCurveAnalysisLegend(hdc, layout, legend, analysed, view.analysis, reservedColumns);
 
     if (hasComparison) {
         if (!comparisonIsData) {
             TextColour colour(hdc, red, pens.coloured());
-            comparisonCaption(hdc, layout, comparison);
+            if (cut) comparisonCaption(hdc, layout, comparison, captionColumns);
+            else comparisonCaption(hdc, layout, comparison);
         }
         pens.selectOne(red);
         if (!comparisonIsData) {
             curves.items = &comparisonItems;
             curves.forms = anyCurveForm(comparisonForms) ? &comparisonForms : nullptr;
             curves.colour = red;
+            samples.clear();
             CurvesOutcome outcome = drawFunctionCurves(hdc, layout, xScale, yScale, curves, context, points, nullptr, &pens);
             if (outcome != CurvesOutcome::Drawn) return resultOf(outcome);
-            if (drawn != nullptr) keepFunctions(comparisonItems, drawn->comparisonFunctions);
+            if (drawn != nullptr) {
+                keepFunctions(comparisonItems, drawn->comparisonFunctions);
+                drawn->comparisonSamples = keptSamplesOf(samples, comparisonItems, settings.sweep);
+            }
         } else {
             drawDataCurves(hdc, comparisonItems, layout, xScale, yScale, points, nullptr, view.anyChosen());
         }

@@ -2,6 +2,7 @@
 // drew, so that the window showing it can read values off it without drawing again.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,4 +25,9 @@ struct DrawnGraph {
     bool sweepLegend = false;  // the curves are told apart by "k=..." on the legend line
     std::vector<std::string> mainFunctions;
     std::vector<std::string> comparisonFunctions;
+    // The value of every sample those curves were drawn through, as evaluated, curve after curve
+    // (curve c's sample i at c * 1000 + i), so that the readout reads the drawing instead of
+    // evaluating it again; null when a text's curves held too many samples to keep.
+    std::shared_ptr<const std::vector<double>> mainSamples;
+    std::shared_ptr<const std::vector<double>> comparisonSamples;
 };

@@ -2,6 +2,7 @@
 
 #include "plot/split_items.h"
 #include "plot/curve_pens.h"
+#include "plot/legend.h"
 
 namespace {
 void drawText(HDC hdc, long long x, long long y, const std::string& text) {
@@ -127,13 +128,48 @@ void drawItemsInColour(HDC hdc, long long x, long long y, std::string_view text,
 }
 }  // namespace
 
-void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText, TextLineColours colours) {
-    std::string line = withEqualsAsCommas(extractedText);
+void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText, TextLineColours colours,
+                      bool cut) {
     long long wL = layout.labelCharWidth;
+    const long long room = wL > 0 ? layout.width / wL - 2 : 0;
+    if (cut && static_cast<long long>(withEqualsAsCommas(extractedText).size()) > room) {
+        // Its first characters: the extracted text up to where its line form would pass the
+        // room less the "...", each "=" counting as the two characters of ", ".
+        std::string kept;
+        long long length = 0;
+        for (char c : extractedText) {
+            length += c == '=' ? 2 : 1;
+            if (length > room - legendCutMarkLength) break;
+            kept += c;
+        }
+        kept += legendCutMark;
+        functionTextLine(hdc, layout, kept, colours, false);
+        return;
+    }
+    std::string line = withEqualsAsCommas(extractedText);
     long long x = layout.width / 2 - (wL * static_cast<long long>(line.size())) / 2;
     long long y = 2LL * layout.labelHeight;
     if (colours == TextLineColours::None) drawText(hdc, x, y, line);
     else drawItemsInColour(hdc, x, y, extractedText, colours == TextLineColours::ItemsEndingAtLineFeeds);
+}
+
+std::string comparisonCaptionText(const std::string& extractedComparison, int maxColumns) {
+    std::string caption = "CE's " + withEqualsAsCommas(extractedComparison);
+    if (maxColumns < 0 || static_cast<long long>(caption.size()) <= maxColumns) return caption;
+    // Cut after the last whole item (they are joined by ", ") that leaves room for the "...".
+    size_t end = 5;  // "CE's "
+    for (size_t comma = caption.find(", ", 5); comma != std::string::npos; comma = caption.find(", ", comma + 2)) {
+        if (static_cast<long long>(comma + 2 + legendCutMarkLength) > maxColumns) break;
+        end = comma + 2;
+    }
+    return caption.substr(0, end) + legendCutMark;
+}
+
+void comparisonCaption(HDC hdc, const PlotLayout& layout, const std::string& extractedComparison, int maxColumns) {
+    const std::string caption = comparisonCaptionText(extractedComparison, maxColumns);
+    long long wL = layout.labelCharWidth;
+    drawText(hdc, static_cast<long long>(layout.width) - layout.margin - wL * static_cast<long long>(caption.size()),
+             static_cast<long long>(layout.margin) - layout.labelHeight, caption);
 }
 
 void comparisonCaption(HDC hdc, const PlotLayout& layout, const std::string& extractedComparison) {

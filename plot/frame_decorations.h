@@ -41,8 +41,14 @@ enum class TextLineColours { None, Items, ItemsEndingAtLineFeeds };
 
 // The extracted main text, "=" written as ", ", centred between the main title and the legend.
 // Coloured, each item is written in its curve's colour, where the one text would stand.
+// With cut, a line wider than the drawing area (less a character each side) keeps its first
+// characters and ends with "...".
 void functionTextLine(HDC hdc, const PlotLayout& layout, const std::string& extractedText,
-                      TextLineColours colours = TextLineColours::None);
+                      TextLineColours colours = TextLineColours::None, bool cut = false);
 
 // "CE's " and the extracted comparison text, right-aligned against the frame on the legend line.
 void comparisonCaption(HDC hdc, const PlotLayout& layout, const std::string& extractedComparison);
+// The same in at most maxColumns characters: cut after its last whole item that fits, with "...".
+void comparisonCaption(HDC hdc, const PlotLayout& layout, const std::string& extractedComparison, int maxColumns);
+// The caption's text as it is drawn in maxColumns characters (-1: whole).
+std::string comparisonCaptionText(const std::string& extractedComparison, int maxColumns = -1);

@@ -75,6 +75,11 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
 
     const FixedParameters& fixed = input.fixed;
     const int itemCount = static_cast<int>(input.items->items.size());
+    std::vector<double>* kept = input.keptSamples;
+    const long long keeping = static_cast<long long>(itemCount) * input.sweep.steps * samplesPerFunctionCurve;
+    if (kept != nullptr && (!mappable || input.exact || keeping > keptSamplesLimit || input.forms != nullptr))
+        kept = nullptr;
+    if (kept != nullptr) kept->reserve(kept->size() + static_cast<size_t>(keeping));
     const bool coloured = pens != nullptr && pens->colouringCurves();
     const bool exact = input.exact && mappable && curvesCanBeMapped(layout, xScale, yScale);
     // Each item's text is read into steps once for all sweep steps.
@@ -93,7 +98,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
     auto drawnAsOtherForm = [&](int p, int n, double k, bool& stopped) {
         const CurveForm* form = otherForm(input, n);
         if (form == nullptr) return false;
-        if (coloured) pens->selectForCurve(p * itemCount + n);
+        if (coloured) pens->selectForCurve(curveLook(p, n, itemCount, input.sweep.steps));
         bool shown = named[static_cast<size_t>(n)];
         stopped = !drawOtherForm(hdc, layout, xScale, yScale, input, *form, k, fine, shown) ||
                   drawingCheckpoint(samplesPerFunctionCurve);
@@ -111,7 +116,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                     if (stopped) return CurvesOutcome::Stopped;
                     continue;
                 }
-                if (coloured) pens->selectForCurve(p * itemCount + n);
+                if (coloured) pens->selectForCurve(curveLook(p, n, itemCount, input.sweep.steps));
                 ExactCurve curve{input.items->items[static_cast<size_t>(n)].data(), input.angleUnit, k, fixed};
                 if (!drawExactCurve(hdc, layout, xScale, yScale, exactTexts[static_cast<size_t>(n)], curve, context, fine))
                     return CurvesOutcome::Stopped;
@@ -127,6 +132,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                 for (int i = 0; i < samplesPerFunctionCurve; ++i) {
                     double y = evaluateExpression(context, text, input.angleUnit, xValues[i], k, fixed.k2, fixed.k3, fixed.k4);
                     if (errorReported) return CurvesOutcome::EvaluationError;
+                    if (kept != nullptr) kept->push_back(y);
                     if (input.cutAtFrame) {
                         values[i] = y == errorMarker ? std::numeric_limits<double>::quiet_NaN() : y;
                     } else {
@@ -136,7 +142,7 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
                     if (i % samplesPerCheckpoint == samplesPerCheckpoint - 1 && drawingCheckpoint(samplesPerCheckpoint))
                         return CurvesOutcome::Stopped;
                 }
-                if (coloured) pens->selectForCurve(p * itemCount + n);
+                if (coloured) pens->selectForCurve(curveLook(p, n, itemCount, input.sweep.steps));
                 if (input.cutAtFrame) drawCutAtFrame(hdc, layout, yScale, fine, points, values);
                 else if (fine) PolylineFine(hdc, points, samplesPerFunctionCurve);
                 else Polyline(hdc, points, samplesPerFunctionCurve);
@@ -145,8 +151,9 @@ CurvesOutcome drawFunctionCurves(HDC hdc, const PlotLayout& layout, const AxisSc
             }
         }
         if (legend != nullptr) {
-            // A step's entry names its one curve when there is one item.
-            TextColour colour(hdc, curveColour(p), coloured && itemCount == 1);
+            // A step's entry names the colour of its curves: its one curve when there is one item,
+            // all of its items when several are swept.
+            TextColour colour(hdc, curveColour(p), coloured && sweepLegendColoured(itemCount, input.sweep.steps));
             drawSweepLegend(hdc, layout, *legend, k, sweepSpacing(input.sweep), p == input.sweep.steps - 1);
         }
     }
@@ -163,7 +170,8 @@ bool shadeRegions(HDC hdc, const PlotLayout& layout, const AxisScale& xScale, co
             const CurveForm& form = (*input.forms)[static_cast<size_t>(n)];
             if (form.kind != CurveKind::Region || !form.problem.empty()) continue;
             ImplicitCurve curve{&form, input.angleUnit, k, input.fixed};
-            const COLORREF colour = coloured ? curveColour(p * itemCount + n) : input.colour;
+            const COLORREF colour =
+                coloured ? curveColour(curveLook(p, n, itemCount, input.sweep.steps).colourIndex) : input.colour;
             if (!shadeRegion(hdc, layout, xScale, yScale, curve, colour)) return false;
         }
     }

@@ -1,6 +1,8 @@
 // The curves of function mode: every item sampled across the frame for every sweep step.
 #pragma once
 
+#include <vector>
+
 #include "expr/evaluator.h"
 #include "platform/win32.h"
 #include "plot/curve_forms.h"
@@ -21,13 +23,20 @@ struct FunctionCurveInput {
     // gaps where it has no value, instead of running it along the frame's edge.
     bool cutAtFrame = false;
     // Exact Curves (exact_curves.h): each curve from what it does over each pixel column,
-    // evaluated silently; implies the cut at the frame.
+    // evaluated silently; implies the cut at the frame. Such curves keep no samples.
     bool exact = false;
+    // When given, every sample's value as evaluated (the error marker too) is appended, curve
+    // after curve in drawing order, unless the curves would take more than keptSamplesLimit.
+    std::vector<double>* keptSamples = nullptr;
     // The items' forms (curve_forms.h), one an item, or nullptr when every item is y = f(x).
+    // A text with other forms keeps no samples.
     const std::vector<CurveForm>* forms = nullptr;
     // The colour of the curves without Curve Colours (a region is shaded in it, lightened).
     COLORREF colour = RGB(0, 0, 255);
 };
+
+// Kept values of a drawing's samples are bounded: 16 MB of them.
+constexpr long long keptSamplesLimit = 2'000'000;
 
 enum class CurvesOutcome { Drawn, EvaluationError, Stopped };
 

@@ -20,6 +20,22 @@ int composeLegend(char* out, size_t size, const char* prefix, double value, cons
 }  // namespace
 
 void drawLegendText(HDC hdc, const PlotLayout& layout, LegendLine& legend, const char* text, int length) {
+    if (legend.ended) return;
+    if (legend.limit >= 0 && static_cast<long long>(legend.column) + length > legend.limit - legendCutRoom) {
+        // "..." stands for this entry and every one after it, after the entry's own "; " so
+        // that it does not read as part of the entry before. It goes in the default text
+        // colour: it names no one curve.
+        legend.ended = true;
+        const bool separated = length >= 2 && text[0] == ';' && text[1] == ' ';
+        const char* mark = separated ? "; ..." : legendCutMark;
+        const int markLength = separated ? legendCutRoom : legendCutMarkLength;
+        const COLORREF colour = SetTextColor(hdc, RGB(0, 0, 0));
+        long long x = layout.margin + static_cast<long long>(layout.labelCharWidth) * legend.column;
+        TextOutA(hdc, clampToInt(x), layout.margin - layout.labelHeight, mark, markLength);
+        SetTextColor(hdc, colour);
+        legend.column = clampToInt(static_cast<long long>(legend.column) + markLength);
+        return;
+    }
     long long x = layout.margin + static_cast<long long>(layout.labelCharWidth) * legend.column;
     TextOutA(hdc, clampToInt(x), layout.margin - layout.labelHeight, text, length);
     legend.column = clampToInt(static_cast<long long>(legend.column) + length);

@@ -70,12 +70,22 @@ struct Sample {
     bool onCurve;
 };
 
-Sample sampleOf(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double k, int i) {
+// Where the drawing kept its samples, one curve's values (its 1000 samples), else null.
+struct KeptCurve {
+    const double* values = nullptr;
+};
+
+Sample sampleOf(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double k, int i,
+                KeptCurve kept = {}) {
     const PlotLayout& layout = drawn.layout;
     int column = layout.margin + static_cast<int>((static_cast<long long>(layout.plotWidth) * i) / samplesPerFunctionCurve);
     errorReported = 0;
-    double y = evaluateExpression(context, item.c_str(), drawn.angleUnit, columnToX(layout, drawn.xScale, column), k,
-                                  drawn.fixed.k2, drawn.fixed.k3, drawn.fixed.k4);
+    // The drawing's own value of the sample, when it kept it: a heavy graph is not evaluated
+    // again at every move of the pointer.
+    double y = kept.values != nullptr ? kept.values[i]
+                                      : evaluateExpression(context, item.c_str(), drawn.angleUnit,
+                                                           columnToX(layout, drawn.xScale, column), k, drawn.fixed.k2,
+                                                           drawn.fixed.k3, drawn.fixed.k4);
     bool onCurve = !errorReported && y != errorMarker && std::isfinite(y) && y <= drawn.yScale.maximum &&
                    y >= drawn.yScale.minimum;
     if (y == errorMarker) y = drawn.yScale.maximum;  // drawn on the top edge
@@ -96,7 +106,7 @@ double distanceToSegment(const Sample& a, const Sample& b, double column, double
 // between two samples that are not on the curve (a run along the edge, a jump across a pole) do
 // not count. False when no segment comes within `limit`.
 bool nearestOnPolyline(const DrawnGraph& drawn, EvalContext& context, const std::string& item, double k, int column,
-                       int row, double limit, double& distance, double& nearestColumn) {
+                       int row, double limit, double& distance, double& nearestColumn, KeptCurve kept = {}) {
     const PlotLayout& layout = drawn.layout;
     const long long reach = curveSnapDistance + 1;
     const long long width = layout.plotWidth;
@@ -105,9 +115,9 @@ bool nearestOnPolyline(const DrawnGraph& drawn, EvalContext& context, const std:
     int last = static_cast<int>(std::clamp<long long>((column + reach - layout.margin) * samplesPerFunctionCurve / width + 2, 0,
                                                       samplesPerFunctionCurve - 1));
     bool found = false;
-    Sample previous = sampleOf(drawn, context, item, k, first);
+    Sample previous = sampleOf(drawn, context, item, k, first, kept);
     for (int i = first + 1; i <= last; ++i) {
-        Sample next = sampleOf(drawn, context, item, k, i);
+        Sample next = sampleOf(drawn, context, item, k, i, kept);
         if (previous.onCurve || next.onCurve) {
             double along;
             double d = distanceToSegment(previous, next, column, row, along);
@@ -128,9 +138,15 @@ void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& ite
     EvalContext context;
     const PlotLayout& layout = drawn.layout;
     const double pointerX = xAtColumn(layout, drawn.xScale, column);
+    const std::vector<double>* samples = comparison ? drawn.comparisonSamples.get() : drawn.mainSamples.get();
+    size_t curve = 0;
     for (int p = 0; p < drawn.sweep.steps; ++p) {
         double k = sweepValue(drawn.sweep, p);
         for (const std::string& item : items) {
+            KeptCurve kept;
+            if (samples != nullptr && (curve + 1) * samplesPerFunctionCurve <= samples->size())
+                kept.values = samples->data() + curve * samplesPerFunctionCurve;
+            ++curve;
             double distance = 0, nearestColumn = 0;
             if (!isFunctionOfX(item)) {
                 double t = 0, x = 0, y = 0;
@@ -142,7 +158,7 @@ void considerCurves(const DrawnGraph& drawn, const std::vector<std::string>& ite
                 continue;
             }
             // Up to a tie: on a tie the curve drawn later wins, as it lies on top.
-            if (!nearestOnPolyline(drawn, context, item, k, column, row, nearest.distance, distance, nearestColumn))
+            if (!nearestOnPolyline(drawn, context, item, k, column, row, nearest.distance, distance, nearestColumn, kept))
                 continue;
             // Where the curve passes within the snap distance of the pointer's own column, its
             // value there is shown; on a steep part, the value at the nearest point of it.
@@ -170,6 +186,28 @@ std::string curveReadoutName(const std::string& item, bool comparison, bool swep
     return name;
 }
 
+namespace {
+// The kept samples of the curve of this item and k, looked up among the drawing's curves (the
+// same text at the same k has the same values, in either list).
+KeptCurve keptCurveOf(const DrawnGraph& drawn, const std::string& item, double k) {
+    auto find = [&](const std::vector<std::string>& items, const std::vector<double>* samples) -> KeptCurve {
+        if (samples == nullptr) return {};
+        size_t curve = 0;
+        for (int p = 0; p < drawn.sweep.steps; ++p) {
+            const bool sameK = sweepValue(drawn.sweep, p) == k;
+            for (const std::string& each : items) {
+                if (sameK && each == item && (curve + 1) * samplesPerFunctionCurve <= samples->size())
+                    return KeptCurve{samples->data() + curve * samplesPerFunctionCurve};
+                ++curve;
+            }
+        }
+        return {};
+    };
+    KeptCurve kept = find(drawn.mainFunctions, drawn.mainSamples.get());
+    return kept.values != nullptr ? kept : find(drawn.comparisonFunctions, drawn.comparisonSamples.get());
+}
+}  // namespace
+
 bool distanceToDrawnCurve(const DrawnGraph& drawn, const std::string& item, double k, int x, int y, double& distance) {
     if (!drawn.mapped) return false;
     QuietEvaluation quiet;
@@ -179,7 +217,8 @@ bool distanceToDrawnCurve(const DrawnGraph& drawn, const std::string& item, doub
         double t = 0, px = 0, py = 0;
         return nearParameterCurve(drawn, context, item, k, x, y, curveSnapDistance + 0.5, distance, t, px, py);
     }
-    return nearestOnPolyline(drawn, context, item, k, x, y, curveSnapDistance + 0.5, distance, nearestColumn);
+    return nearestOnPolyline(drawn, context, item, k, x, y, curveSnapDistance + 0.5, distance, nearestColumn,
+                             keptCurveOf(drawn, item, k));
 }
 
 bool readoutAt(const DrawnGraph& drawn, int x, int y, Readout& out) {

@@ -3,7 +3,7 @@
 # those that building its Debian package needs; with --test also those that only the tests (the
 # package's checks among them), the sanitized and fuzz builds and the benchmarks need.
 set -e
-program_packages="build-essential cmake qt6-base-dev qt6-svg-dev libboost-dev nlohmann-json3-dev libxcb1-dev zlib1g-dev libisal-dev libfontconfig-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
+program_packages="build-essential cmake qt6-base-dev qt6-svg-dev libboost-dev libeigen3-dev nlohmann-json3-dev libxcb1-dev zlib1g-dev libisal-dev libfontconfig-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra"
 package_packages="dpkg-dev file"
 test_packages="lintian mandoc appstream libgtest-dev libgmock-dev xvfb xdotool x11-apps imagemagick locales poppler-utils libbenchmark-dev libmuparser-dev libxml2-utils desktop-file-utils shared-mime-info clang libclang-rt-dev gnuplot-nox"
 packages="$program_packages"

@@ -9,6 +9,8 @@ inline constexpr char functionsWindowClass[] = "funcWin";
 inline constexpr char functionsWindowCreateClass[] = "FuncWin";
 inline constexpr char pointsWindowClass[] = "QvtPoints";
 inline constexpr char tableWindowClass[] = "QvtValues";
+inline constexpr char slidersWindowClass[] = "QvtSliders";
+inline constexpr char fitWindowClass[] = "QvtFit";
 
 // The built-in control class of the print buttons.
 inline constexpr char buttonControlClass[] = "BUTTON";

@@ -65,6 +65,18 @@ inline constexpr char tableTooManyRowsAllFormat[] =
     "The table would have more than %d rows: take a larger step, or select one curve on the graph.";
 inline constexpr char tableStepTooSmallText[] = "Step is too small for numbers of this size: the rows would show the same x.";
 inline constexpr char tableUndefinedText[] = "undefined";
+// The Parameter Sliders window.
+inline constexpr char parameterSlidersMenuText[] = "Parameter Sliders...\tCtrl+K";
+inline constexpr char parameterSlidersKey[] = "Ctrl+K";
+inline constexpr char slidersWindowCaption[] = "Parameter Sliders-Quorvantigraph";
+inline constexpr char sliderPlayText[] = "Play";
+inline constexpr char sliderStopText[] = "Stop";
+inline constexpr char sliderBounceOffText[] = "Bounce Off";
+inline constexpr char sliderBounceOnText[] = "Bounce On";
+inline constexpr char sliderRateLabel[] = "Rate";
+inline constexpr char sliderRateUnitLabel[] = "steps a second";
+inline constexpr char sliderRateProblemText[] = "Rate must be a whole number from 1 to 60.";
+inline constexpr char sliderSweepNote[] = "(a sweep of several curves)";
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 // In the readout for a moment after a click on a mark has put its "x, y" on the clipboard.
@@ -90,3 +102,26 @@ inline constexpr char helpPageHeaderFormat[] = "Quorvantigraph 2.25  Printed: %s
 inline constexpr char drawingProgressFormat[] = "Drawing the graph: %d%%    Esc to stop";
 inline constexpr char printingProgressFormat[] = "Printing the graph: %d%%    Esc to stop";
 inline constexpr char drawingStoppedFormat[] = "Drawing stopped at %d%%: the graph is incomplete";
+
+// Fit Comparison to Data... in the Analysis submenu, and its window.
+inline constexpr char fitComparisonMenuText[] = "Fit Comparison to Data...";
+inline constexpr char fitWindowCaption[] = "Fit Comparison to Data-Quorvantigraph";
+inline constexpr char fitModelFormat[] = "Model: %s";
+inline constexpr char fitNoModelText[] = "Model: none";
+inline constexpr char fitParametersLabel[] = "Fit:";
+inline constexpr char fitParameterFormat[] = "%s = %s";
+inline constexpr char fitParameterUnusedFormat[] = "%s = %s (not in the model)";
+inline constexpr char fitParameterSweptFormat[] = "%s (swept)";
+inline constexpr char fitAllSetsText[] = "Data: all sets";
+inline constexpr char fitOneSetFormat[] = "Data: set %d of %d";
+inline constexpr char fitRunButtonText[] = "Fit";
+inline constexpr char fitStopButtonText[] = "Stop";
+inline constexpr char fitCopyButtonText[] = "Copy";
+inline constexpr char fitApplyButtonText[] = "Apply";
+inline constexpr char fitReadyText[] = "Choose the parameters and press Fit; their fields are the start.";
+inline constexpr char fitProgressFormat[] = "Fitting: iteration %lld    Esc to stop";
+inline constexpr char fitConvergedFormat[] = "Converged after %d iterations. Apply writes the values into their fields.";
+inline constexpr char fitStoppedText[] = "The fit was stopped; no field was changed.";
+inline constexpr char fitFailedFormat[] = "The fit did not converge (%s): %s No field was changed.";
+inline constexpr char fitNoParameterText[] = "Check at least one parameter to fit.";
+inline constexpr char fitAppliedText[] = "The fitted values are in their fields and the graph shows the fitted curve.";

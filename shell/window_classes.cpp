@@ -2,8 +2,10 @@
 
 #include "shell/icon/app_icon.h"
 #include "shell/class_names.h"
+#include "shell/graph/fit_window.h"
 #include "shell/graph/graph_window.h"
 #include "shell/graph/points_window.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/values_window.h"
 #include "shell/help/help_windows.h"
 #include "shell/main/main_window.h"
@@ -32,6 +34,8 @@ bool registerWindowClasses(HINSTANCE instance) {
         {functionsWindowClass, FunctionsWindowProc, white},
         {pointsWindowClass, PointsWindowProc, white},
         {tableWindowClass, TableWindowProc, white},
+        {slidersWindowClass, SlidersWindowProc, CreateSolidBrush(mainBackground)},
+        {fitWindowClass, FitWindowProc, white},
     };
     bool registered = true;
     for (const ClassEntry& entry : classes) {

@@ -34,13 +34,17 @@ constexpr double slack = 1e-9;
 constexpr double gammaLeastAt = 1.4616321449683623;
 constexpr double gammaLeast = 0.88560319441088870;
 
+// Among subnormal values the routines' errors are no longer relative: below 1e-300 the bounds
+// move out by that much.
+constexpr double absoluteSlack = 1e-300;
+
 double outDown(double v) {
     if (!std::isfinite(v)) return v;
-    return std::nextafter(v - std::fabs(v) * slack, -inf);
+    return std::nextafter(v - (std::fabs(v) * slack + absoluteSlack), -inf);
 }
 double outUp(double v) {
     if (!std::isfinite(v)) return v;
-    return std::nextafter(v + std::fabs(v) * slack, inf);
+    return std::nextafter(v + (std::fabs(v) * slack + absoluteSlack), inf);
 }
 
 ValueBounds outward(double lo, double hi) { return {outDown(lo), outUp(hi)}; }

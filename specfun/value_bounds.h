@@ -2,8 +2,8 @@
 
 // Bounds that hold the values the special-function routines compute over a range of arguments
 // (not only the true function's values): the routines' own end values, ordered by where the true
-// function rises or falls, moved outward by a part in 1e9 for the routines' approximation and
-// rounding errors. For the expression language's interval runner.
+// function rises or falls, moved outward by a part in 1e9 (and 1e-300 among subnormal values)
+// for the routines' approximation and rounding errors. For the expression language's interval runner.
 
 struct ValueBounds {
     double lo, hi;

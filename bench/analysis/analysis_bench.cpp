@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/definite_integral.h"
+#include "analysis/function_bounds.h"
 #include "analysis/graph_curves.h"
 #include "analysis/points_of_interest.h"
 #include "analysis/value_table.h"
@@ -47,6 +48,16 @@ void allPointsOfThirtyFourCurves(benchmark::State& state) {
         benchmark::DoNotOptimize(points);
     }
     state.counters["points"] = static_cast<double>(pointCount(points));
+    // The share of the range, over every curve's and every pair's search, left undecided.
+    double undecided = 0, ofCurves = 0;
+    for (const CurveFeatures& f : points.curves)
+        for (const XRange& r : f.undecided) ofCurves += r.to - r.from;
+    undecided = ofCurves;
+    for (const PairNote& note : points.pairs)
+        for (const XRange& r : note.undecided) undecided += r.to - r.from;
+    const double searches = static_cast<double>(points.curves.size() * (points.curves.size() + 1) / 2);
+    state.counters["undecided"] = undecided / (searches * (graph.range.to - graph.range.from));
+    state.counters["undecidedOfCurves"] = ofCurves / (static_cast<double>(points.curves.size()) * (graph.range.to - graph.range.from));
     state.counters["allocs"] = static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(allPointsOfThirtyFourCurves)->Unit(benchmark::kMillisecond);
@@ -65,6 +76,8 @@ BENCHMARK(pointsOfOneSelectedCurve)->Unit(benchmark::kMillisecond);
 
 void areaOfASpecialFunction(benchmark::State& state, const char* text, double a, double b) {
     CurveFunction curve{text, 0, 0, {}};
+    CompiledExpression intervalForm;
+    attachIntervalForm(curve, intervalForm);
     EvalContext context;
     QuietEvaluation quiet;
     AnalysedFunction f{&curve, nullptr, &context};
@@ -79,6 +92,32 @@ void areaOfASpecialFunction(benchmark::State& state, const char* text, double a,
 BENCHMARK_CAPTURE(areaOfASpecialFunction, sn_over_0_to_10, "sn(x,0.7)", 0.0, 10.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(areaOfASpecialFunction, gamma_over_1_to_4, "gamma(x)", 1.0, 4.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(areaOfASpecialFunction, elliptic_F_over_0_to_1, "F(x,0.9)", 0.0, 1.0)->Unit(benchmark::kMicrosecond);
+
+// The interval form's price: the bounds of each of the 34 curves over each of its 1000 sample
+// pieces, against the 1001 evaluations of its samples.
+void boundsOfEveryPiece(benchmark::State& state, bool bounds) {
+    const AnalysisGraph graph = thirtyFourCurves();
+    std::vector<CurveFunction> functions;
+    std::vector<CompiledExpression> steps(graph.curves.size());
+    for (size_t c = 0; c < graph.curves.size(); ++c) {
+        functions.push_back(curveFunction(graph, graph.curves[c]));
+        attachIntervalForm(functions.back(), steps[c]);
+    }
+    EvalContext context;
+    QuietEvaluation quiet;
+    for (auto _ : state) {
+        for (const CurveFunction& curve : functions) {
+            AnalysedFunction f{&curve, nullptr, &context};
+            for (int i = 0; i < scanSteps; ++i) {
+                double a = scanSample(graph.range, i), b = scanSample(graph.range, i + 1);
+                if (bounds) benchmark::DoNotOptimize(boundsOver(f, a, b));
+                else benchmark::DoNotOptimize(f(a));
+            }
+        }
+    }
+}
+BENCHMARK_CAPTURE(boundsOfEveryPiece, bounds, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(boundsOfEveryPiece, values, false)->Unit(benchmark::kMillisecond);
 
 void longestTableOfValues(benchmark::State& state) {
     const AnalysisGraph graph = thirtyFourCurves();

@@ -1,5 +1,5 @@
 // The graph window at a client size of 1280 x 960 with 34 functions, driven by Qt events as the
-// user drives it. A wheel step writes the range fields, repaints and so runs drawGraph once; a
+// user drives it; a step of a parameter slider over it at 1024 x 768. A wheel step writes the range fields, repaints and so runs drawGraph once; a
 // pointer move only reads the readout off the last drawing and sets the overlay, unless
 // Tangent at Pointer is on: then a move along a curve draws the graph again. The longest
 // table of values (all 34 curves, near the row limit) is made and shown in its window.
@@ -22,6 +22,7 @@
 #include "shell/graph/graph_analysis_marks.h"
 #include "shell/graph/graph_view.h"
 #include "shell/graph/graph_window.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/values_window.h"
 #include "shell/main/main_window.h"
 #include "shell/window_classes.h"
@@ -36,9 +37,10 @@ void thirtyFourFunctions() {
     set(SettingField::FunctionText, thirtyFourFunctionsText());
 }
 
-// The graph window of 34 functions, sized so that its client area is 1280 x 960.
-HWND openGraph() {
-    thirtyFourFunctions();
+// The graph window of 34 functions (or of the function text set), sized so that its client
+// area is 1280 x 960.
+HWND openGraph(bool ofThirtyFour = true) {
+    if (ofThirtyFour) thirtyFourFunctions();
     SendMessageA(mainWindowHandle(), WM_COMMAND, ID_PLOT, 0);
     HWND graph = graphWindowHandle();
     RECT client = {}, outer = testing_hooks::windowRect(graph);
@@ -83,6 +85,74 @@ void pointerMoveWithReadout(benchmark::State& state) {
     }
     state.counters["overlay items"] = static_cast<double>(testing_hooks::overlayItems(graph).size());
     DestroyWindow(graph);
+}
+
+// The pointer over a heavy graph: the sum of 3000 terms sin(n*x)/n + k for 99 values of k
+// (as sweptLongSumDrawing draws it). A move reads the readout off the samples the drawing kept
+// and never draws the graph again; with Tangent at Pointer on (argument 1) the tangent follows
+// the pointer along the curves and only it is drawn anew, over the kept picture.
+void pointerMoveOverLongSum(benchmark::State& state) {
+    std::string sum;
+    for (int n = 1; n <= 3000; ++n) sum += (n > 1 ? "+sin(" : "Sum=sin(") + std::to_string(n) + "*x)/" + std::to_string(n);
+    set(SettingField::FunctionText, sum + "+k");
+    set(SettingField::ParmMin, "0.5");
+    set(SettingField::ParmMax, "3");
+    set(SettingField::ParmSteps, "99");
+    analysisToggles().tangent = state.range(0) != 0;
+    HWND graph = openGraph(false);
+    // Along a row through the curves, near x = 2, where the sum is about (pi - 2) / 2 + k.
+    const DrawnGraph& drawn = graphViewOf(graph)->drawn;
+    const PlotLayout& l = drawn.layout;
+    const int column = static_cast<int>(columnOfX(l, drawn.xScale, 2));
+    const int row = static_cast<int>(rowOfY(l, drawn.yScale, 1.5));
+    // The first touch of a curve draws the graph once without the tangent, and keeps it.
+    testing_hooks::moveMouse(graph, column, row);
+    UpdateWindow(graph);
+    testing_hooks::processPendingEvents();
+    int offset = 0;
+    long long snapped = 0, moves = 0;
+    for (auto _ : state) {
+        testing_hooks::moveMouse(graph, column + offset - 8, row);
+        UpdateWindow(graph);
+        testing_hooks::processPendingEvents();
+        offset = (offset + 1) % 16;
+        ++moves;
+        for (const OVERLAYITEM& item : testing_hooks::overlayItems(graph))
+            snapped += item.kind == OVERLAY_TEXT_BOX && std::string(item.text).find("k=") != std::string::npos;
+    }
+    state.counters["on a curve"] = moves > 0 ? static_cast<double>(snapped) / static_cast<double>(moves) : 0;
+    analysisToggles() = AnalysisToggles{};
+    DestroyWindow(graph);
+    set(SettingField::ParmSteps, "0");
+    set(SettingField::ParmMax, "0");
+    set(SettingField::ParmMin, "0");
+}
+
+// One step of the k2 slider over the 34-function graph at 1024 x 768 (one of its shapes is
+// cos(x)*k2): the value goes into the field and the graph window is drawn anew.
+void sliderStepRedraw(benchmark::State& state) {
+    HWND graph = openGraph();
+    RECT client = {}, outer = testing_hooks::windowRect(graph);
+    GetClientRect(graph, &client);
+    MoveWindow(graph, 0, 0, (outer.right - outer.left) + 1024 - client.right, (outer.bottom - outer.top) + 768 - client.bottom,
+               TRUE);
+    UpdateWindow(graph);
+    openSlidersWindow();
+    HWND slider = sliderHandle(SliderParameter::K2);
+    int position = static_cast<int>(SendMessageA(slider, TBM_GETPOS, 0, 0));
+    int step = 1;
+    for (auto _ : state) {
+        position += step;
+        testing_hooks::dragTrackbar(slider, &position, 1);
+        UpdateWindow(graph);
+        testing_hooks::processPendingEvents();
+        step = -step;
+    }
+    state.counters["width"] = graphViewOf(graph)->drawn.layout.width;
+    state.counters["height"] = graphViewOf(graph)->drawn.layout.height;
+    DestroyWindow(slidersWindowHandle());
+    DestroyWindow(graph);
+    set(SettingField::K2, "0");
 }
 
 // Tangent at Pointer on: the pointer moving along the first curve, so that every move takes
@@ -156,8 +226,10 @@ void sweptLongSumDrawing(benchmark::State& state) {
 
 BENCHMARK(sweptLongSumDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(longestTableOfValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(sliderStepRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(wheelZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithReadout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pointerMoveOverLongSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMoveWithTangent)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -90,7 +90,7 @@ void compareWithCompiledForm(const char* text, const CompiledExpression& compile
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     testing_hooks::enableMessageBoxHook(true);
-    allowCompiledForms(true);  // as qvtplot's render and analyze run it: the cache is exercised too
+    allowCompiledForms(true);  // as every program runs it: the cache is exercised too
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/definite_integral.h"
+#include "analysis/function_bounds.h"
 #include "analysis/graph_curves.h"
 #include "analysis/slope.h"
 #include "plot/function_curves.h"
@@ -54,6 +55,8 @@ void workOutArea(const GraphView& view, GraphAnalysisMarks& marks) {
     AnalysisGraph graph = graphOfDrawing(view.drawn);
     if (marks.areaCurve < 0 || marks.areaCurve >= static_cast<int>(graph.curves.size())) return;
     CurveFunction curve = curveFunction(graph, graph.curves[static_cast<size_t>(marks.areaCurve)]);
+    CompiledExpression intervalForm;
+    attachIntervalForm(curve, intervalForm);  // bounds that find a peak between the rule's nodes
     QuietEvaluation quiet;
     EvalContext context;
     AnalysedFunction f{&curve, nullptr, &context};

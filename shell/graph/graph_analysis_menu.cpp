@@ -1,6 +1,7 @@
 #include "shell/graph/graph_analysis_menu.h"
 
 #include "document/command_ids.h"
+#include "shell/graph/fit_window.h"
 #include "shell/graph/graph_analysis_marks.h"
 #include "shell/graph/graph_view.h"
 #include "shell/graph/points_window.h"
@@ -16,6 +17,8 @@ HMENU buildGraphAnalysisMenu() {
     AppendMenuA(popup, MF_STRING, ID_INTEGRAL_CURVES, integralCurvesMenuText);
     AppendMenuA(popup, MF_STRING, ID_TANGENT_AT_POINTER, tangentAtPointerMenuText);
     AppendMenuA(popup, MF_STRING, ID_AREA_UNDER_CURVE, areaUnderCurveMenuText);
+    AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(popup, MF_STRING, ID_FIT_COMPARISON, fitComparisonMenuText);
     return popup;
 }
 
@@ -41,6 +44,9 @@ bool graphAnalysisCommand(HWND window, int id) {
         return true;
     case ID_TABLE_OF_VALUES:
         if (GraphView* view = graphViewOf(window)) openTableWindow(window, view->drawn, view->selection);
+        return true;
+    case ID_FIT_COMPARISON:
+        openFitWindow(window);
         return true;
     case ID_DERIVATIVE_CURVES: toggles.derivatives = !toggles.derivatives; break;
     case ID_INTEGRAL_CURVES: toggles.integrals = !toggles.integrals; break;

@@ -1,6 +1,7 @@
 // The graph window's Analysis submenu: Points of Interest... (also Ctrl+I), Table of Values...
-// (also Ctrl+T), and the toggles of what the analysis draws on the graph: Derivative Curves,
-// Integral Curves, Tangent at Pointer and Area Under Curve (a Ctrl+drag on the selected curve).
+// (also Ctrl+T), the toggles of what the analysis draws on the graph: Derivative Curves,
+// Integral Curves, Tangent at Pointer and Area Under Curve (a Ctrl+drag on the selected curve);
+// and Fit Comparison to Data...
 #pragma once
 
 #include "platform/win32.h"

@@ -64,7 +64,12 @@ void findPoints(const DrawnGraph& drawn, GraphSelection& selection) {
     traceLine(drawn, graph, selection);
     CurveFeatures features;
     std::vector<Intersection> meets;
-    findCurvePoints(graph, selection.curve, graph.range, features, meets);
+    std::vector<PairNote> pairs;
+    findCurvePoints(graph, selection.curve, graph.range, features, meets, &pairs);
+    selection.undecided.clear();
+    for (const XRange& r : features.undecided) selection.undecided.push_back({r.from, r.to});
+    for (const PairNote& note : pairs)
+        for (const XRange& r : note.undecided) selection.undecided.push_back({r.from, r.to});
     for (const PointXY& p : features.roots) selection.points.push_back({MarkKind::Root, p.x, 0, ""});
     for (const PointXY& p : features.minima) selection.points.push_back({MarkKind::Minimum, p.x, p.y, ""});
     for (const PointXY& p : features.maxima) selection.points.push_back({MarkKind::Maximum, p.x, p.y, ""});

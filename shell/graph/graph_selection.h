@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32.h"
@@ -27,6 +28,9 @@ struct GraphSelection {
     std::string name;      // as the readout names it
     std::vector<MarkedPoint> points;  // in increasing x, kinds mixed
     std::vector<POINT> line;          // the curve again, drawn a little heavier over it
+    // The x ranges where a root of the curve, or a crossing with another curve, may hide that
+    // the analysis could neither find nor rule out: a hatched band on the frame's bottom edge.
+    std::vector<std::pair<double, double>> undecided;
     COLORREF colour = 0;              // the curve's own colour
 };
 

@@ -3,6 +3,9 @@
 // to the window and ends with it.
 #pragma once
 
+#include <string>
+
+#include "document/view_options.h"
 #include "platform/win32.h"
 #include "plot/drawn_graph.h"
 #include "plot/zoom_history.h"
@@ -40,6 +43,13 @@ struct GraphView {
 
     GraphSelection selection;  // the curve clicked on, and its marks
     GraphAnalysisMarks marks;  // the tangent and the shaded area drawn on the graph
+
+    // The window's picture before its tangent was drawn, kept so that a tangent that follows
+    // the pointer is drawn over it instead of drawing the whole graph again; with what it was
+    // drawn from (the settings' texts and switches, the size, the options but the tangent).
+    bool pictureKept = false;
+    std::string keptInputs;
+    ViewOptions keptView;
 };
 
 GraphView* graphViewOf(HWND window);

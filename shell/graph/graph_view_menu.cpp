@@ -1,6 +1,7 @@
 #include "shell/graph/graph_view_menu.h"
 
 #include "document/command_ids.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/view_choice.h"
 #include "shell/shell_texts.h"
 
@@ -16,6 +17,8 @@ HMENU buildGraphViewMenu() {
     AppendMenuA(popup, MF_STRING, ID_VIEW_LIGHT_GRID, lightGridMenuText);
     AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(popup, MF_STRING, ID_VIEW_EXACT_CURVES, exactCurvesMenuText);
+    AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(popup, MF_STRING, ID_PARAMETER_SLIDERS, parameterSlidersMenuText);
     return popup;
 }
 
@@ -36,6 +39,10 @@ void markGraphViewMenu(HMENU menu) {
 }
 
 bool graphViewCommand(HWND window, int id) {
+    if (id == ID_PARAMETER_SLIDERS) {
+        openSlidersWindow();
+        return true;
+    }
     ViewOptions view = currentViewOptions();
     switch (id) {
     case ID_VIEW_CURVE_COLOURS: view.curveColours = !view.curveColours; break;

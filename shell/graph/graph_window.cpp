@@ -2,6 +2,8 @@
 
 #include "document/command_ids.h"
 #include "expr/evaluator.h"
+#include "document/graph_settings.h"
+#include "plot/curve_analysis_drawing.h"
 #include "plot/draw_graph.h"
 #include "shell/class_names.h"
 #include "shell/graph/graph_ranges.h"
@@ -9,6 +11,7 @@
 #include "shell/main/main_commands.h"
 #include "shell/main/main_window.h"
 #include "shell/graph/print_graph.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/graph/view_choice.h"
 #include "shell/graph/watched_drawing.h"
 #include "shell/shell_texts.h"
@@ -19,23 +22,90 @@ HWND graphWindow = nullptr;
 int drawingWidth = 0;   // client size from the latest WM_SIZE
 int drawingHeight = 0;
 
+// Everything a drawing reads besides the view options: the fields' texts, the switches, the
+// time stamp and the size.
+std::string drawingInputs() {
+    constexpr SettingField fields[] = {
+        SettingField::MainTitle, SettingField::YAxisTitle, SettingField::YMin, SettingField::YMax,
+        SettingField::YSteps, SettingField::XAxisTitle, SettingField::XMin, SettingField::XMax,
+        SettingField::XSteps, SettingField::ParmMin, SettingField::ParmMax, SettingField::ParmSteps,
+        SettingField::K2, SettingField::K3, SettingField::K4, SettingField::FunctionText,
+        SettingField::ComparisonText};
+    std::string inputs;
+    for (SettingField field : fields) {
+        inputs += readSettingText(field);
+        inputs += '\0';
+    }
+    inputs += std::to_string(angleUnit) + " " + std::to_string(gridLines) + " " + std::to_string(yAutoScale) + " " +
+              std::to_string(static_cast<int>(graphType)) + " " + std::to_string(drawingWidth) + "x" +
+              std::to_string(drawingHeight) + " " + timeSaved;
+    return inputs;
+}
+
+ViewOptions withoutTangent(ViewOptions view) {
+    view.analysis.tangentCurve = -1;
+    view.analysis.tangentX = 0;
+    return view;
+}
+
+// A tangent that moved over an unchanged graph: the kept picture and the tangent over it, the
+// same picture a whole drawing makes. False when the picture is not that graph's.
+bool paintTangentOverKeptPicture(HWND window, GraphView& view, const ViewOptions& drawView) {
+    if (!view.pictureKept || !view.drawn.mapped || view.keptView != withoutTangent(drawView) ||
+        view.keptInputs != drawingInputs())
+        return false;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    const bool shown = PaintKeptPicture(dc) != FALSE;
+    if (shown) drawTangentOver(dc, view.drawn, drawView, false);
+    EndPaint(window, &paint);
+    if (!shown) {
+        view.pictureKept = false;
+        InvalidateRect(window, nullptr, FALSE);
+        return true;
+    }
+    refreshGraphOverlay(window, view);
+    return true;
+}
+
 void onPaint(HWND window) {
     // A print over this window shows its progress: the window is drawn again after it.
     if (drawingUnderway(window)) {
         putOffPaint(window);
         return;
     }
+    const ViewOptions drawView = graphDrawingView(window);
+    const bool tangent = drawView.analysis.tangentCurve >= 0;
+    if (GraphView* view = graphViewOf(window); view != nullptr && errorReported == 0 && tangent &&
+                                               paintTangentOverKeptPicture(window, *view, drawView))
+        return;
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     int stopped = 0;
     int percentDone = 0;
     DrawnGraph drawn;
     // A new drawing takes the place of a stopped one, and of its note.
-    if (GraphView* view = graphViewOf(window)) view->stoppedAtPercent = -1;
+    if (GraphView* view = graphViewOf(window)) {
+        view->stoppedAtPercent = -1;
+        view->pictureKept = false;
+    }
     // After an evaluation error nothing is drawn until Plot or a text change clears the flag.
     if (errorReported == 0) {
-        stopped = drawGraphWatched(window, dc, drawingWidth, drawingHeight, false, graphDrawingView(window), &drawn,
-                                   &percentDone);
+        // With a tangent, the graph is drawn without it and kept, then the tangent over it.
+        const std::string inputs = tangent ? drawingInputs() : std::string();
+        stopped = drawGraphWatched(window, dc, drawingWidth, drawingHeight, false,
+                                   tangent ? withoutTangent(drawView) : drawView, &drawn, &percentDone);
+        GraphView* view = graphViewOf(window);
+        const bool whole = paint.rcPaint.left == 0 && paint.rcPaint.top == 0 && paint.rcPaint.right >= drawingWidth &&
+                           paint.rcPaint.bottom >= drawingHeight;
+        if (tangent && stopped == drawingComplete && IsWindow(window)) {
+            if (view != nullptr && whole && KeepPaintedPicture(dc)) {
+                view->pictureKept = true;
+                view->keptInputs = inputs;
+                view->keptView = withoutTangent(drawView);
+            }
+            drawTangentOver(dc, drawn, drawView, false);
+        }
     }
     EndPaint(window, &paint);
     // Its close box was clicked while it drew: the window closes now that the drawing is over.
@@ -56,7 +126,8 @@ void onPaint(HWND window) {
         view->drawn = std::move(drawn);
         followSelection(view->drawn, view->selection);
         keepAreaWithSelection(window, *view);
-        if (stopped == drawingStopped) view->stoppedAtPercent = percentDone;
+        // A drawing given up for a newer value says nothing: the next one follows at once.
+        if (stopped == drawingStopped && !drawingGaveWay(window)) view->stoppedAtPercent = percentDone;
         refreshGraphOverlay(window, *view);
     }
 }
@@ -89,7 +160,10 @@ bool whileDrawing(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     result = 0;
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == VK_ESCAPE) stopDrawing(window, false);
+        if (wParam == VK_ESCAPE) {
+            stopDrawing(window, false);
+            stopSliderAnimation();
+        }
         return true;
     case WM_CLOSE:
         stopDrawing(window, true);

@@ -9,6 +9,7 @@
 #include "shell/graph/graph_ranges.h"
 #include "shell/graph/graph_view_menu.h"
 #include "shell/graph/graph_view.h"
+#include "shell/graph/sliders_window.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -71,7 +72,8 @@ void showGraphContextMenu(HWND window, LPARAM screenPosition) {
 
 void graphWindowKey(HWND window, WPARAM key) {
     GraphView* view = graphViewOf(window);
-    if (key == VK_ESCAPE && view != nullptr) {
+    if (key == VK_ESCAPE && sliderAnimationRunning()) stopSliderAnimation();
+    else if (key == VK_ESCAPE && view != nullptr) {
         if (!cancelGraphDrag(window, *view)) endGraphSelection(window, *view);
     }
     else if (key == VK_BACK) graphWindowCommand(window, ID_ZOOM_BACK);

@@ -28,7 +28,23 @@ struct Underway {
     int shownPermille = -1;
     bool closeAsked = false;
     bool paintPutOff = false;
+    bool gaveWay = false;
 };
+
+struct Posted {
+    HWND target;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<Posted>& postedAfter() {
+    static std::vector<Posted> all;
+    return all;
+}
+std::vector<HWND>& gaveWayWindows() {
+    static std::vector<HWND> all;
+    return all;
+}
 
 // Drawings under way, innermost last (a message box inside one can paint the window again).
 std::vector<Underway*>& underway() {
@@ -92,11 +108,54 @@ int drawGraphWatched(HWND window, HDC dc, int width, int height, bool printing, 
         result = drawGraph(dc, width, height, printing, view, drawn);
     }
     underway().erase(std::find(underway().begin(), underway().end(), &drawing));
+    auto& gave = gaveWayWindows();
+    gave.erase(std::remove(gave.begin(), gave.end(), window), gave.end());
+    if (drawing.gaveWay && result == drawingStopped) gave.push_back(window);
     if (drawing.showing && IsWindow(window)) SetWindowOverlay(window, nullptr, 0);
     if (drawing.closeAsked) closedWhileDrawing().push_back(window);
     else if (drawing.paintPutOff && IsWindow(window)) InvalidateRect(window, nullptr, FALSE);
     if (percentDone != nullptr) *percentDone = static_cast<int>(drawing.watch.doneFraction() * 100);
+    // Commands that came meanwhile run now, on what this drawing leaves.
+    if (underway().empty() && !postedAfter().empty()) {
+        std::vector<Posted> posted;
+        posted.swap(postedAfter());
+        for (const Posted& each : posted) PostMessageA(each.target, each.message, each.wParam, each.lParam);
+    }
     return result;
+}
+
+void redrawForNewerValue(HWND window) {
+    if (window == nullptr || !IsWindow(window)) return;
+    bool under = false;
+    for (Underway* drawing : underway()) {
+        if (drawing->window != window || drawing->printing) continue;
+        drawing->watch.stopRequested = true;
+        drawing->gaveWay = true;
+        drawing->paintPutOff = true;
+        under = true;
+    }
+    if (!under) InvalidateRect(window, nullptr, FALSE);
+}
+
+bool drawingGaveWay(HWND window) {
+    const auto& gave = gaveWayWindows();
+    return std::find(gave.begin(), gave.end(), window) != gave.end();
+}
+
+bool anyDrawingUnderway() {
+    for (const Underway* drawing : underway()) {
+        if (drawing->showing) return true;
+    }
+    return false;
+}
+
+void stopScreenDrawings() {
+    for (Underway* drawing : underway())
+        if (!drawing->printing) drawing->watch.stopRequested = true;
+}
+
+void postAfterDrawing(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+    postedAfter().push_back(Posted{target, message, wParam, lParam});
 }
 
 bool drawingUnderway(HWND window) {

@@ -27,3 +27,19 @@ void stopDrawing(HWND window, bool thenClose);
 void putOffPaint(HWND window);
 // After drawGraphWatched: whether the close box was clicked while it drew.
 bool closeAskedWhileDrawing(HWND window);
+
+// A newer value for what window shows (a slider moved): a drawing under way over it is given up
+// at its next checkpoint, without the note of a stopped drawing, and the window is painted anew
+// once it has returned; with none under way the window is repainted. Never more than one
+// repaint waits, however often the value moves.
+void redrawForNewerValue(HWND window);
+// Whether the latest drawing over window that returned was given up for a newer value.
+bool drawingGaveWay(HWND window);
+
+// Whether any watched drawing shows its progress now (over any window).
+bool anyDrawingUnderway();
+// Stops every drawing under way on the screen (a print goes on).
+void stopScreenDrawings();
+// A command that came while a drawing was under way: it is posted to target once the
+// outermost drawing has returned, in the order they came.
+void postAfterDrawing(HWND target, UINT message, WPARAM wParam, LPARAM lParam);

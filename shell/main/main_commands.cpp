@@ -11,6 +11,8 @@
 #include "shell/graph/graph_window.h"
 #include "shell/help/help_windows.h"
 #include "shell/graph/print_graph.h"
+#include "shell/graph/sliders_window.h"
+#include "shell/graph/watched_drawing.h"
 #include "shell/shell_texts.h"
 
 namespace {
@@ -28,6 +30,7 @@ void onSettingsChanged() {
     enablePlotButton();
     makeTimeStamp(timeSaved, sizeof timeSaved);
     errorReported = 0;
+    followSliderFields();
 }
 
 // Copy, Cut and Paste go to whichever control has the keyboard focus; a button or the main
@@ -143,6 +146,9 @@ void runCommand(HWND mainWindow, int command) {
     case ID_RESET_DEFAULT:
         resetDefault(mainWindow);
         break;
+    case ID_PARAMETER_SLIDERS:
+        openSlidersWindow();
+        break;
     case ID_CLEAR_FUNCTION:
         // A program change to a multi-line control raises no change notification.
         SetWindowTextA(settingControl(SettingField::FunctionText), "");
@@ -170,9 +176,18 @@ void mainWindowCommand(HWND mainWindow, WPARAM wParam) {
     if (code == EN_CHANGE) {
         onSettingsChanged();
     } else if (code == 0) {
+        // A command given while a drawing runs waits until it has returned, so that nothing
+        // changes what the drawing is using; Plot stops the drawing on the screen first, and
+        // then starts the new one. A print runs to its end.
+        if (anyDrawingUnderway()) {
+            if (LOWORD(wParam) == ID_PLOT) stopScreenDrawings();
+            postAfterDrawing(mainWindow, WM_COMMAND, wParam, 0);
+            return;
+        }
         runCommand(mainWindow, LOWORD(wParam));
     } else if (code == programKeyCode) {
         const int command = LOWORD(wParam);
         if (command == ID_POINTS_OF_INTEREST || command == ID_TABLE_OF_VALUES) openAnalysisWindow(command);
+        else if (command == ID_PARAMETER_SLIDERS) runCommand(mainWindow, command);
     }
 }

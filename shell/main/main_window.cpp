@@ -11,6 +11,7 @@
 #include "shell/main/main_layout.h"
 #include "shell/main/main_menu.h"
 #include "shell/main/program_keys.h"
+#include "shell/shell_texts.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ LRESULT onCreate(HWND window) {
     GetClientRect(window, &client);
     createSettingControls(window, instanceHandle, client.right, client.bottom);
     layoutMovingControls(client.right, client.bottom);
+    // What is typed into the fields while the graph draws a long curve is kept (a command
+    // given meanwhile waits for it).
+    AllowInputWhilePumping(window, TRUE);
     return 0;
 }
 
@@ -84,6 +88,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // The graph and help windows, owned by this one, are gone already; the controls are
         // still there, so Yes can save what they hold. The program ends whatever the answer.
         askToSaveAtExit();
+        AllowInputWhilePumping(window, FALSE);
         if (mainWindow == window) {
             mainWindow = nullptr;
         }

@@ -37,6 +37,29 @@ TEST(Extrema, MatchClosedForms) {
     }
 }
 
+TEST(Extrema, NoneMadeUpAndNoneMissedOnTheEnds) {
+    struct Case {
+        const char* shows;
+        std::string text;
+        AnalysisRange range;
+        std::vector<double> minima, maxima;
+        double tolerance;
+    } cases[] = {
+        {"the limits of a jump are no turns", "atan(1/(x-0.3))", minusTenToTen, {}, {}, 0},
+        {"nor of a jump through zero", "atan(1/(x-0.3))", AnalysisRange{-9.99, 10.01, false}, {}, {}, 0},
+        {"a turn inside the first piece", "(x-0.0004)^2-1E-8", AnalysisRange{0, 1, false}, {4e-4}, {}, 1e-12},
+        {"a turn inside the last piece", "1E-8-(x-0.9996)^2", AnalysisRange{0, 1, false}, {}, {0.9996}, 1e-12},
+        // f is exactly 1 for |x| below 1.2E-4: the flat band's shortest decimal is 0.
+        {"a flat band off the samples", "x^4+1", AnalysisRange{-9.99, 10.01, false}, {0}, {}, 0},
+        {"and off them the other way", "x^4+1", AnalysisRange{-10, 20, false}, {0}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        CurveFeatures f = featuresOf(c.text, c.range);
+        expectXs(xsOf(f.minima), c.minima, c.tolerance, std::string(c.shows) + ": minima");
+        expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
+    }
+}
+
 TEST(Extrema, CarryTheirValues) {
     CurveFeatures f = featuresOf("x^3-3*x");
     ASSERT_EQ(f.minima.size(), 1u);

@@ -36,6 +36,29 @@ TEST(Intersections, MatchClosedForms) {
     }
 }
 
+TEST(Intersections, CurvesThatCoincideAreSaidToAndNoneMadeUp) {
+    struct Case {
+        const char* shows;
+        std::vector<std::string> texts;
+        bool coincide;
+    } cases[] = {
+        {"one text twice", {"x", "x"}, true},
+        {"two texts that compute the same", {"sin(x)", "-sin(0-x)"}, true},
+        {"undefined on the same stretch", {"sqrt(x)", "sqrt(x)*1"}, true},
+        {"apart by more than rounding", {"x", "x+1E-9"}, false},
+        {"defined on different stretches", {"sqrt(x)", "x/sqrt(x)"}, false},
+    };
+    for (const Case& c : cases) {
+        GraphPoints points;
+        findGraphPoints(graphOf(c.texts), minusTenToTen, points);
+        const bool noted = !points.pairs.empty() && points.pairs[0].coincide;
+        EXPECT_EQ(noted, c.coincide) << c.shows;
+        if (c.coincide) {
+            EXPECT_TRUE(points.intersections.empty()) << c.shows;
+        }
+    }
+}
+
 TEST(Intersections, EveryPairAndTheFirstCurvesValue) {
     GraphPoints points;
     findGraphPoints(graphOf({"x", "-x", "1"}), minusTenToTen, points);

@@ -73,6 +73,56 @@ TEST(Roots, TouchingAndCloseRootsBetweenSamples) {
     for (const Case& c : cases) expectXs(xsOf(featuresOf(c.text, c.range).roots), c.roots, c.tolerance, c.shows);
 }
 
+TEST(Roots, WhereRoundingOrPolesMislead) {
+    struct Case {
+        const char* shows;
+        std::string text;
+        int degrees;
+        AnalysisRange range;
+        std::vector<double> roots;
+        double tolerance;
+    } cases[] = {
+        {"samples 80 doubles apart", "sin(x)", 0, AnalysisRange{1e12, 1e12 + 10, false},
+         {1e12 + 0.6576247591367864, 1e12 + 3.7992174127265796, 1e12 + 6.940810066316373}, 2e-16},
+        {"samples 450 doubles apart", "x*x-2", 0, AnalysisRange{1.4142135623, 1.4142135624, false}, {std::sqrt(2.0)}, 1e-15},
+        {"gamma returns its argument at its poles", "gamma(x)", 0, AnalysisRange{-5, 5, false}, {}, 0},
+        {"and so meets -2 at -2", "gamma(x)+2", 0, AnalysisRange{-5.01, 5, false},
+         {-4.9958032776314845, -4.02022109624984, -2.904788160128455, -2.2192619775129465}, 1e-12},
+        {"a minimum of 1E-17 is no root", "x^2+1E-17", 0, minusTenToTen, {}, 0},
+        {"roots 2E-10 apart stay two", "x^2-1E-20", 0, minusTenToTen, {-1e-10, 1e-10}, 1e-24},
+        {"a root on the end that rounding moves out", "sin(x)", 1, AnalysisRange{0, 720, false}, {0, 180, 360, 540, 720}, 1e-13},
+        {"two roots inside the first piece", "(x-0.0004)^2-1E-8", 0, AnalysisRange{0, 1, false}, {3e-4, 5e-4}, 1e-15},
+        {"and inside the last one", "(x+0.0004)^2-1E-8", 0, AnalysisRange{-1, 0, false}, {-5e-4, -3e-4}, 1e-15},
+    };
+    for (const Case& c : cases) expectXs(xsOf(featuresOf(c.text, c.range, c.degrees).roots), c.roots, c.tolerance, c.shows);
+}
+
+TEST(Roots, AllOfThemWhereTheyComeFasterThanTheSamples) {
+    struct Case {
+        const char* shows;
+        std::string text;
+        AnalysisRange range;
+        int first, last;  // the roots are n * pi / scale for n from first to last
+        double scale;
+    } cases[] = {
+        {"32 roots in every sample step", "sin(x)", AnalysisRange{1e6, 1.1e6, false}, 318310, 350140, 1},
+        {"3 roots in every sample step", "sin(1000*x)", minusTenToTen, -3183, 3183, 1000},
+    };
+    for (const Case& c : cases) {
+        CurveFeatures f = featuresOf(c.text, c.range);
+        ASSERT_EQ(f.roots.size(), static_cast<size_t>(c.last - c.first + 1)) << c.shows;
+        EXPECT_TRUE(f.undecided.empty()) << c.shows;
+        for (size_t i = 0; i < f.roots.size(); i += 997)
+            EXPECT_TRUE(closeTo(f.roots[i].x, (c.first + static_cast<double>(i)) * pi / c.scale, 1e-15)) << c.shows << " #" << i;
+    }
+}
+
+TEST(Roots, OverARangeWiderThanTheLargestDouble) {
+    const AnalysisRange widest{-1e308, 1e308, false};
+    expectXs(xsOf(featuresOf("x-1", widest).roots), {1}, 0, "a line");
+    expectXs(xsOf(featuresOf("x^2-2", widest).roots), {-std::sqrt(2.0), std::sqrt(2.0)}, 0, "x^2 overflows beside the roots");
+}
+
 TEST(Roots, NoneOnFlatOrUnusableRanges) {
     EXPECT_TRUE(featuresOf("0").roots.empty()) << "a curve that is zero everywhere has no single root";
     EXPECT_TRUE(featuresOf("x", AnalysisRange{1, 1, false}).roots.empty()) << "an empty range";

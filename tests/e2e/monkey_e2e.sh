@@ -51,7 +51,7 @@ fi
 # compiled into the program, which lies in the source tree.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$scratch/lsan.supp:print_suppressions=0"
 export LSAN_OPTIONS
-# need TEST PATH WHAT: fails, naming the first folder on the way that is closed, when the
+# need TEST PATH WHAT VERB: fails, naming the folder on the way that is closed, when the
 # program's user cannot TEST (test -r, -x, -w) PATH.
 need() {
     $program_runner test "$1" "$2" && return 0
@@ -96,7 +96,8 @@ while :; do
     start_program
     find_main_window
     log "session $session: $left events, seed $((seed + session)), program $app"
-    "$monkey" --pid "$app" --window "$main" --events "$left" --seed $((seed + session)) --results "$workdir/results"
+    "$monkey" --pid "$app" --window "$main" --events "$left" --seed $((seed + session)) --results "$workdir/results" \
+        --reached "$workdir/reached"
     status=$?
     [ -z "$(sanitizer_report)" ] || fail_with_log "a sanitizer reported"
     [ $status -eq 3 ] || break

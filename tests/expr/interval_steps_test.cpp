@@ -9,8 +9,10 @@
 #include <string>
 
 #include "expr/builtins.h"
-#include "expr/interval_steps.h"
 #include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
+#include "expr/interval_steps.h"
+#include "platform/testing_dialogs.h"
 
 namespace {
 
@@ -135,6 +137,17 @@ const Case enclosureCases[] = {
     {"sin(1/x)", {-0.1, 0.1}},
     {"1/(1+1E8*(x-0.123456)^2)", {-10.0, 10.0}},
     {"abs(x)/x", {-1.0, 1.0}},
+    // Cases the enclosure fuzzer found.
+    {"sqrt(0*x)\\(0-1)", {-1.0, 1.0}},             // zeros of both signs: atan2 gives -pi and pi
+    {"(0-0)^(x-2)", {0.0, 2.0}},                     // pow(-0, odd negative) is -inf
+    {"1^x", {169.0, 171.0}},                         // base 1 on its own
+    {"0*(0^x)", {-3.0, 3.0}},                        // 0 * inf corners, and the zeros beside them
+    {"0\\gamma(x)", {-1000.9, -1000.1}},           // gamma's zeros far below 0 have signs
+    {"isinh(x)", {-1.3407807929942597e154, -1.3407807929942594e154}},  // the square's overflow
+    {"ei(x*1E-310,k)+F(x*1E-310,k)", {-1.0, 1.0}},  // subnormal amplitudes
+    {"F(x,k)", {1.5707963267947, 1.5707963267949}},  // the amplitude a hair below pi/2
+    {"0\\(sin(x)%(10*x+8))", {-0.5, -0.1}},        // "%" gives 0, never -0
+    {"abs(0*x)\\(0-2)", {-1.0, 1.0}},               // abs keeps the sign of -0
 };
 
 TEST(IntervalSteps, EncloseTheDoubleRunnerAtEveryPoint) {
@@ -170,6 +183,10 @@ const FlagCase flagCases[] = {
     {"ln(x-x-1)", {0.0, 1.0}, any, any, false, true, true},
     {"x/0", {0.0, 1.0}, any, any, false, true, true},                 // the marker everywhere
     {"x^0", {-1.0, 1.0}, 1.0, 1.0, false, false, false},              // a zero exponent gives 1
+    {"sinh(x)", {-800.0, 800.0}, -inf, inf, false, false, false},     // overflow both ways, never NaN
+    {"asin(x)", {-1.0, 1.0}, -1.5708, 1.5708, false, false, false},   // the domain's closed ends
+    {"ln(x)", {0.0, 1.0}, any, any, true, true, false},               // 0 is outside
+    {"acos(x)", {-1.0, 0.5, 0.5, 1}, 60.0, 180.0, false, false, false},  // in degrees
     {"x%4", {1.0, 3.5}, 1.0, 3.0, true, false, false},                // truncation steps
     {"x!", {2.0, 4.0}, 2.0, 24.0, false, false, false},
     {"x!", {160.0, 180.0}, any, any, true, true, false},              // beyond 170: the marker
@@ -204,6 +221,39 @@ TEST(IntervalSteps, FlagPolesJumpsAndDomainErrors) {
         EXPECT_EQ(r.mayBeUndefined, c.undefined);
         EXPECT_EQ(r.undefinedEverywhere, c.undefinedEverywhere);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The runner is silent: a domain error over a range or at a point shows no box, and the error
+// flag and the evaluator-wide values stay as the caller left them.
+TEST(IntervalSteps, ShowNoBoxesAndLeaveTheErrorFlagAndValuesAlone) {
+    testing_hooks::enableMessageBoxHook(true);
+    testing_hooks::clearRecordedMessageBoxes();
+    evaluatorVariables = EvaluatorVariables{7.0, 8.0, 9.0, 10.0, 11.0, 1};
+    for (int flag : {0, 1}) {
+        errorReported = flag;
+        const IntervalResult overRange = enclosed("sqrt(x)+asin(x)", {-2.0, 2.0});
+        const IntervalResult atPoint = enclosed("ln(x)", {-1.0, -1.0});
+        EXPECT_TRUE(overRange.mayRaiseError);
+        EXPECT_TRUE(atPoint.mayRaiseError && atPoint.undefinedEverywhere);
+        EXPECT_EQ(errorReported, flag);
+    }
+    EXPECT_TRUE(testing_hooks::recordedMessageBoxes().empty());
+    EXPECT_EQ(evaluatorVariables.x, 7.0);
+    EXPECT_EQ(evaluatorVariables.degrees, 1);
+    errorReported = 0;
+    testing_hooks::enableMessageBoxHook(false);
+}
+
+// A text whose reading depends on the values met has no steps, so no interval form either.
+TEST(IntervalSteps, TextsLeftToTheInterpreterHaveNoIntervalForm) {
+    CompiledExpression compiled;
+    EXPECT_FALSE(compileIntervalSteps("x^k!3", compiled));
+    EXPECT_FALSE(compileIntervalSteps("x!2'3", compiled));
+    EXPECT_TRUE(compileIntervalSteps("x^k+3!2", compiled));
 }
 
 }  // namespace

@@ -64,6 +64,31 @@ TEST_F(Controls, TextsRoundTripThroughEveryControlClass) {
     }
 }
 
+TEST_F(Controls, ACheckBoxTogglesOnAClickAndTellsItsParent) {
+    HWND box = makeControl(parent, "BUTTON", "k2", BS_AUTOCHECKBOX, 5, 10, 10, 40, 20);
+    HWND edit = makeControl(parent, "EDIT", "", kLine, 6, 10, 40, 80, 20);
+    auto clicks = [this, box] {
+        int count = 0;
+        for (const auto& m : receivedOf(parent, WM_COMMAND))
+            if (m.wParam == MAKEWPARAM(5, BN_CLICKED) && m.lParam == reinterpret_cast<LPARAM>(box)) ++count;
+        return count;
+    };
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    testing_hooks::clickButton(box);
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(clicks(), 1);
+    testing_hooks::clickButton(box);
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(clicks(), 2) << "the program's own BM_SETCHECK tells no one";
+    // Its style shares a bit with BS_DEFPUSHBUTTON, but it is no default button: Enter in an
+    // edit beside it presses nothing.
+    testing_hooks::typeIntoControl(edit, "\n");
+    EXPECT_EQ(clicks(), 2);
+    EXPECT_EQ(SendMessageA(edit, BM_GETCHECK, 0, 0), BST_UNCHECKED) << "an edit has no check";
+}
+
 TEST_F(Controls, GetWindowTextStopsAtTheBufferAndCountsWhatItCopied) {
     HWND edit = makeControl(parent, "EDIT", "Function=x^2-10", kLine, 0);
     char small[6];

@@ -28,6 +28,7 @@ constexpr ControlKind kinds[] = {
     {"short edit", "EDIT", kShort},
     {"multi-line edit", "EDIT", kBox},
     {"button", "BUTTON", WS_BORDER},
+    {"check box", "BUTTON", BS_AUTOCHECKBOX},
     {"label", "STATIC", 0},
 };
 
@@ -80,6 +81,7 @@ protected:
         EXPECT_EQ(selectionOf(pair.withoutWidget), selectionOf(pair.withWidget));
         EXPECT_EQ(changes(pair.withoutWidget), changes(pair.withWidget));
         EXPECT_EQ(IsWindowEnabled(pair.withoutWidget), IsWindowEnabled(pair.withWidget));
+        EXPECT_EQ(SendMessageA(pair.withoutWidget, BM_GETCHECK, 0, 0), SendMessageA(pair.withWidget, BM_GETCHECK, 0, 0));
     }
 
     HWND parent = nullptr;
@@ -121,6 +123,20 @@ TEST_F(DataControls, TextsReadBackAsTheWidgetsHandThemBack) {
             SendMessageA(pair.withWidget, WM_SETTEXT, 0, 0);  // no text at all
             SendMessageA(pair.withoutWidget, WM_SETTEXT, 0, 0);
             expectSame(pair, "set to null");
+        }
+    }
+}
+
+TEST_F(DataControls, ACheckBoxKeepsItsStateAndOtherControlsHaveNone) {
+    int id = 300;
+    for (const ControlKind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        Pair pair = make(kind, "k2 = 1", id);
+        id += 2;
+        for (WPARAM state : {BST_CHECKED, BST_CHECKED, BST_UNCHECKED, BST_CHECKED}) {
+            SendMessageA(pair.withWidget, BM_SETCHECK, state, 0);
+            SendMessageA(pair.withoutWidget, BM_SETCHECK, state, 0);
+            expectSame(pair, "checked " + std::to_string(state));
         }
     }
 }

@@ -92,4 +92,36 @@ TEST_F(Pump, InputReachesOnlyTheWindowTheWorkBelongsTo) {
     EXPECT_EQ(receivedOf(other, WM_KEYDOWN).size(), 1u);
 }
 
+// A window allowed besides takes its typing while the work runs, but not its close box; Escape
+// in any window goes to the work's window instead, so that it can stop the work.
+TEST_F(Pump, AnAllowedWindowTypesWhileEscapeAnywhereGoesToTheWork) {
+    worker = makeWindow(300, 200, true);
+    HWND allowed = makeWindow(300, 200, true);
+    HWND other = makeWindow(300, 200, true);
+    HWND edit = makeControl(allowed, "EDIT", "", WS_BORDER | ES_AUTOHSCROLL, 7);
+    AllowInputWhilePumping(allowed, TRUE);
+    testing_hooks::processPendingEvents();
+    received().clear();
+    paintsOfWorker = 0;
+    InvalidateRect(worker, nullptr, TRUE);
+    QTimer::singleShot(0, [=] {
+        SetFocus(edit);
+        testing_hooks::typeIntoControl(edit, "ab");
+        testing_hooks::clickCloseBox(allowed);
+        testing_hooks::pressKey(allowed, 'C');
+        testing_hooks::pressKey(edit, VK_ESCAPE);
+        testing_hooks::pressKey(other, VK_ESCAPE);
+    });
+    UpdateWindow(worker);
+    char text[16] = {};
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "ab") << "typing is kept";
+    EXPECT_TRUE(IsWindow(allowed)) << "its close box waits";
+    std::vector<WPARAM> escapes;
+    for (const Message& m : receivedOf(worker, WM_KEYDOWN)) escapes.push_back(m.wParam);
+    EXPECT_EQ(escapes, (std::vector<WPARAM>{VK_ESCAPE, VK_ESCAPE})) << "both Escapes reach the work's window";
+    EXPECT_TRUE(receivedOf(other, WM_KEYDOWN).empty());
+    AllowInputWhilePumping(allowed, FALSE);
+}
+
 }  // namespace

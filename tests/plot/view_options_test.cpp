@@ -172,13 +172,49 @@ TEST_F(ViewOptionsTest, ASweepColoursEveryStepAndTheLegendNamesThemWhenThereIsOn
     EXPECT_EQ(colourOfText("k=7"), curveColour(6));
     EXPECT_EQ(colourOfText("x*k"), black) << "an item drawn in every colour of the sweep";
 
+    // One item swept once: the curve of every item its own colour, as without a sweep.
     set(SettingField::FunctionText, "=x*k=x+k");
-    set(SettingField::ParmSteps, "2");
-    set(SettingField::ParmMax, "2");
+    set(SettingField::ParmSteps, "1");
     draw(colours());
-    EXPECT_EQ(polylineColours(), (std::vector<COLORREF>{curveColour(0), curveColour(1), curveColour(2), curveColour(3)}));
-    EXPECT_EQ(colourOfText("k=1, "), black) << "a step of two curves has no one colour";
-    EXPECT_EQ(colourOfText("x*k, x+k"), black);
+    EXPECT_EQ(polylineColours(), (std::vector<COLORREF>{curveColour(0), curveColour(1)}));
+    EXPECT_EQ(colourOfText("k=1"), black) << "one step of two curves has no one colour";
+}
+
+// A sweep of several items: each step one colour for all of its items, each item beyond the
+// first its own dash, and the k=... legend in the steps' colours; the items' names stay black.
+TEST_F(ViewOptionsTest, ASweptFamilyOfSeveralItemsIsColouredByKAndDashedByItem) {
+    set(SettingField::FunctionText, "=x*k=x+k=x-k=k=2*k");
+    set(SettingField::ParmMin, "-2");
+    set(SettingField::ParmMax, "2");
+    set(SettingField::ParmSteps, "3");
+    draw(colours());
+    const int solid = PS_SOLID, dash = PS_DASH, dot = PS_DOT, dashDot = PS_DASHDOT;
+    struct Curve {
+        COLORREF colour;
+        int style;
+    };
+    std::vector<Curve> expected;
+    for (int p = 0; p < 3; ++p)
+        for (int style : {solid, dash, dot, dashDot, solid}) expected.push_back(Curve{curveColour(p), style});
+    const std::vector<GdiCall> lines = calls("Polyline");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].penColor, expected[i].colour) << "curve " << i;
+        EXPECT_EQ(lines[i].penStyle, expected[i].style) << "curve " << i;
+    }
+    EXPECT_EQ(colourOfText("k=-2, "), curveColour(0));
+    EXPECT_EQ(colourOfText("k=0, "), curveColour(1));
+    EXPECT_EQ(colourOfText("k=2"), curveColour(2));
+    EXPECT_EQ(colourOfText("x*k, x+k, x-k, k, 2*k"), black);
+    EXPECT_EQ(calls("CreatePen").size(), 1u + 3 * 4) << "a pen per colour and dash, not per curve";
+
+    // Smooth and wide, the dashes keep both.
+    ViewOptions smoothWide = colours();
+    smoothWide.smoothLines = true;
+    smoothWide.curveWidth = 2;
+    draw(smoothWide);
+    EXPECT_EQ(calls("PolylineFine")[1].penStyle, PS_DASH | PS_SMOOTH);
+    EXPECT_EQ(calls("PolylineFine")[1].penWidth, 2);
 }
 
 TEST_F(ViewOptionsTest, DataSetsTakeTheirColoursAndTheComparisonStaysRed) {

@@ -93,7 +93,7 @@ TEST_F(AnalyzeTest, JsonOfTheDefaultGraphWithAComparisonCurve) {
     EXPECT_EQ(keys, (std::vector<std::string>{"curves", "intersections"}));
     keys.clear();
     for (const auto& item : ordered["curves"][0].items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"name", "kind", "comparison", "k", "roots", "minima", "maxima", "values", "areas"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "kind", "comparison", "k", "roots", "minima", "maxima", "undecided", "values", "areas"}));
 
     const json& parabola = out["curves"][0];
     EXPECT_EQ(parabola["name"], "x^2-10");
@@ -234,6 +234,32 @@ TEST_F(AnalyzeTest, TheTableAPersonReads) {
     EXPECT_NE(run.out.find("\nx^2-10    0     3   -21  "), std::string::npos) << run.out;
 }
 
+// What the interval form adds to the JSON: a curve's undecided ranges, a coinciding pair, and
+// a range as wide as the doubles go.
+TEST_F(AnalyzeTest, UndecidedRangesCoincidingCurvesAndTheWidestRange) {
+    Graph same;
+    same.function = "f=x";
+    same.comparison = "c=x";
+    json out = parsed(analyze({file(same), "--json"}));
+    EXPECT_EQ(out["intersections"], json::parse(R"([{"curves": ["x", "CE's x"], "coincide": true}])"));
+    EXPECT_EQ(out["curves"][0]["undecided"], json::array());
+
+    // x-x is 0 to the evaluator, but its bounds over a range are as wide as the range: no root
+    // of x-x+1E-30 can be ruled out, and none is made up.
+    Graph undecidable;
+    undecidable.function = "f=x-x+1E-30";
+    out = parsed(analyze({file(undecidable), "--json"}));
+    EXPECT_EQ(out["curves"][0]["roots"], json::array());
+    EXPECT_EQ(out["curves"][0]["undecided"], json::parse("[[-10, 10]]"));
+
+    Graph widest;
+    widest.function = "f=x-1";
+    widest.xMin = "-1E308";
+    widest.xMax = "1E308";
+    out = parsed(analyze({file(widest), "--json"}));
+    EXPECT_EQ(out["curves"][0]["roots"], json::parse("[1]"));
+}
+
 TEST_F(AnalyzeTest, FilesThatCannotBeReadAndBadUsage) {
     Graph graph;
     const std::string good = file(graph);
@@ -254,6 +280,10 @@ TEST_F(AnalyzeTest, FilesThatCannotBeReadAndBadUsage) {
         {good, "--from", "20"},
         {good, "--at", "1,5"},
         {good, "--colour"},
+        {good, "--from", "-1E400"},
+        {good, "--to", "1E999"},
+        {good, "--at", "1E400"},
+        {good, "--area", "0:1E400"},
     };
     for (const auto& args : bad) expectUsageError(analyze(args), quotedArguments(args));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/curve_function.h"
+#include "analysis/function_bounds.h"
 #include "expr/evaluator.h"
 #include "plot/quiet_evaluation.h"
 #include "tools/qvtplot/analyze_report.h"
@@ -37,6 +38,8 @@ void valuesAndAreas(const AnalyzeOptions& options, AnalysisReport& report) {
     report.areas.assign(count, {});
     for (size_t c = 0; c < count; ++c) {
         CurveFunction curve = curveFunction(report.graph, report.graph.curves[c]);
+        CompiledExpression intervalForm;
+        attachIntervalForm(curve, intervalForm);  // bounds that find a peak between the rule's nodes
         AnalysedFunction f{&curve, nullptr, &context};
         for (double x : options.at) {
             ValueAt v;

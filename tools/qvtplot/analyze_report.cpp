@@ -29,6 +29,10 @@ std::string pairList(const std::vector<PointXY>& points) {
     return jsonList(points, [](const PointXY& p) { return "[" + jsonNumber(p.x) + ", " + jsonNumber(p.y) + "]"; });
 }
 
+std::string rangeList(const std::vector<XRange>& ranges) {
+    return jsonList(ranges, [](const XRange& r) { return "[" + jsonNumber(r.from) + ", " + jsonNumber(r.to) + "]"; });
+}
+
 std::string curveJson(const AnalysisReport& report, size_t c) {
     const GraphCurve& curve = report.graph.curves[c];
     const CurveFeatures& features = report.points.curves[c];
@@ -39,6 +43,7 @@ std::string curveJson(const AnalysisReport& report, size_t c) {
     text += ", \"roots\": " + jsonList(features.roots, [](const PointXY& p) { return jsonNumber(p.x); });
     text += ", \"minima\": " + pairList(features.minima);
     text += ", \"maxima\": " + pairList(features.maxima);
+    text += ", \"undecided\": " + rangeList(features.undecided);
     text += ", \"values\": " + jsonList(report.values[c], [](const ValueAt& v) {
         return "{\"x\": " + jsonNumber(v.x) + ", \"y\": " + jsonNumber(v.defined, v.y) +
                ", \"slope\": " + jsonNumber(v.slope.defined, v.slope.value) + "}";
@@ -92,6 +97,8 @@ void addPointRows(const AnalysisReport& report, Table& table) {
         for (const PointXY& p : f.roots) rows.push_back({p.x, 0, {name, "root", shortestNumber(p.x), "0"}});
         for (const PointXY& p : f.minima) rows.push_back({p.x, 1, {name, "minimum", shortestNumber(p.x), shortestNumber(p.y)}});
         for (const PointXY& p : f.maxima) rows.push_back({p.x, 2, {name, "maximum", shortestNumber(p.x), shortestNumber(p.y)}});
+        for (const XRange& r : f.undecided)
+            rows.push_back({r.from, 3, {name, "undecided", shortestNumber(r.from) + " to " + shortestNumber(r.to), ""}});
         std::stable_sort(rows.begin(), rows.end(),
                          [](const Row& a, const Row& b) { return a.x < b.x || (a.x == b.x && a.order < b.order); });
         for (Row& row : rows) table.rows.push_back(std::move(row.cells));
@@ -100,6 +107,14 @@ void addPointRows(const AnalysisReport& report, Table& table) {
         const auto& curves = report.graph.curves;
         table.rows.push_back({curves[static_cast<size_t>(i.first)].name, "intersection", shortestNumber(i.x),
                               cell(true, i.y), "with " + curves[static_cast<size_t>(i.second)].name});
+    }
+    for (const PairNote& note : report.points.pairs) {
+        const auto& curves = report.graph.curves;
+        const std::string with = "with " + curves[static_cast<size_t>(note.second)].name;
+        const std::string& name = curves[static_cast<size_t>(note.first)].name;
+        if (note.coincide) table.rows.push_back({name, "coincide", "all", "", with});
+        for (const XRange& r : note.undecided)
+            table.rows.push_back({name, "undecided", shortestNumber(r.from) + " to " + shortestNumber(r.to), "", with});
     }
 }
 
@@ -117,12 +132,20 @@ std::string reportJson(const AnalysisReport& report) {
         if (c > 0) text += ", ";
         text += curveJson(report, c);
     }
-    text += "], \"intersections\": " + jsonList(report.points.intersections, [&](const Intersection& i) {
-        const auto& curves = report.graph.curves;
-        return "{\"curves\": [" + jsonString(curves[static_cast<size_t>(i.first)].name) + ", " +
-               jsonString(curves[static_cast<size_t>(i.second)].name) + "], \"x\": " + jsonNumber(i.x) +
-               ", \"y\": " + jsonNumber(i.y) + "}";
-    });
+    // Each intersection, then each pair that coincides or has ranges where a crossing may hide:
+    // {"curves": [...], "coincide": true} or {"curves": [...], "undecided": [[a, b], ...]}.
+    const auto& curves = report.graph.curves;
+    auto pairOf = [&](int first, int second) {
+        return "{\"curves\": [" + jsonString(curves[static_cast<size_t>(first)].name) + ", " +
+               jsonString(curves[static_cast<size_t>(second)].name) + "], ";
+    };
+    std::vector<std::string> entries;
+    for (const Intersection& i : report.points.intersections)
+        entries.push_back(pairOf(i.first, i.second) + "\"x\": " + jsonNumber(i.x) + ", \"y\": " + jsonNumber(i.y) + "}");
+    for (const PairNote& note : report.points.pairs)
+        entries.push_back(pairOf(note.first, note.second) +
+                          (note.coincide ? std::string("\"coincide\": true") : "\"undecided\": " + rangeList(note.undecided)) + "}");
+    text += "], \"intersections\": " + jsonList(entries, [](const std::string& entry) { return entry; });
     return text + "}\n";
 }
 

@@ -8,6 +8,7 @@
 // run function in main.cpp. Parsing, "--help" and every usage error come from these tables.
 #include "tools/qvtplot/command_line.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "tools/qvtplot/option_table.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr unsigned eval = commandBit(Command::Eval);
 constexpr unsigned render = commandBit(Command::Render);
 constexpr unsigned analyze = commandBit(Command::Analyze);
+constexpr unsigned fit = commandBit(Command::Fit);
 
 // Readers a row can name for what most options are: a switch or a number.
 template <bool CommandLine::*Field>
@@ -44,9 +46,30 @@ bool readTimeLimit(const std::string& value, ParsedLine& parsed) {
     return true;
 }
 
+// "k2,k3": names of the model's parameters, each once.
+bool readFitParameters(const std::string& value, ParsedLine& parsed) {
+    FitRequest& request = parsed.line.fit.request;
+    request.parametersGiven = true;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        FitParameter p;
+        if (!fitParameterNamed(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start), p)) return false;
+        for (FitParameter q : request.parameters) {
+            if (q == p) return false;
+        }
+        request.parameters.push_back(p);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+// A number the analysis can place on an axis: 1E400 reads as an infinity, which is none.
+bool readFiniteValue(const std::string& value, double& x) { return readNumberValue(value, x) && std::isfinite(x); }
+
 bool readAnalyzeBound(const std::string& value, bool& given, double& bound) {
     given = true;
-    return readNumberValue(value, bound);
+    return readFiniteValue(value, bound);
 }
 
 const std::vector<OptionRow> optionRows = {
@@ -127,20 +150,20 @@ const std::vector<OptionRow> optionRows = {
      "the curve of --tangent and --area, from 1 in the order analyze lists the curves (default 1)"},
 
     // analyze
-    {"--from", "X1", analyze, Repeats::Once, "a number", nullptr,
+    {"--from", "X1", analyze, Repeats::Once, "a number", "a finite number",
      [](const std::string& value, ParsedLine& parsed) {
          return readAnalyzeBound(value, parsed.line.analyze.haveFrom, parsed.line.analyze.from);
      },
      "the x range begins at X1 instead of the graph's"},
-    {"--to", "X2", analyze, Repeats::Once, "a number", nullptr,
+    {"--to", "X2", analyze, Repeats::Once, "a number", "a finite number",
      [](const std::string& value, ParsedLine& parsed) {
          return readAnalyzeBound(value, parsed.line.analyze.haveTo, parsed.line.analyze.to);
      },
      "the x range ends at X2 instead of the graph's"},
-    {"--at", "X", analyze, Repeats::Again, "a number", nullptr,
+    {"--at", "X", analyze, Repeats::Again, "a number", "a finite number",
      [](const std::string& value, ParsedLine& parsed) {
          double x = 0;
-         if (!readNumberValue(value, x)) return false;
+         if (!readFiniteValue(value, x)) return false;
          parsed.line.analyze.at.push_back(x);
          return true;
      },
@@ -148,7 +171,7 @@ const std::vector<OptionRow> optionRows = {
     {"--area", "X1:X2", analyze, Repeats::Again, "X1:X2", "X1:X2, two numbers",
      [](const std::string& value, ParsedLine& parsed) {
          AreaRequest area;
-         if (!readRangeValue(value, area.from, area.to)) return false;
+         if (!readRangeValue(value, area.from, area.to) || !std::isfinite(area.from) || !std::isfinite(area.to)) return false;
          parsed.line.analyze.areas.push_back(area);
          return true;
      },
@@ -157,8 +180,18 @@ const std::vector<OptionRow> optionRows = {
      [](const std::string&, ParsedLine& parsed) { parsed.line.analyze.json = true; return true; },
      "one JSON object a file instead of the tables"},
 
+    // fit
+    {"--params", "k2,k3,...", fit, Repeats::Once, "names such as k2,k3", "k2, k3, k4 or k, each once", readFitParameters,
+     "fit these parameters only (default: those the model uses)"},
+    {"--set", "N", fit, Repeats::Once, "the number of a data set, from 1", nullptr,
+     [](const std::string& value, ParsedLine& parsed) { return readCurveNumberValue(value, parsed.line.fit.request.set); },
+     "fit data set N alone, from 1 in the order of the main input's '@' (default: every set)"},
+    {"--json", nullptr, fit, Repeats::Again, nullptr, nullptr,
+     [](const std::string&, ParsedLine& parsed) { parsed.line.fit.json = true; return true; },
+     "one JSON object a file instead of the tables"},
+
     // the commands that draw or analyse
-    {"--time-limit", "S", render | analyze, Repeats::Once, "a number of seconds",
+    {"--time-limit", "S", render | analyze | fit, Repeats::Once, "a number of seconds",
      "a number of seconds above 0 and at most 1000000", readTimeLimit,
      "stop once S seconds have passed: what is under way is not written, exit status 5"},
 };
@@ -241,6 +274,13 @@ std::string finishAnalyze(ParsedLine& parsed) {
     return {};
 }
 
+// fit FILE... [options]
+std::string finishFit(ParsedLine& parsed) {
+    parsed.line.graphFiles = parsed.operands;
+    if (parsed.line.graphFiles.empty()) return "no graph file given";
+    return {};
+}
+
 const CommandEntry commandEntries[] = {
     {"eval", Command::Eval, true,
      "  qvtplot eval [--degrees] [--x V]... [--k V] [--k2 V] [--k3 V] [--k4 V] TEXT\n",
@@ -319,6 +359,28 @@ const CommandEntry commandEntries[] = {
      "analyze also: 1 a graph file could not be read or was refused (the others are\n"
      "analysed); 5 the --time-limit passed (nothing written).\n",
      finishAnalyze},
+    {"fit", Command::Fit, false,
+     "  qvtplot fit FILE.qvt... [--params k2,k3,...] [--set N] [--json] [--time-limit S]\n",
+     "fit   reads each graph file as render does and fits its comparison function (one\n"
+     "      function of x, the model) to the x-y data of its main input (data mode) by\n"
+     "      least squares (Levenberg-Marquardt), over the parameters it uses among k2,\n"
+     "      k3, k4 and k (k only while # k is 1 or less), or those --params names; their\n"
+     "      fields are the start. --set N fits data set N alone (from 1; all by\n"
+     "      default). Prints each parameter's value and standard error, the RSS, the\n"
+     "      residual SD, R^2, the number of points and iterations, why the fit stopped\n"
+     "      (converged, no further improvement, singular, iteration limit, model\n"
+     "      undefined at the data) and the correlation matrix. With --json: one object\n"
+     "      a file, on one line: {\"file\", \"converged\", \"stopped\", \"parameters\":\n"
+     "      [{\"name\", \"value\", \"error\"}], \"rss\", \"residual_sd\", \"r_squared\",\n"
+     "      \"points\", \"iterations\", \"correlation\"}, and \"reason\" when it did not\n"
+     "      converge. Example, data 0,1 1,2.7 2,7.4 3,20.1 with the comparison function\n"
+     "      c=k2*exp(k3*x) and k2 = k3 = 1: qvtplot fit growth.qvt --json.\n"
+     "      --time-limit S as for render: past it nothing is written, exit status 5.\n",
+     "fit: 0 every fit converged; 6 a fit ran but did not converge; 1 a graph file could\n"
+     "not be read, is not in data mode or has no comparison function (the others are\n"
+     "fitted); 2 also a parameter the model cannot take or a set that does not exist\n"
+     "(nothing written); 5 the --time-limit passed (nothing written).\n",
+     finishFit},
 };
 
 // What every help ends with: of the operands, then of the exit statuses.

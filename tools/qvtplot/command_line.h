@@ -6,8 +6,9 @@
 
 #include "document/view_options.h"
 #include "tools/qvtplot/analyze_options.h"
+#include "tools/qvtplot/fit_options.h"
 
-enum class Command { Help, Version, Eval, Prep, Render, Analyze, Invalid };
+enum class Command { Help, Version, Eval, Prep, Render, Analyze, Fit, Invalid };
 
 // What render writes, chosen by the output name's extension, by --format or by --calls.
 enum class RenderOutput { Png, Svg, Pdf, Calls };
@@ -35,8 +36,9 @@ struct CommandLine {
     int width = 1024, height = 768;
     bool timings = false;  // --timings: the time of each phase on standard error
     AnalyzeOptions analyze;
+    FitOptions fit;
     ViewOptions view;      // --colours, --smooth, --line-width N, --light-grid
-    double timeLimitSeconds = 0;  // --time-limit (render, analyze); 0: none
+    double timeLimitSeconds = 0;  // --time-limit (render, analyze, fit); 0: none
 };
 
 CommandLine parseCommandLine(int argc, char** argv);
@@ -55,3 +57,4 @@ inline constexpr int exitNotRead = 1;          // the graph file or standard inp
 inline constexpr int exitNotWritten = 1;       // OUT or standard output was not written
 inline constexpr int exitMessageShown = 4;     // render: drawn, but a message was shown
 inline constexpr int exitTimeLimit = 5;        // the --time-limit passed: nothing written
+inline constexpr int exitNotConverged = 6;     // fit: the fit ran but did not converge

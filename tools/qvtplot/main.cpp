@@ -5,6 +5,7 @@
 #include "tools/qvtplot/analyze_command.h"
 #include "tools/qvtplot/command_line.h"
 #include "tools/qvtplot/eval_command.h"
+#include "tools/qvtplot/fit_command.h"
 #include "tools/qvtplot/prep_command.h"
 #include "tools/qvtplot/render_command.h"
 #include "tools/qvtplot/standard_output.h"
@@ -19,6 +20,7 @@ int runCommand(const CommandLine& line) {
         case Command::Prep: return runPrep(line);
         case Command::Render: return runRender(line);
         case Command::Analyze: return runAnalyze(line);
+        case Command::Fit: return runFit(line);
         case Command::Invalid: break;
     }
     std::fprintf(stderr, "qvtplot: %s (try '%s')\n", line.problem.c_str(), helpCommand(line.helpTopic).c_str());

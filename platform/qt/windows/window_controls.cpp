@@ -1,5 +1,6 @@
-// The control classes "EDIT", "BUTTON" and "STATIC" on Qt widgets, and their own message
+// The control classes "EDIT", "BUTTON" (push buttons and check boxes) and "STATIC" on Qt widgets, and their own message
 // handling: texts, selection, clipboard, and the notifications to the parent window.
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,6 +71,15 @@ protected:
     }
 };
 
+// Check box (BS_AUTOCHECKBOX): a click toggles it and tells the parent, as a push button does.
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+};
+
+bool isCheckBoxStyle(DWORD style) { return (style & BS_TYPEMASK) == BS_AUTOCHECKBOX; }
+bool isDefaultButtonStyle(DWORD style) { return (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
 // An edit box without horizontal scrolling takes no more text than it shows.
 class FitsBoxValidator : public QValidator {
 public:
@@ -83,6 +94,38 @@ private:
     QLineEdit* edit_;
 };
 
+// Trackbar: a horizontal slider. Positions set by the program are not reported; `programmatic`
+// keeps them apart from the user's.
+class Trackbar : public QSlider {
+public:
+    Trackbar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+    bool programmatic = false;
+    WORD lastRequest = TB_THUMBPOSITION;
+};
+
+WORD trackbarRequest(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: return TB_LINEDOWN;
+        case QAbstractSlider::SliderSingleStepSub: return TB_LINEUP;
+        case QAbstractSlider::SliderPageStepAdd: return TB_PAGEDOWN;
+        case QAbstractSlider::SliderPageStepSub: return TB_PAGEUP;
+        case QAbstractSlider::SliderToMinimum: return TB_TOP;
+        case QAbstractSlider::SliderToMaximum: return TB_BOTTOM;
+        case QAbstractSlider::SliderMove: return TB_THUMBTRACK;
+        default: return TB_THUMBPOSITION;
+    }
+}
+
+void showTrackbar(WindowRecord& record) {
+    auto* slider = dynamic_cast<Trackbar*>(record.widget.data());
+    if (!slider) return;
+    slider->programmatic = true;
+    slider->setRange(record.trackMin, record.trackMax);
+    slider->setPageStep(record.trackPage);
+    slider->setValue(record.trackPos);
+    slider->programmatic = false;
+}
+
 EditLine* lineOf(QWidget* w) { return dynamic_cast<EditLine*>(w); }
 
 // Enter in a single-line edit presses the default push button (BS_DEFPUSHBUTTON) among its
@@ -92,7 +135,7 @@ void pressDefaultButton(HWND edit) {
     if (!record || !record->parent) return;
     for (HWND child : childrenOf(record->parent)) {
         WindowRecord* c = recordOf(child);
-        if (c && c->kind == WindowKind::Button && (c->style & BS_DEFPUSHBUTTON) && c->widget && c->widget->isEnabled()) {
+        if (c && c->kind == WindowKind::Button && isDefaultButtonStyle(c->style) && c->widget && c->widget->isEnabled()) {
             notifyParent(child, BN_CLICKED);
             return;
         }
@@ -103,7 +146,7 @@ EditBox* boxOf(QWidget* w) { return dynamic_cast<EditBox*>(w); }
 QByteArray controlText(QWidget* widget) {
     if (auto* line = lineOf(widget)) return toControlText(line->text(), false);
     if (auto* box = boxOf(widget)) return toControlText(documentText(*box->document()), true);
-    if (auto* button = dynamic_cast<QPushButton*>(widget)) return toProgramText(button->text());
+    if (auto* button = dynamic_cast<QAbstractButton*>(widget)) return toProgramText(button->text());
     if (auto* label = dynamic_cast<QLabel*>(widget)) return toProgramText(label->text());
     return {};
 }
@@ -118,7 +161,7 @@ void setControlText(HWND window, QWidget* widget, const char* text) {
         box->programmatic = true;
         box->setPlainText(fromControlText(text, true));
         box->programmatic = false;
-    } else if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
         button->setText(fromProgramText(text));
     } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(fromProgramText(text));
@@ -165,11 +208,35 @@ LRESULT getSelection(QWidget* widget, WPARAM startOut, LPARAM endOut) {
 
 }  // namespace
 
+QWidget* createTrackbarWidget(WindowRecord& record, QWidget* parent) {
+    const HWND window = record.handle;
+    auto* slider = new Trackbar(parent);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setTickPosition((record.style & TBS_NOTICKS) ? QSlider::NoTicks : QSlider::TicksBelow);
+    slider->setSingleStep(1);
+    showTrackbarRecord = showTrackbar;
+    slider->setRange(record.trackMin, record.trackMax);
+    slider->setPageStep(record.trackPage);
+    slider->setValue(record.trackPos);
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, slider,
+                     [slider](int action) { slider->lastRequest = trackbarRequest(action); });
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [window, slider](int value) {
+        if (slider->programmatic) return;
+        reportTrackbarMove(window, slider->isSliderDown() ? TB_THUMBTRACK : slider->lastRequest, value);
+        slider->lastRequest = TB_THUMBPOSITION;  // a wheel turn comes with no action of its own
+    });
+    QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, [window, slider] {
+        reportTrackbarMove(window, TB_ENDTRACK, slider->value());
+    });
+    return slider;
+}
+
 QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* parent) {
     const HWND window = record.handle;
     const DWORD style = record.style;
     QWidget* widget = nullptr;
     if (record.kind == WindowKind::ListView) return createListViewWidget(record, parent);
+    if (record.kind == WindowKind::Trackbar) return createTrackbarWidget(record, parent);
     if (record.kind == WindowKind::Edit && (style & ES_MULTILINE)) {
         auto* box = new EditBox(parent);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -202,11 +269,17 @@ QWidget* createControlWidget(WindowRecord& record, const char* text, QWidget* pa
         });
         QObject::connect(line, &QLineEdit::returnPressed, line, [window] { pressDefaultButton(window); });
         widget = line;
+    } else if (record.kind == WindowKind::Button && isCheckBoxStyle(style)) {
+        auto* box = new CheckBox(fromProgramText(text), parent);
+        box->setFont(controlFont());
+        box->setContentsMargins(0, 0, 0, 0);
+        QObject::connect(box, &QCheckBox::clicked, box, [window] { notifyParent(window, BN_CLICKED); });
+        widget = box;
     } else if (record.kind == WindowKind::Button) {
         auto* button = new PushButton(fromProgramText(text), parent);
         button->setFont(controlFont());
         button->setAutoDefault(false);
-        button->setDefault(style & BS_DEFPUSHBUTTON);
+        button->setDefault(isDefaultButtonStyle(style));
         button->setContentsMargins(0, 0, 0, 0);
         QObject::connect(button, &QPushButton::clicked, button, [window] { notifyParent(window, BN_CLICKED); });
         widget = button;
@@ -242,6 +315,13 @@ LRESULT controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             setSelection(widget, static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<int>(lParam));
             return 0;
         case EM_GETSEL: return getSelection(widget, wParam, lParam);
+        case BM_GETCHECK: {
+            auto* box = dynamic_cast<QCheckBox*>(widget);
+            return box && box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+        }
+        case BM_SETCHECK:
+            if (auto* box = dynamic_cast<QCheckBox*>(widget)) box->setChecked(wParam == BST_CHECKED);
+            return 0;
         case WM_COPY:
             if (auto* line = lineOf(widget)) line->copy();
             else if (auto* box = boxOf(widget)) box->copy();

@@ -60,6 +60,7 @@ bool builtInControl(LPCSTR name, WindowKind* kind) {
     else if (sameName(n, "BUTTON")) *kind = WindowKind::Button;
     else if (sameName(n, "STATIC")) *kind = WindowKind::Static;
     else if (sameName(n, WC_LISTVIEWA)) *kind = WindowKind::ListView;
+    else if (sameName(n, TRACKBAR_CLASSA)) *kind = WindowKind::Trackbar;
     else return false;
     return true;
 }
@@ -336,6 +337,13 @@ BOOL WINAPI IsWindowVisible(HWND window) {
     (void)window;
     return FALSE;
 #endif
+}
+
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
+    if (!rect || !recordOf(window)) return FALSE;
+    const QRect outer = outerGeometryOf(window);
+    *rect = RECT{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
+    return TRUE;
 }
 
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {

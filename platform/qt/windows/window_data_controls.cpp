@@ -93,6 +93,10 @@ LRESULT controlWithoutWidgetProcedure(WindowRecord& record, UINT message, WPARAM
             setSelection(record, static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<int>(lParam));
             return 0;
         case EM_GETSEL: return getSelection(record, wParam, lParam);
+        case BM_GETCHECK: return record.checked ? BST_CHECKED : BST_UNCHECKED;
+        case BM_SETCHECK:
+            if (record.kind == WindowKind::Button && (record.style & BS_TYPEMASK) == BS_AUTOCHECKBOX) record.checked = wParam == BST_CHECKED;
+            return 0;
         // No font to show the text in, and no clipboard shared with anyone: WM_SETFONT,
         // WM_COPY, WM_CUT, WM_PASTE and WM_CLEAR come only from a user at a display.
         default: return 0;

@@ -32,7 +32,7 @@ struct WindowClassRecord {
     HCURSOR cursor = nullptr;
 };
 
-enum class WindowKind { TopLevel, CustomChild, Edit, Button, Static, ListView };
+enum class WindowKind { TopLevel, CustomChild, Edit, Button, Static, ListView, Trackbar };
 
 struct WindowRecord {
     HWND handle = nullptr;
@@ -52,6 +52,7 @@ struct WindowRecord {
     QRect placeWithoutWidget;
     std::string controlText;
     int selectionAnchor = 0, selectionCaret = 0;
+    bool checked = false;  // a check box's state
     bool created = false;     // WM_CREATE has returned: size changes are reported from now on
     bool destroying = false;  // WM_DESTROY has been sent
 
@@ -78,6 +79,8 @@ struct WindowRecord {
     QColor overlayLineColour;
     int overlayLineWidth = 0;
     bool trackLeave = false;           // TrackMouseEvent(TME_LEAVE) asked for one WM_MOUSELEAVE
+    int trackMin = 0, trackMax = 100, trackPos = 0, trackPage = 20;  // a trackbar's range and thumb
+    QImage keptPicture;  // KeepPaintedPicture: what a paint had drawn, to start a later one from
 };
 
 // The record of a live window, or nullptr. Callers look it up again after any call that can
@@ -111,6 +114,14 @@ LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // (window_data_controls.cpp).
 void initControlWithoutWidget(WindowRecord& record, const char* text);
 LRESULT controlWithoutWidgetProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A trackbar's messages on its record (window_trackbar.cpp); its widget, when it has one, is
+// made by createTrackbarWidget (window_controls.cpp) and shows what the record holds.
+LRESULT trackbarProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* createTrackbarWidget(WindowRecord& record, QWidget* parent);
+extern void (*showTrackbarRecord)(WindowRecord& record);
+// Reports a move the user made to the parent as WM_HSCROLL.
+void reportTrackbarMove(HWND trackbar, WORD request, int position);
 
 // Sends WM_COMMAND from a child to its parent.
 void notifyParent(HWND child, WORD code);

@@ -16,6 +16,7 @@ LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT builtInProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (record.kind == WindowKind::Trackbar) return trackbarProcedure(record, message, wParam, lParam);
     if (record.withoutWidget) return controlWithoutWidgetProcedure(record, message, wParam, lParam);
 #if QVT_WITH_WIDGETS
     return controlProcedure(record.handle, message, wParam, lParam);

@@ -43,7 +43,8 @@ QRect overlayItemArea(const OVERLAYITEM& item) {
         int height = metrics.height() + 2 * kPadding + 2;
         return QRect(item.rect.right - width, item.rect.top, width, height);
     }
-    if (item.kind == OVERLAY_DOTTED_FRAME || item.kind == OVERLAY_DOT) return frameRect(item.rect).adjusted(-1, -1, 1, 1);
+    if (item.kind == OVERLAY_DOTTED_FRAME || item.kind == OVERLAY_DOT || item.kind == OVERLAY_HATCHED_BAND)
+        return frameRect(item.rect).adjusted(-1, -1, 1, 1);
     if (item.kind == OVERLAY_PROGRESS_BOX) {
         QFontMetrics metrics(overlayFont());
         int width = metrics.horizontalAdvance(textOf(item)) + 4 * kPadding + 2;
@@ -104,6 +105,8 @@ void paintOverlay(QPainter& painter, const WindowRecord& record) {
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frameRect(item.rect));
+        } else if (item.kind == OVERLAY_HATCHED_BAND) {
+            painter.fillRect(frameRect(item.rect), QBrush(colourOf(item.color), Qt::BDiagPattern));
         } else if (item.kind == OVERLAY_DOT) {
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
@@ -126,6 +129,13 @@ BOOL WINAPI SetWindowOverlay(HWND window, const OVERLAYITEM* items, int count) {
     record->overlay.assign(items, items + count);
     for (const OVERLAYITEM& item : record->overlay) changed += overlayItemArea(item);
     if (!changed.isEmpty()) updateClientWidget(*record, changed);
+    return TRUE;
+}
+
+BOOL WINAPI GetOverlayItemRect(const OVERLAYITEM* item, LPRECT rect) {
+    if (!item || !rect) return FALSE;
+    const QRect area = overlayItemArea(*item);
+    *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
     return TRUE;
 }
 

@@ -244,3 +244,32 @@ int WINAPI ReleaseDC(HWND, HDC dc) {
 }
 
 HWND WINAPI WindowFromDC(HDC dc) { return windowOfDeviceContext(dc); }
+
+BOOL WINAPI KeepPaintedPicture(HDC dc) {
+    if (!isWindowLayer(dc)) return FALSE;
+    auto* layer = static_cast<PaintLayer*>(dc->owner);
+    WindowRecord* record = recordOf(layer->window);
+    if (!record) return FALSE;
+    record->keptPicture = layer->image.copy();
+    return TRUE;
+}
+
+BOOL WINAPI PaintKeptPicture(HDC dc) {
+    if (!isWindowLayer(dc)) return FALSE;
+    auto* layer = static_cast<PaintLayer*>(dc->owner);
+    WindowRecord* record = recordOf(layer->window);
+    QPainter* painter = painterOf(dc);
+    if (!record || !painter || record->keptPicture.isNull() || record->keptPicture.size() != layer->image.size())
+        return FALSE;
+    painter->save();
+    painter->resetTransform();
+    painter->setClipping(false);
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(0, 0, record->keptPicture);
+    painter->restore();
+    return TRUE;
+}
+
+void WINAPI ForgetKeptPicture(HWND window) {
+    if (WindowRecord* record = recordOf(window)) record->keptPicture = QImage();
+}

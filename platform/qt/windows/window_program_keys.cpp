@@ -51,3 +51,23 @@ BOOL WINAPI SetProgramKey(HWND window, LPCSTR key, WORD command) {
 #endif
     return TRUE;
 }
+
+// A key of one top-level window (SetWindowKey): a shortcut of that window's frame, which ends
+// with it. Without widgets nobody presses it.
+BOOL WINAPI SetWindowKey(HWND window, LPCSTR key, int id) {
+#if QVT_WITH_WIDGETS
+    QWidget* frame = widgetOf(window);
+    if (key == nullptr || frame == nullptr) return FALSE;
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromUtf8(key)), frame);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, frame, [window, id] {
+        if (IsWindow(window)) SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    });
+    return TRUE;
+#else
+    (void)window;
+    (void)key;
+    (void)id;
+    return FALSE;
+#endif
+}

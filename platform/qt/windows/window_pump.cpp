@@ -5,7 +5,11 @@
 // invalidated meanwhile is painted once that paint has ended.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "platform/qt/windows/window_handles.h"
 
@@ -13,6 +17,13 @@ namespace qtplatform {
 namespace {
 int pumpDepth = 0;
 HWND inputWindow = nullptr;
+HWND workWindow = nullptr;
+
+// Top-level windows whose typing and clicks pass the gate too (AllowInputWhilePumping).
+std::vector<HWND>& alsoAllowed() {
+    static std::vector<HWND> windows;
+    return windows;
+}
 
 bool isInputEvent(QEvent::Type type) {
     switch (type) {
@@ -73,6 +84,24 @@ protected:
             if (!widget) return false;
             HWND owner = windowOfAnyWidget(widget);
             if (owner && topLevelOf(owner) == inputWindow) return false;
+            // Escape in any window of ours stops the work: it goes to the work's window.
+            // Its shortcut check is answered as taken, so that no window's own Escape key
+            // (SetWindowKey) runs instead; the key press itself is sent on.
+            if (owner && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                if (event->type() == QEvent::ShortcutOverride) {
+                    event->accept();
+                    return true;
+                }
+                if (IsWindow(workWindow)) SendMessageA(workWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+                return true;
+            }
+            // The windows allowed besides take typing and clicks; their menus, shortcuts and
+            // close boxes wait for the work to end.
+            const auto& allowed = alsoAllowed();
+            if (owner && event->type() != QEvent::Close && !qobject_cast<QMenuBar*>(widget) &&
+                std::find(allowed.begin(), allowed.end(), topLevelOf(owner)) != allowed.end())
+                return false;
 #else
             (void)target;
             return false;  // without widgets no input event is one of ours
@@ -98,10 +127,18 @@ void WINAPI PumpWaitingMessages(HWND window) {
     }
     ++pumpDepth;
     inputWindow = topLevelOf(window);
+    workWindow = window;
     InputGate gate;
     QCoreApplication::instance()->installEventFilter(&gate);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::instance()->removeEventFilter(&gate);
     inputWindow = nullptr;
+    workWindow = nullptr;
     --pumpDepth;
+}
+
+void WINAPI AllowInputWhilePumping(HWND window, BOOL allow) {
+    auto& allowed = alsoAllowed();
+    allowed.erase(std::remove(allowed.begin(), allowed.end(), window), allowed.end());
+    if (allow) allowed.push_back(window);
 }

@@ -325,6 +325,14 @@ void dragScrollThumb(HWND window, const int* positions, int count) {
     if (bar) bar->setSliderDown(false);
 }
 
+void dragTrackbar(HWND trackbar, const int* positions, int count) {
+    QPointer<QAbstractSlider> slider = qobject_cast<QAbstractSlider*>(widgetOf(trackbar));
+    if (!slider) return;
+    slider->setSliderDown(true);
+    for (int i = 0; i < count && slider; ++i) slider->setSliderPosition(positions[i]);
+    if (slider) slider->setSliderDown(false);
+}
+
 void turnWheel(HWND window, int notches) {
     QWidget* client = clientWidgetOf(window);
     if (!client) return;

@@ -1,7 +1,8 @@
-// SetTimer and KillTimer on QTimer. A timeout sends WM_TIMER at once, from the event loop, as a
-// dispatched message: a timer never queues a second WM_TIMER behind a slow first one. Window
-// handles are never reused, so a timer whose window has gone finds out at its next timeout and
-// ends there.
+// SetTimer and KillTimer on QTimer. A timeout sends WM_TIMER at once, from the event loop (also
+// a nested one, or the pump of a long drawing), as a dispatched message. A timeout that comes
+// while the window still handles the last one is dropped, so ticks never pile up behind slow
+// work. Window handles are never reused, so a timer whose window has gone finds out at its next
+// timeout and ends there.
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +16,7 @@ struct Timer {
     HWND window;
     UINT_PTR id;
     std::unique_ptr<QTimer> timer;
+    bool handling = false;
 };
 
 // Never destroyed: a QTimer must not outlive the application object, which ends first.
@@ -36,12 +38,17 @@ void endTimer(std::vector<Timer>::iterator at) {
 }
 
 void timeout(HWND window, UINT_PTR id) {
+    auto at = findTimer(window, id);
+    if (at == timers().end() || at->handling) return;
     if (!IsWindow(window)) {
-        auto at = findTimer(window, id);
-        if (at != timers().end()) endTimer(at);
+        endTimer(at);
         return;
     }
+    at->handling = true;
     SendMessageA(window, WM_TIMER, static_cast<WPARAM>(id), 0);
+    // The procedure may have killed the timer, or set it anew.
+    auto after = findTimer(window, id);
+    if (after != timers().end()) after->handling = false;
 }
 }  // namespace
 
@@ -51,6 +58,7 @@ UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC 
     auto at = findTimer(window, id);
     if (at == timers().end()) {
         auto timer = std::make_unique<QTimer>();
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, [window, id] { timeout(window, id); });
         timers().push_back(Timer{window, id, std::move(timer)});
         at = timers().end() - 1;

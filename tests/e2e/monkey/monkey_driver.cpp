@@ -4,7 +4,9 @@
 // program writes no file that the monkey chose; message boxes are answered as a user would.
 //
 // Usage: qvt_monkey --pid PID --window MAIN_WINDOW --events N [--seed S] [--pause-ms MS]
-//                   [--answer-limit-ms MS] [--results FILE]
+//                   [--answer-limit-ms MS] [--results FILE] [--reached FILE]
+// --reached: what was reached (menu items, Ctrl+drags, Escapes in long drawings), read at the
+// start when the file is there and written at the end, so the counts cover every session of a run.
 // Exit status: 0 every event sent, the program answered within the limit, and its memory at the
 // end is within twice its memory at the start of the measure (at rest, after a look at every
 // window and the first tenth of the events); 1 a failure (it says which); 2 bad usage;
@@ -130,7 +132,8 @@ Look look(Display& display, std::uint32_t mainId) {
             look.scene.graph = window;
             ++look.scene.graphCount;
         } else if (window.name.rfind("Instructions-", 0) == 0 || window.name.rfind("Function Instructions-", 0) == 0 ||
-                   window.name.rfind("Points of Interest-", 0) == 0 || window.name.rfind("Table of Values-", 0) == 0) {
+                   window.name.rfind("Points of Interest-", 0) == 0 || window.name.rfind("Table of Values-", 0) == 0 ||
+                   window.name.rfind("Fit Comparison to Data-", 0) == 0) {
             look.scene.helps.push_back(window);
         } else if (window.name == exitQuestionTitle) {
             look.exitQuestion = window;
@@ -151,6 +154,7 @@ struct Options {
     int pauseMs = 10;
     int answerLimitMs = 5000;
     std::string results;
+    std::string reached;  // the counts of what was reached, carried from one session to the next
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -164,6 +168,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (flag == "--pause-ms") options.pauseMs = std::atoi(value);
         else if (flag == "--answer-limit-ms") options.answerLimitMs = std::atoi(value);
         else if (flag == "--results") options.results = value;
+        else if (flag == "--reached") options.reached = value;
         else return false;
     }
     return argc % 2 == 1 && options.pid > 0 && options.window != 0 && options.events >= 0;
@@ -171,7 +176,15 @@ bool parse(int argc, char** argv, Options& options) {
 
 class Monkey {
 public:
-    explicit Monkey(const Options& options) : options(options), generator(options.seed), ping(options.window, 250) {}
+    explicit Monkey(const Options& options) : options(options), generator(options.seed), ping(options.window, 250) {
+        std::ifstream earlier(options.reached);
+        std::string line;
+        while (std::getline(earlier, line)) {
+            const size_t first = line.find('\t'), second = line.rfind('\t');
+            if (first == std::string::npos || second == first) continue;
+            reached[line.substr(0, first)] = {std::atoi(line.c_str() + first + 1), std::atoi(line.c_str() + second + 1)};
+        }
+    }
 
     int run() {
         const long long started = nowMs();
@@ -272,7 +285,14 @@ private:
         if (recent.size() > 20) recent.pop_front();
         if (int status = carryOut(event)) return status;
         ++tally[event.kind];
-        if (!event.reached.empty()) ++reached[event.reached][event.kind == "walk" ? 0 : 1];
+        if (!event.reached.empty()) {
+            const int way = event.kind == "walk" ? 0 : 1;
+            ++reached[event.reached][way];
+            // A walk to a submenu's item goes through its item in the context menu.
+            for (const char* submenu : {"View", "Analysis"}) {
+                if (way == 0 && event.reached.rfind(std::string(submenu) + " > ", 0) == 0) ++reached[std::string("Graph > ") + submenu][0];
+            }
+        }
         lastEvent = event.kind;
         ++sent;
         sleepMs(options.pauseMs);
@@ -457,11 +477,16 @@ private:
             if (walks + others == 0) ++never;
             parts.push_back(name + " " + std::to_string(walks) + "+" + std::to_string(others));
         }
-        std::printf("monkey: reached (by keys+by clicks or else), %d never:\n", never);
+        std::printf("monkey: reached%s (by keys+by clicks or else), %d never:\n",
+                    options.reached.empty() ? "" : " in every session so far", never);
         for (size_t i = 0; i < parts.size(); i += 4) {
             std::string line;
             for (size_t j = i; j < std::min(parts.size(), i + 4); ++j) line += (j > i ? "; " : "") + parts[j];
             std::printf("monkey:   %s\n", line.c_str());
+        }
+        if (!options.reached.empty()) {
+            std::ofstream out(options.reached);
+            for (const auto& [name, counts] : reached) out << name << '\t' << counts[0] << '\t' << counts[1] << '\n';
         }
     }
 
@@ -489,7 +514,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: %s --pid PID --window MAIN_WINDOW --events N [--seed S] [--pause-ms MS] "
-                             "[--answer-limit-ms MS] [--results FILE]\n", argv[0]);
+                             "[--answer-limit-ms MS] [--results FILE] [--reached FILE]\n", argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -177,8 +177,8 @@ Event EventGenerator::next(const Scene& scene) {
 }
 
 // An open menu: Escape, another menu or submenu, the arrow keys and Return, a safe letter, or a
-// click anywhere in it (File, Exit too: the driver answers its question, and the program is
-// started again for the events left).
+// click anywhere in it (now and then File, Exit too: the driver answers its question, and the
+// program is started again for the events left).
 Event EventGenerator::inMenu(const Scene& scene) {
     const TopWindow& menu = scene.popups.back();
     const int roll = below(100);
@@ -188,6 +188,9 @@ Event EventGenerator::inMenu(const Scene& scene) {
     if (roll < 47) return Event{"menu", {input({"key", "Return"})}};
     if (roll < 62) return Event{"menu", {input({"key", pick(safeMenuLetters)})}};
     auto [x, y] = pointIn(menu.rect);
+    // Exit ends the program, and the memory is measured over a whole session: a click on it
+    // mostly goes to the rest of the menu instead.
+    if (menuItemAt(menu, y) == "File > Exit" && !chance(20)) y = menu.rect.y + below(std::max(1, menu.rect.height * 4 / 5));
     Event event{"menu", {input({"mousemove", text(x), text(y), "click", "--delay", "10", "1"})}};
     event.reached = menuItemAt(menu, y);
     if (event.reached.empty()) event.reached = "a menu of unknown height " + text(menu.rect.height);
@@ -202,17 +205,17 @@ Event EventGenerator::menuWalk(const Scene& scene) {
     const std::vector<MenuShape>& menus = knownMenus();
     int menu = below(static_cast<int>(menus.size()));
     if (menu >= ContextMenu && !scene.graph) return plot(scene);  // the graph window's menus need one
-    std::vector<int> items = itemIndices(menus[static_cast<size_t>(menu)]);
+    const MenuShape& shape = menus[static_cast<size_t>(menu)];
+    std::vector<int> items = itemIndices(shape);
     if (menu == ContextMenu) items.resize(viewItemPlace);  // the submenus' items are walks of their own
+    auto nameAt = [&](int at) { return shape.items[static_cast<size_t>(items[static_cast<size_t>(at)])]; };
     int place = below(static_cast<int>(items.size()));
-    const std::string& item = menus[static_cast<size_t>(menu)].items[static_cast<size_t>(items[static_cast<size_t>(place)])];
-    if (menu == FileMenu && item == "Exit" && !chance(25)) place = below(place);
-    Event event{"walk", {}, false, menus[static_cast<size_t>(menu)].name + " > " +
-                                        menus[static_cast<size_t>(menu)].items[static_cast<size_t>(items[static_cast<size_t>(place)])]};
+    if (menu == FileMenu && nameAt(place) == "Exit" && !chance(25)) place = below(place);
+    Event event{"walk", {}, false, shape.name + " > " + nameAt(place)};
     std::vector<std::string> keys;
     if (menu < ContextMenu) {
         event.steps.push_back(toFront(scene.main.id));
-        keys = {"key", barMenuKeys[static_cast<size_t>(menu)], "sleep", "0.3"};
+        keys = {"key", barMenuKeys[static_cast<size_t>(menu)], "sleep", "0.2"};
         // Down from the first item, or Up round from it to the last.
         const int count = static_cast<int>(items.size());
         append(keys, chance(70) || place == 0 ? pressed("Down", place) : pressed("Up", count - place));
@@ -220,23 +223,23 @@ Event EventGenerator::menuWalk(const Scene& scene) {
         const Rect& graph = scene.graph->rect;
         event.steps.push_back(toFront(scene.graph->id));
         auto [x, y] = pointIn(Rect{graph.x + 30, graph.y + 30, std::max(1, graph.width - 60), std::max(1, graph.height - 60)});
-        keys = {"mousemove", text(x), text(y), "click", "--delay", "10", "3", "sleep", "0.3"};
+        keys = {"mousemove", text(x), text(y), "click", "--delay", "10", "3", "sleep", "0.2"};
         if (menu == ContextMenu) {
             append(keys, pressed("Down", place + 1));
         } else {
             const int parent = menu == ViewMenu ? viewItemPlace : analysisItemPlace;
             // Analysis is the last item: Up from none lit reaches it too.
             append(keys, menu == AnalysisMenu && chance(50) ? pressed("Up", 1) : pressed("Down", parent + 1));
-            append(keys, {"key", "Right", "sleep", "0.2"});
+            append(keys, {"key", "Right", "sleep", "0.15"});
             append(keys, pressed("Down", place));
         }
     }
-    append(keys, {"sleep", "0.1", "key", "Return"});
+    append(keys, {"sleep", "0.05", "key", "Return"});
     event.steps.push_back(input(keys));
     return event;
 }
 
-// A drawing that runs for seconds (a slow function over hundreds of sweep steps), stopped with
+// A drawing that runs for seconds (a slow function over a thousand sweep steps), stopped with
 // Escape in the graph window while it shows its progress; the sweep count is set back to a few
 // steps afterwards, so that the next drawings are short again.
 Event EventGenerator::longDrawing(const Scene& scene) {
@@ -248,9 +251,9 @@ Event EventGenerator::longDrawing(const Scene& scene) {
     event.steps.push_back(input({"mousemove", text(kx), text(ky), "click", "--delay", "10", "1", "key", "ctrl+a", "type", "--delay", "4", "--",
                                  pick(longSweeps), "mousemove", text(fx), text(fy), "click", "--delay", "10", "1", "key", "ctrl+a", "type",
                                  "--delay", "4", "--", pick(slowFunctions), "mousemove", text(px), text(py), "click", "--delay", "10", "1",
-                                 "sleep", "0." + text(between(4, 9))}));
+                                 "sleep", "0." + text(between(3, 7))}));
     event.steps.push_back(Step{Step::Kind::FocusGraph, {}, 0});
-    event.steps.push_back(input({"key", "Escape", "sleep", "0.5"}));
+    event.steps.push_back(input({"key", "Escape", "sleep", "0.3"}));
     event.steps.push_back(toFront(scene.main.id));
     event.steps.push_back(input({"mousemove", text(kx), text(ky), "click", "--delay", "10", "1", "key", "ctrl+a", "type", "--delay", "4", "--",
                                  pick(std::vector<std::string>{"0", "1", "2", "3"})}));

@@ -23,9 +23,10 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 TEST(InstructionsText, FitsTheLineLimits) {
     // The 124 lines of the first wording, the five on selecting curves and their points, the
-    // three on sorting them and on the table of values, and the four on the analysis drawn on
-    // the graph, and the eight on the curve forms.
-    EXPECT_LE(instructionsLineCount, 144);
+    // three on sorting them and on the table of values, the four on the analysis drawn on the
+    // graph, the five on the parameter sliders and long drawings, the six on fitting the
+    // comparison function to the data, and the eight on the curve forms.
+    EXPECT_LE(instructionsLineCount, 155);
     for (int i = 0; i < instructionsLineCount; ++i) {
         EXPECT_LE(std::strlen(instructionsText[i]), 96u) << "line " << i;
         EXPECT_EQ(std::strchr(instructionsText[i], '\t'), nullptr) << "line " << i << " is drawn without tabs";

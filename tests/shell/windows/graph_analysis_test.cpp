@@ -108,6 +108,48 @@ TEST_F(GraphAnalysisTest, TheTangentFollowsThePointerAlongTheCurveWithItsSlopeIn
     EXPECT_EQ(countPixels(clientImage(graph), grey), greyBefore) << "off: no tangent";
 }
 
+// A tangent that follows the pointer is drawn over the kept picture of the graph without it,
+// and makes the very picture a whole drawing with that tangent makes; a change of the settings
+// or of the view options draws the whole graph again.
+TEST_F(GraphAnalysisTest, TheTangentMovesOverTheKeptPictureAndMakesTheSamePicture) {
+    setField(SettingField::FunctionText, "=x^2/4-k2=sin(x)*3");
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    analysisToggles().tangent = true;
+    analysisToggles().derivatives = true;
+    auto wholeDrawing = [&] {
+        RECT client = {};
+        GetClientRect(graph, &client);
+        HDC image = createImageDC(client.right, client.bottom);
+        drawGraph(image, client.right, client.bottom, false, graphDrawingView(graph), nullptr);
+        QImage picture = imageOf(image)->convertToFormat(QImage::Format_RGB32);
+        deleteImageDC(image);
+        return picture;
+    };
+    // The window's picture, without the button and the readout shown over it.
+    auto backing = [&] {
+        UpdateWindow(graph);
+        return qtplatform::recordOf(graph)->image.convertToFormat(QImage::Format_RGB32);
+    };
+    InvalidateRect(graph, nullptr, FALSE);
+    UpdateWindow(graph);
+    for (double x : {-3.0, 1.5, 2.0}) {
+        SCOPED_TRACE(x);
+        const POINT p = at(graph, x, x * x / 4);
+        moveMouse(graph, p.x, p.y);
+        const QImage shown = backing();
+        EXPECT_TRUE(graphViewOf(graph)->pictureKept);
+        EXPECT_NE(graphViewOf(graph)->marks.tangentX, 0);
+        EXPECT_EQ(shown, wholeDrawing());
+    }
+    // A field changed behind the picture's back (no repaint follows a text change): the next
+    // move of the tangent, on the curve as drawn, draws the whole graph anew.
+    setField(SettingField::K2, "2");
+    const POINT p = at(graph, 1, 1.0 / 4);
+    moveMouse(graph, p.x, p.y);
+    EXPECT_EQ(backing(), wholeDrawing());
+}
+
 TEST_F(GraphAnalysisTest, ACtrlDragOnTheSelectedCurveShadesItsAreaUntilTheSelectionEnds) {
     HWND graph = plot();
     ASSERT_NE(graph, nullptr);

@@ -84,6 +84,32 @@ TEST_F(GraphSelectionTest, AClickOnTheCurveMarksItsRootsAndMinimum) {
     EXPECT_GE(copiedFor.elapsed(), 1000) << "long enough to be read";
 }
 
+// x-x+1E-30 is never 0, but its bounds over any range hold 0: the whole range is undecided,
+// and shown so under the frame's bottom edge while the curve is selected, and not before.
+TEST_F(GraphSelectionTest, UndecidedRangesAreAHatchedBandOnTheFrameWhileSelected) {
+    setField(SettingField::FunctionText, "f=x-x+1E-30");
+    HWND graph = plot();
+    ASSERT_NE(graph, nullptr);
+    auto bands = [&] {
+        std::vector<RECT> out;
+        for (const OVERLAYITEM& item : overlayItems(graph))
+            if (item.kind == OVERLAY_HATCHED_BAND) out.push_back(item.rect);
+        return out;
+    };
+    EXPECT_TRUE(bands().empty());
+    click(graph, at(graph, 3, 1e-30));
+    ASSERT_TRUE(graphViewOf(graph)->selection.active);
+    const std::vector<RECT> shown = bands();
+    ASSERT_EQ(shown.size(), 1u);
+    const PlotLayout& layout = drawn(graph).layout;
+    EXPECT_EQ(shown[0].left, layout.margin);
+    EXPECT_EQ(shown[0].right, layout.margin + layout.plotWidth);
+    EXPECT_EQ(shown[0].bottom, layout.height - layout.margin);
+    EXPECT_TRUE(marks(graph).empty()) << "no root made up";
+    pressKey(graph, VK_ESCAPE);
+    EXPECT_TRUE(bands().empty()) << "the selection ended";
+}
+
 TEST_F(GraphSelectionTest, MarksFollowAZoomAndEndWithEscapeOrAnEmptyClick) {
     setField(SettingField::ComparisonText, "c=2*x");
     HWND graph = plot();

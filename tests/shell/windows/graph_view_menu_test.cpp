@@ -63,9 +63,11 @@ TEST_F(GraphViewMenu, EachChoiceRedrawsShowsItsMarkAndIsKept) {
 
     EXPECT_EQ(choose(graph, ID_VIEW_CURVE_COLOURS),
               "Zoom Back\tBackspace\nZoom Reset\nZoom to Nice Limits\n-\nSave Image As...\tCtrl+S\nCopy Image\tCtrl+C\n-\nView\n  Curve Colours\n  Smooth Lines\n  -\n"
-              "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n  -\n  Exact Curves\nAnalysis\n  Points of Interest...\tCtrl+I\n"
+              "  Line Width 1 [x]\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n  -\n  Exact Curves\n  -\n  Parameter Sliders...\tCtrl+K\n"
+              "Analysis\n  Points of Interest...\tCtrl+I\n"
               "  Table of Values...\tCtrl+T\n"
-              "  -\n  Derivative Curves\n  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
+              "  -\n  Derivative Curves\n  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n"
+              "  -\n  Fit Comparison to Data...\n");
     EXPECT_TRUE(currentViewOptions().curveColours);
     EXPECT_GT(countPixels(clientImage(graph), qrgbOf(curveColour(1))), 300) << "the second curve in its colour";
     EXPECT_NE(preferencesFile().find("curve-colours=on\n"), std::string::npos);
@@ -108,9 +110,9 @@ TEST_F(GraphViewMenu, TheMenuBarHoldsTheContextMenuAboveAClientAreaOfTheSameSize
               "&Graph\n  Zoom Back\tBackspace\n  Zoom Reset\n  Zoom to Nice Limits\n  -\n  Save Image As...\tCtrl+S\n"
               "  Copy Image\tCtrl+C\n  -\n  Print Graph\n"
               "&View\n  Curve Colours\n  Smooth Lines\n  -\n  Line Width 1\n  Line Width 2\n  Line Width 3\n  -\n  Light Grid\n"
-              "  -\n  Exact Curves\n"
+              "  -\n  Exact Curves\n  -\n  Parameter Sliders...\tCtrl+K\n"
               "&Analysis\n  Points of Interest...\tCtrl+I\n  Table of Values...\tCtrl+T\n  -\n  Derivative Curves\n"
-              "  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n");
+              "  Integral Curves\n  Tangent at Pointer\n  Area Under Curve\tCtrl+Drag\n  -\n  Fit Comparison to Data...\n");
 
     WNDCLASSA plain = {};
     plain.lpfnWndProc = DefWindowProcA;

@@ -1,8 +1,10 @@
 // A drawing of minutes in the graph window, driven through Qt events while it runs: past a
 // quarter of a second it shows its progress, the program keeps answering (timers run, the main
-// window repaints), input for other windows is dropped, Escape stops the drawing where it is
-// and the close box closes the window; a print of it is cancelled with nothing written. The
-// settings are never touched.
+// window repaints), what is typed into the main window's fields is kept, a button pressed there
+// stops the drawing and runs after it (Plot starts the new drawing), the other windows' input
+// and close boxes wait, Escape in any window stops the drawing where it is and the graph's
+// close box closes it; a print of it is cancelled with nothing written. The drawing itself
+// never touches the settings.
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/graph/sliders_window.h"
 #include "shell_fixture.h"
 #include "tests/support/long_drawing.h"
 
@@ -85,9 +88,10 @@ TEST_F(LongDrawing, EscapeStopsItAndTheWindowKeepsWhatWasDrawnWithANote) {
     EXPECT_TRUE(IsWindow(mainWindow)) << "its close box did nothing while the graph was drawn";
     EXPECT_TRUE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Drawing stopped at "));
     EXPECT_FALSE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Esc to stop"));
-    EXPECT_EQ(settingTexts(), before);
+    std::vector<std::string> typed = before;
+    typed[0] = "zz" + typed[0];  // the main title: the keys typed while the graph was drawn are kept
+    EXPECT_EQ(settingTexts(), typed);
     EXPECT_EQ(errorReported, 0);
-    EXPECT_FALSE(plotEnabled()) << "the graph window is still open";
     // What was drawn stays: the frame and axes in blue and black.
     EXPECT_GT(countPixels(clientImage(graph), qRgb(0, 0, 255)), 100);
 
@@ -97,6 +101,73 @@ TEST_F(LongDrawing, EscapeStopsItAndTheWindowKeepsWhatWasDrawnWithANote) {
     graph = plot();
     EXPECT_LT(secondsFromStopToEnd(), 2.0);
     EXPECT_TRUE(IsWindow(graph));
+}
+
+// Escape stops the drawing from whichever window it is pressed in: the main window's fields, or
+// the sliders.
+TEST_F(LongDrawing, EscapeInAnyWindowStopsIt) {
+    command(mainWindow, ID_PARAMETER_SLIDERS);
+    struct Case {
+        const char* where;
+        std::function<HWND()> control;
+    } cases[] = {
+        {"a field of the main window", [] { return settingControl(SettingField::K2); }},
+        {"the main window's Plot button", [] { return plotButtonHandle(); }},
+        {"the sliders window", [] { return sliderFieldHandle(SliderParameter::K3, SliderField::To); }},
+    };
+    for (const Case& c : cases) {
+        whenProgressShows([&](HWND) {
+            SetFocus(c.control());
+            testing_hooks::pressKey(c.control(), VK_ESCAPE);
+        });
+        if (HWND old = graphWindowHandle()) DestroyWindow(old);
+        HWND graph = plot();
+        EXPECT_LT(secondsFromStopToEnd(), 2.0) << c.where;
+        EXPECT_TRUE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Drawing stopped at ")) << c.where;
+    }
+    EXPECT_EQ(settingTexts(), before);
+}
+
+// Plot pressed while the graph draws stops that drawing and starts the new one (whose settings
+// are the ones typed meanwhile); File, Open pressed then waits until the drawing has ended.
+TEST_F(LongDrawing, PlotDuringADrawingStopsItAndStartsTheNewOne) {
+    whenProgressShows([&](HWND) {
+        testing_hooks::typeIntoControl(settingControl(SettingField::FunctionText), "x+");
+        testing_hooks::clickButton(plotButtonHandle());
+    });
+    HWND first = plot();
+    EXPECT_LT(secondsFromStopToEnd(), 2.0);
+    // The Plot waits for the old drawing to return, then replaces its window; the new
+    // drawing is of minutes again, and Escape stops it.
+    bool secondSeen = false;
+    whenProgressShows([&](HWND graph) {
+        secondSeen = graph != first;
+        testing_hooks::pressKey(graph, VK_ESCAPE);
+    });
+    for (int i = 0; i < 200 && !secondSeen; ++i) pump(10);
+    EXPECT_TRUE(secondSeen) << "a new graph window draws the new settings";
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(readSettingText(SettingField::FunctionText).rfind("x+Function=k", 0), 0u)
+        << readSettingText(SettingField::FunctionText).substr(0, 20);
+}
+
+// Another button waits for the drawing to end without stopping it: the drawing runs on until
+// Escape, and then the grid is switched on.
+TEST_F(LongDrawing, AButtonOtherThanPlotWaitsForTheDrawing) {
+    bool stillDrawing = false;
+    whenProgressShows([&](HWND graph) {
+        testing_hooks::clickButton(gridButtonHandle());
+        EXPECT_EQ(gridLines, 0) << "not while the graph is drawn";
+        testing_hooks::processPendingEvents();
+        stillDrawing = showsItem(graph, OVERLAY_PROGRESS_BOX, "Esc to stop");
+        testing_hooks::pressKey(graph, VK_ESCAPE);
+    });
+    HWND graph = plot();
+    EXPECT_TRUE(stillDrawing) << "the button did not stop the drawing";
+    EXPECT_TRUE(showsItem(graph, OVERLAY_PROGRESS_BOX, "Drawing stopped at "));
+    pump(50);
+    EXPECT_EQ(gridLines, 1) << "the button ran once the drawing had ended";
+    EXPECT_EQ(graphWindowHandle(), graph) << "no new Plot";
 }
 
 TEST_F(LongDrawing, TheCloseBoxStopsItAndClosesTheWindow) {

@@ -1,0 +1,222 @@
+#include "analysis/bounded_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "analysis/extremum_refinement.h"
+#include "analysis/ordered_doubles.h"
+#include "analysis/root_refinement.h"
+#include "plot/drawing_watch.h"
+
+namespace {
+
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+// Around a root, pole or jump found, this share of the sample step (and never less than a
+// few doubles) is taken as settled: the bounds of an interval that reaches a zero cannot
+// exclude it, and a second root closer than this is below what the samples set out to see.
+constexpr double neighbourhoodShare = 1.0 / 1024;
+constexpr double neighbourhoodDoubles = 8;
+// A piece narrower than this share of a root's neighbourhood is given up as undecided: beside
+// a root at c, bounds of [c + d, c + d + w] exclude 0 once w is below about d (a difference's
+// bounds, taken curve by curve, need that), so a few halvings beyond the neighbourhood's width.
+constexpr double narrowestShare = 1.0 / 16;
+// Halvings below the sample step before a piece is given up as undecided: enough to reach
+// any double from a piece's end when halving in count.
+constexpr int deepestHalving = 96;
+// A piece whose ends differ in size by more than this factor (around 1 at least) is halved in
+// count of doubles, not in length: on x^2-2 over -1E308..1E308 a length's halving would take
+// a thousand steps to come down from 1E305, where x^2 overflows, to the root.
+constexpr double geometricSpan = 4294967296.0;
+// Interval runs per search of a curve, and how many more each root found earns (its own two
+// sides cost about that), up to a ceiling that keeps a search below a second or so.
+constexpr long firstBudget = 20000;
+constexpr long budgetPerRoot = 6;
+constexpr long largestBudget = 2000000;
+// As in the sampled scan: a turn touches zero within this many roundings of its ends.
+constexpr double touchingRoundings = 16;
+
+bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
+
+// f at m lies between its ends' values and 0 on the same side: it may dip through zero and back.
+bool dipsTowardZero(double fa, double fm, double fb) {
+    const bool allPositive = fa > 0 && fm > 0 && fb > 0, allNegative = fa < 0 && fm < 0 && fb < 0;
+    return (allPositive || allNegative) && std::fabs(fm) < std::fabs(fa) && std::fabs(fm) < std::fabs(fb);
+}
+
+double splitPoint(double a, double b) {
+    const double larger = std::fmax(std::fabs(a), std::fabs(b)), smaller = std::fmin(std::fabs(a), std::fabs(b));
+    return larger > geometricSpan * std::fmax(smaller, 1.0) ? orderedMidpoint(a, b) : a + (b - a) / 2;
+}
+
+struct Search {
+    const AnalysedFunction& f;
+    const AnalysisRange& range;
+    const CurveSamples& s;
+    const ScanBounds& bounds;
+    ScanExtrema extrema;
+    CurveFeatures& out;
+    std::vector<double> settled;  // roots, poles and jumps found, in increasing x
+    long budget = firstBudget;
+    long granted = firstBudget;
+    bool noIntervalForm = false;
+    bool crossingsOnly = false;  // a difference of two curves
+
+    double neighbourhood(double x) const {
+        const double spacing = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+        double reach = neighbourhoodShare * scanStepAt(range, x);
+        // Never reaching past 0 from a point off it: the roots of x^2-2 over -1E308..1E308
+        // are within a sample step's share of each other, but on either side of 0.
+        if (x != 0) reach = std::fmin(reach, 0.5 * std::fabs(x));
+        return std::fmax(reach, neighbourhoodDoubles * spacing);
+    }
+
+    void settle(double x) { settled.insert(std::upper_bound(settled.begin(), settled.end(), x), x); }
+
+    void addRoot(double x, double y) {
+        out.roots.push_back({x, y});
+        settle(x);
+        const long more = std::min(budgetPerRoot, largestBudget - granted);
+        if (more > 0) {
+            budget += more;
+            granted += more;
+        }
+    }
+
+    // Whether [a, b] lies inside the neighbourhood of a point already settled.
+    bool nearSettled(double a, double b) const {
+        auto it = std::lower_bound(settled.begin(), settled.end(), a);
+        for (auto c = it == settled.begin() ? it : it - 1; c != settled.end() && *c <= b + neighbourhood(b); ++c) {
+            const double reach = neighbourhood(*c);
+            if (a >= *c - reach && b <= *c + reach) return true;
+        }
+        return false;
+    }
+
+    // A settled point strictly inside (a, b), or NaN.
+    double settledInside(double a, double b) const {
+        auto it = std::upper_bound(settled.begin(), settled.end(), a);
+        return it != settled.end() && *it < b ? *it : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    void undecided(double a, double b) {
+        if (!out.undecided.empty() && out.undecided.back().to == a) out.undecided.back().to = b;
+        else out.undecided.push_back({a, b});
+    }
+
+    void block(const SampleBlock& b) {
+        if (drawingStopRequested()) return;
+        const int cost = this->bounds.cost(b);
+        if (cost > 0 && budget < cost) {
+            undecided(s.x[static_cast<size_t>(b.first)], s.x[static_cast<size_t>(b.last)]);
+            return;
+        }
+        budget -= cost;
+        const FunctionBounds bounds = this->bounds.of(b);
+        if (!bounds.known) {
+            noIntervalForm = true;
+            return;
+        }
+        if (bounds.excludesZero()) return;
+        if (b.isPiece()) {
+            const size_t i = static_cast<size_t>(b.first);
+            // Where two curves cross once between two samples, the search takes the crossing
+            // the samples show: bounds of a difference, each curve's taken apart, never shrink
+            // enough beside a crossing to rule out a second one without a long halving.
+            if (crossingsOnly && oppositeSigns(s.y[i], s.y[i + 1])) return;
+            gap(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1], 0, &bounds);
+            return;
+        }
+        block(b.lower());
+        if (!noIntervalForm) block(b.upper());
+    }
+
+    // [a, b] with f's values fa and fb on its ends (NaN where undefined).
+    void gap(double a, double b, double fa, double fb, int depth, const FunctionBounds* given) {
+        if (drawingStopRequested() || nearSettled(a, b)) return;
+        FunctionBounds bounds;
+        if (given != nullptr) {
+            bounds = *given;
+        } else {
+            if (budget <= 0) {
+                undecided(a, b);
+                return;
+            }
+            budget -= f.minus == nullptr ? 1 : 2;
+            bounds = boundsOver(f, a, b);
+        }
+        if (!bounds.known || bounds.excludesZero()) return;
+        if (bounds.lo == 0 && bounds.hi == 0 && !bounds.mayBeUndefined) return;  // zero throughout: no single root
+        if (oppositeSigns(fa, fb) && signChange(a, b, fa, fb, depth)) return;
+        const double m = splitPoint(a, b);
+        if (!(m > a && m < b) || b - a <= narrowestShare * neighbourhood(m)) {
+            // Bounds that are infinite, or that allow a jump or no value, are a pole, a jump or
+            // a domain's edge this narrow: no root. Finite bounds around 0 are left undecided.
+            if (!(bounds.unbounded() || bounds.mayJump || bounds.mayBeUndefined)) undecided(a, b);
+            return;
+        }
+        if (depth >= deepestHalving) {
+            undecided(a, b);
+            return;
+        }
+        const double fm = f(m);
+        if (fm == 0 && (fa == 0 || fb == 0)) {
+            // On a stretch where f is 0 there is no single root (as a run of zero samples).
+        } else if (fm == 0) {
+            if (isZeroOfFunction(f, m, std::fmax(std::fabs(fa), std::fabs(fb)))) addRoot(m, 0);
+            else settle(m);  // a value the function takes only there, beside a pole
+        } else if (dipsTowardZero(fa, fm, fb)) {
+            turn(a, b, fa, fm, fb);
+        }
+        gap(a, m, fa, fm, depth + 1, nullptr);
+        gap(m, b, fm, fb, depth + 1, nullptr);
+    }
+
+    // A sign change over [a, b]: its root (or pole, or jump), then both sides of it. False when
+    // refining met no value (the caller halves the bracket instead).
+    bool signChange(double a, double b, double fa, double fb, int depth) {
+        double c = settledInside(a, b);
+        if (std::isnan(c)) {
+            RefinedRoot root = refineRoot(f, a, b, fa, fb);
+            if (root.outcome == RootOutcome::Undefined || !(root.x >= a && root.x <= b)) return false;
+            c = root.x;
+            if (root.outcome == RootOutcome::Root) addRoot(root.x, root.y);
+            else settle(root.x);
+        }
+        const double reach = neighbourhood(c), p = c - reach, q = c + reach;
+        if (p > a) gap(a, p, fa, f(p), depth + 1, nullptr);
+        if (q < b) gap(q, b, f(q), fb, depth + 1, nullptr);
+        return true;
+    }
+
+    // A dip of f toward zero inside [a, b] that no sample showed.
+    void turn(double a, double b, double fa, double fm, double fb) {
+        const bool maximum = fm < 0;
+        RefinedExtremum e = refineExtremum(f, maximum, a, b, fm, b - a);
+        if (e.outcome != ExtremumOutcome::Found) return;
+        if (extrema == ScanExtrema::Report) (maximum ? out.maxima : out.minima).push_back({e.x, e.y});
+        if (oppositeSigns(e.y, fm)) {
+            for (RefinedRoot root : {refineRoot(f, a, e.x, fa, e.y), refineRoot(f, e.x, b, e.y, fb)}) {
+                if (root.outcome == RootOutcome::Root) addRoot(root.x, root.y);
+                else if (root.outcome != RootOutcome::Undefined) settle(root.x);
+            }
+        } else if (std::fabs(e.y) <= touchingRoundings * epsilon * std::fmax(std::fabs(fa), std::fabs(fb)) &&
+                   confirmTouchingRoot(f, a, b, e.x, e.y)) {
+            addRoot(e.x, e.y);
+        }
+    }
+};
+
+}  // namespace
+
+void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
+                      const ScanBounds& bounds, ScanExtrema extrema, CurveFeatures& features) {
+    Search search{f, range, samples, bounds, extrema, features, {}};
+    search.crossingsOnly = bounds.minus != nullptr;
+    if (bounds.runs > 0) search.budget = search.granted = bounds.runs;
+    for (const PointXY& root : features.roots) search.settled.push_back(root.x);
+    std::sort(search.settled.begin(), search.settled.end());
+    search.block(SampleBlock{});
+    if (bounds.spent != nullptr) *bounds.spent = search.granted - search.budget;
+    features.boundsChecked = !search.noIntervalForm;
+}

@@ -76,7 +76,7 @@ inline constexpr char sliderBounceOnText[] = "Bounce On";
 inline constexpr char sliderRateLabel[] = "Rate";
 inline constexpr char sliderRateUnitLabel[] = "steps a second";
 inline constexpr char sliderRateProblemText[] = "Rate must be a whole number from 1 to 60.";
-inline constexpr char sliderSweepNote[] = "(a sweep of several curves)";
+inline constexpr char sliderSweepNote[] = "(swept)";  // fits the value column
 // The readout's note when a zoom in stops because adjacent labels would print the same text.
 inline constexpr char zoomStopsNote[] = "No closer: the labels would repeat";
 // In the readout for a moment after a click on a mark has put its "x, y" on the clipboard.

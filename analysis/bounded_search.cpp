@@ -33,6 +33,14 @@ constexpr double geometricSpan = 4294967296.0;
 constexpr long firstBudget = 20000;
 constexpr long budgetPerRoot = 6;
 constexpr long largestBudget = 2000000;
+// Beside a crossing of two curves: the interval runs a pair's search may spend on proving the
+// sides of its crossings (on the benchmark's graph about 13 a crossing), the bounds that may
+// fail to exclude 0 on one side before the rest of it goes to the halving search, the first
+// piece's width in neighbourhoods, and how much a piece may grow over the last.
+constexpr long crossingBudget = 20000;
+constexpr int crossingMisses = 8;
+constexpr double firstCrossingPiece = 8;
+constexpr double widestGrowth = 64;
 // As in the sampled scan: a turn touches zero within this many roundings of its ends.
 constexpr double touchingRoundings = 16;
 
@@ -61,6 +69,7 @@ struct Search {
     long granted = firstBudget;
     bool noIntervalForm = false;
     bool crossingsOnly = false;  // a difference of two curves
+    long crossingRuns = crossingBudget;  // interval runs left for the sides of crossings
 
     double neighbourhood(double x) const {
         const double spacing = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
@@ -120,11 +129,8 @@ struct Search {
         if (bounds.excludesZero()) return;
         if (b.isPiece()) {
             const size_t i = static_cast<size_t>(b.first);
-            // Where two curves cross once between two samples, the search takes the crossing
-            // the samples show: bounds of a difference, each curve's taken apart, never shrink
-            // enough beside a crossing to rule out a second one without a long halving.
-            if (crossingsOnly && oppositeSigns(s.y[i], s.y[i + 1])) return;
-            gap(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1], 0, &bounds);
+            if (crossingsOnly && oppositeSigns(s.y[i], s.y[i + 1])) crossingPiece(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1]);
+            else gap(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1], 0, &bounds);
             return;
         }
         block(b.lower());
@@ -187,6 +193,57 @@ struct Search {
         if (p > a) gap(a, p, fa, f(p), depth + 1, nullptr);
         if (q < b) gap(q, b, f(q), fb, depth + 1, nullptr);
         return true;
+    }
+
+    // A piece where two curves cross, as the samples show: more crossings may hide beside the
+    // one found. Halving from the piece's ends would take long: bounds of a difference, each
+    // curve's taken apart, stay around 0 on any piece that reaches near the crossing. So each
+    // side is walked outward from the crossing's neighbourhood in pieces that double while
+    // their bounds exclude 0 and shrink where they do not.
+    void crossingPiece(double a, double b, double fa, double fb) {
+        const double c = settledInside(a, b);
+        if (std::isnan(c)) {  // a pole or a jump the scan dropped: searched as any piece
+            gap(a, b, fa, fb, 0, nullptr);
+            return;
+        }
+        const double reach = neighbourhood(c);
+        sideOfCrossing(c, c - reach, a, fa);
+        sideOfCrossing(c, c + reach, b, fb);
+    }
+
+    // From `start`, beside the crossing at c, to `end` (where f is fEnd): proves f keeps fEnd's
+    // sign there, or hands what is left to the halving search (which says undecided when its
+    // budget is spent).
+    void sideOfCrossing(double c, double start, double end, double fEnd) {
+        const bool rightward = end > c;
+        if (rightward ? start >= end : start <= end) return;
+        double u = start, fu = f(u);
+        double width = firstCrossingPiece * std::fabs(u - c);
+        int misses = 0;
+        while (u != end && !drawingStopRequested()) {
+            if (!(fu > 0 && fEnd > 0) && !(fu < 0 && fEnd < 0)) break;  // a sign change or no value: halve
+            const double v = rightward ? std::fmin(u + width, end) : std::fmax(u - width, end);
+            if (v == u || crossingRuns <= 0) break;
+            crossingRuns -= 2;
+            const FunctionBounds bounds = boundsOver(f, std::fmin(u, v), std::fmax(u, v));
+            if (!bounds.known) return;
+            if (bounds.excludesZero()) {
+                // How far the bounds fall short of f at u per unit of width: the next piece
+                // may be as wide as keeps that shortfall to half of f at its start.
+                const double margin = fEnd > 0 ? bounds.lo : -bounds.hi;
+                const double shortfall = (std::fabs(fu) - margin) / std::fabs(v - u);
+                u = v;
+                fu = v == end ? fEnd : f(v);
+                const double fits = shortfall > 0 ? 0.5 * std::fabs(fu) / shortfall : HUGE_VAL;
+                width = std::clamp(fits, width, widestGrowth * width);
+                continue;
+            }
+            if (++misses > crossingMisses) break;
+            width /= 4;
+        }
+        if (u == end) return;
+        if (rightward) gap(u, end, fu, fEnd, 1, nullptr);
+        else gap(end, u, fEnd, fu, 1, nullptr);
     }
 
     // A dip of f toward zero inside [a, b] that no sample showed.

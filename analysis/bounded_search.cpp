@@ -246,6 +246,31 @@ struct Search {
         else gap(end, u, fEnd, fu, 1, nullptr);
     }
 
+    // Within a root's neighbourhood the search stops, so a second root there is not looked for.
+    // A single root leaves f on opposite sides of 0 at the neighbourhood's ends, a touching root
+    // has a turn there; a root with neither, f on the same side at both ends, has an even number
+    // of sign changes besides (two roots 1e-7 apart at 1 and 1.0000001 when the samples step by
+    // 0.02): the neighbourhood is undecided.
+    void crowdedRoots() {
+        auto byX = [](const PointXY& p, const PointXY& q) { return p.x < q.x; };
+        std::sort(out.minima.begin(), out.minima.end(), byX);
+        std::sort(out.maxima.begin(), out.maxima.end(), byX);
+        auto turnWithin = [](const std::vector<PointXY>& turns, double a, double b) {
+            auto it = std::lower_bound(turns.begin(), turns.end(), a, [](const PointXY& p, double x) { return p.x < x; });
+            return it != turns.end() && it->x <= b;
+        };
+        std::vector<PointXY> roots = out.roots;
+        std::sort(roots.begin(), roots.end(), byX);
+        for (const PointXY& root : roots) {
+            if (drawingStopRequested()) return;
+            const double reach = neighbourhood(root.x), a = root.x - reach, b = root.x + reach;
+            if (!(a >= range.from && b <= range.to)) continue;
+            if (turnWithin(out.minima, a, b) || turnWithin(out.maxima, a, b)) continue;
+            const double fa = f(a), fb = f(b);
+            if ((fa > 0 && fb > 0) || (fa < 0 && fb < 0)) undecided(a, b);
+        }
+    }
+
     // A dip of f toward zero inside [a, b] that no sample showed.
     void turn(double a, double b, double fa, double fm, double fb) {
         const bool maximum = fm < 0;
@@ -274,6 +299,7 @@ void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, con
     for (const PointXY& root : features.roots) search.settled.push_back(root.x);
     std::sort(search.settled.begin(), search.settled.end());
     search.block(SampleBlock{});
+    if (extrema == ScanExtrema::Report && !search.noIntervalForm) search.crowdedRoots();
     if (bounds.spent != nullptr) *bounds.spent = search.granted - search.budget;
     features.boundsChecked = !search.noIntervalForm;
 }

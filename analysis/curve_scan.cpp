@@ -285,6 +285,8 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.mergeRoots();
     if (bounds == nullptr || drawingStopRequested()) return;
     searchWithBounds(f, range, samples, *bounds, extrema, features);
+    std::sort(features.undecided.begin(), features.undecided.end(),
+              [](const XRange& p, const XRange& q) { return p.from < q.from; });
     scan.mergeRoots();
     scan.mergeTurns(features.minima);
     scan.mergeTurns(features.maxima);

@@ -133,6 +133,34 @@ TEST(Roots, AllOfThemWhereTheyComeFasterThanTheSamples) {
     }
 }
 
+// A second root closer to a root found than the search looks is not found, but not lost in
+// silence either: the found root's neighbourhood is undecided. Single, touching and close but
+// separated roots leave nothing undecided.
+TEST(Roots, ARootCrowdedBesideAnotherIsUndecided) {
+    struct Case {
+        const char* shows;
+        const char* text;
+        double hidden;  // a root that must lie in an undecided range, or NaN: none undecided
+    } cases[] = {
+        {"1e-7 beside a root on a sample", "(x-1)*(x-1.0000001)*(x+2)", 1.0000001},
+        {"1e-7 beside a root between samples", "(x-1.001)*(x-1.0010001)*(x+2)", 1.0010001},
+        {"a touching root", "x^2", std::nan("")},
+        {"a root of order 3", "x^3", std::nan("")},
+        {"two roots 2E-10 apart, both found", "x^2-1E-20", std::nan("")},
+    };
+    for (const Case& c : cases) {
+        const CurveFeatures f = featuresOf(c.text);
+        if (std::isnan(c.hidden)) {
+            EXPECT_TRUE(f.undecided.empty()) << c.shows;
+            continue;
+        }
+        const bool found = std::any_of(f.roots.begin(), f.roots.end(), [&](const PointXY& r) { return closeTo(r.x, c.hidden, 1e-15); });
+        const bool flagged = std::any_of(f.undecided.begin(), f.undecided.end(),
+                                         [&](const XRange& r) { return r.from <= c.hidden && c.hidden <= r.to; });
+        EXPECT_TRUE(found || flagged) << c.shows;
+    }
+}
+
 TEST(Roots, OverARangeWiderThanTheLargestDouble) {
     const AnalysisRange widest{-1e308, 1e308, false};
     expectXs(xsOf(featuresOf("x-1", widest).roots), {1}, 0, "a line");

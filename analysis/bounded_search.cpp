@@ -33,6 +33,14 @@ constexpr double geometricSpan = 4294967296.0;
 constexpr long firstBudget = 20000;
 constexpr long budgetPerRoot = 6;
 constexpr long largestBudget = 2000000;
+// Beside a crossing of two curves: the interval runs a pair's search may spend on proving the
+// sides of its crossings (on the benchmark's graph about 13 a crossing), the bounds that may
+// fail to exclude 0 on one side before the rest of it goes to the halving search, the first
+// piece's width in neighbourhoods, and how much a piece may grow over the last.
+constexpr long crossingBudget = 20000;
+constexpr int crossingMisses = 8;
+constexpr double firstCrossingPiece = 8;
+constexpr double widestGrowth = 64;
 // As in the sampled scan: a turn touches zero within this many roundings of its ends.
 constexpr double touchingRoundings = 16;
 
@@ -61,6 +69,7 @@ struct Search {
     long granted = firstBudget;
     bool noIntervalForm = false;
     bool crossingsOnly = false;  // a difference of two curves
+    long crossingRuns = crossingBudget;  // interval runs left for the sides of crossings
 
     double neighbourhood(double x) const {
         const double spacing = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
@@ -120,11 +129,8 @@ struct Search {
         if (bounds.excludesZero()) return;
         if (b.isPiece()) {
             const size_t i = static_cast<size_t>(b.first);
-            // Where two curves cross once between two samples, the search takes the crossing
-            // the samples show: bounds of a difference, each curve's taken apart, never shrink
-            // enough beside a crossing to rule out a second one without a long halving.
-            if (crossingsOnly && oppositeSigns(s.y[i], s.y[i + 1])) return;
-            gap(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1], 0, &bounds);
+            if (crossingsOnly && oppositeSigns(s.y[i], s.y[i + 1])) crossingPiece(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1]);
+            else gap(s.x[i], s.x[i + 1], s.y[i], s.y[i + 1], 0, &bounds);
             return;
         }
         block(b.lower());
@@ -189,6 +195,82 @@ struct Search {
         return true;
     }
 
+    // A piece where two curves cross, as the samples show: more crossings may hide beside the
+    // one found. Halving from the piece's ends would take long: bounds of a difference, each
+    // curve's taken apart, stay around 0 on any piece that reaches near the crossing. So each
+    // side is walked outward from the crossing's neighbourhood in pieces that double while
+    // their bounds exclude 0 and shrink where they do not.
+    void crossingPiece(double a, double b, double fa, double fb) {
+        const double c = settledInside(a, b);
+        if (std::isnan(c)) {  // a pole or a jump the scan dropped: searched as any piece
+            gap(a, b, fa, fb, 0, nullptr);
+            return;
+        }
+        const double reach = neighbourhood(c);
+        sideOfCrossing(c, c - reach, a, fa);
+        sideOfCrossing(c, c + reach, b, fb);
+    }
+
+    // From `start`, beside the crossing at c, to `end` (where f is fEnd): proves f keeps fEnd's
+    // sign there, or hands what is left to the halving search (which says undecided when its
+    // budget is spent).
+    void sideOfCrossing(double c, double start, double end, double fEnd) {
+        const bool rightward = end > c;
+        if (rightward ? start >= end : start <= end) return;
+        double u = start, fu = f(u);
+        double width = firstCrossingPiece * std::fabs(u - c);
+        int misses = 0;
+        while (u != end && !drawingStopRequested()) {
+            if (!(fu > 0 && fEnd > 0) && !(fu < 0 && fEnd < 0)) break;  // a sign change or no value: halve
+            const double v = rightward ? std::fmin(u + width, end) : std::fmax(u - width, end);
+            if (v == u || crossingRuns <= 0) break;
+            crossingRuns -= 2;
+            const FunctionBounds bounds = boundsOver(f, std::fmin(u, v), std::fmax(u, v));
+            if (!bounds.known) return;
+            if (bounds.excludesZero()) {
+                // How far the bounds fall short of f at u per unit of width: the next piece
+                // may be as wide as keeps that shortfall to half of f at its start.
+                const double margin = fEnd > 0 ? bounds.lo : -bounds.hi;
+                const double shortfall = (std::fabs(fu) - margin) / std::fabs(v - u);
+                u = v;
+                fu = v == end ? fEnd : f(v);
+                const double fits = shortfall > 0 ? 0.5 * std::fabs(fu) / shortfall : HUGE_VAL;
+                width = std::clamp(fits, width, widestGrowth * width);
+                continue;
+            }
+            if (++misses > crossingMisses) break;
+            width /= 4;
+        }
+        if (u == end) return;
+        if (rightward) gap(u, end, fu, fEnd, 1, nullptr);
+        else gap(end, u, fEnd, fu, 1, nullptr);
+    }
+
+    // Within a root's neighbourhood the search stops, so a second root there is not looked for.
+    // A single root leaves f on opposite sides of 0 at the neighbourhood's ends, a touching root
+    // has a turn there; a root with neither, f on the same side at both ends, has an even number
+    // of sign changes besides (two roots 1e-7 apart at 1 and 1.0000001 when the samples step by
+    // 0.02): the neighbourhood is undecided.
+    void crowdedRoots() {
+        auto byX = [](const PointXY& p, const PointXY& q) { return p.x < q.x; };
+        std::sort(out.minima.begin(), out.minima.end(), byX);
+        std::sort(out.maxima.begin(), out.maxima.end(), byX);
+        auto turnWithin = [](const std::vector<PointXY>& turns, double a, double b) {
+            auto it = std::lower_bound(turns.begin(), turns.end(), a, [](const PointXY& p, double x) { return p.x < x; });
+            return it != turns.end() && it->x <= b;
+        };
+        std::vector<PointXY> roots = out.roots;
+        std::sort(roots.begin(), roots.end(), byX);
+        for (const PointXY& root : roots) {
+            if (drawingStopRequested()) return;
+            const double reach = neighbourhood(root.x), a = root.x - reach, b = root.x + reach;
+            if (!(a >= range.from && b <= range.to)) continue;
+            if (turnWithin(out.minima, a, b) || turnWithin(out.maxima, a, b)) continue;
+            const double fa = f(a), fb = f(b);
+            if ((fa > 0 && fb > 0) || (fa < 0 && fb < 0)) undecided(a, b);
+        }
+    }
+
     // A dip of f toward zero inside [a, b] that no sample showed.
     void turn(double a, double b, double fa, double fm, double fb) {
         const bool maximum = fm < 0;
@@ -217,6 +299,7 @@ void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, con
     for (const PointXY& root : features.roots) search.settled.push_back(root.x);
     std::sort(search.settled.begin(), search.settled.end());
     search.block(SampleBlock{});
+    if (extrema == ScanExtrema::Report && !search.noIntervalForm) search.crowdedRoots();
     if (bounds.spent != nullptr) *bounds.spent = search.granted - search.budget;
     features.boundsChecked = !search.noIntervalForm;
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/bounded_search.h"
 #include "analysis/extremum_refinement.h"
+#include "analysis/function_bounds.h"
 #include "analysis/ordered_doubles.h"
 #include "analysis/root_refinement.h"
 #include "plot/drawing_watch.h"
@@ -186,6 +187,60 @@ struct Scan {
         roots.resize(kept);
     }
 
+    // Between two roots a continuous function turns at least once (Rolle): where no turn is
+    // listed between two neighbouring roots (roots closer together than the samples, sin(x)
+    // over 1E6..1.1E6), the turn is refined there, a maximum where f between them is above 0.
+    // The bounds of f over the two roots' stretch must rule out a pole, a jump and a stretch
+    // without value (tan(x) between its roots turns nowhere); a turn the refinement cannot
+    // place leaves the stretch undecided.
+    void turnsBetweenRoots() {
+        const std::vector<PointXY>& roots = out.roots;
+        // The turns listed before this search, sorted by x: those it adds go after them.
+        const size_t minimaListed = out.minima.size(), maximaListed = out.maxima.size();
+        auto anyInside = [](const std::vector<PointXY>& turns, size_t listed, double a, double b) {
+            auto end = turns.begin() + static_cast<std::ptrdiff_t>(listed);
+            auto it = std::upper_bound(turns.begin(), end, a, [](double x, const PointXY& p) { return x < p.x; });
+            return it != end && it->x < b;
+        };
+        // The turn between a and b where f at m, inside, lies farther from 0 than at both.
+        auto turnBetween = [&](double a, double b, double m, double fm) {
+            const FunctionBounds bounds = boundsOver(f, a, b);
+            if (!bounds.known || bounds.unbounded() || bounds.mayJump || bounds.mayBeUndefined) return;
+            const bool maximum = fm > 0;
+            RefinedExtremum e = refineExtremum(f, maximum, a, b, fm, scanStepAt(range, m));
+            if (e.outcome == ExtremumOutcome::Found && e.x > a && e.x < b) (maximum ? out.maxima : out.minima).push_back({e.x, e.y});
+            else out.undecided.push_back({a, b});
+        };
+        auto unlisted = [&](double a, double b) {
+            return !anyInside(out.minima, minimaListed, a, b) && !anyInside(out.maxima, maximaListed, a, b);
+        };
+        for (size_t r = 0; r + 1 < roots.size() && !drawingStopRequested(); ++r) {
+            const double a = roots[r].x, b = roots[r + 1].x, m = a + (b - a) / 2;
+            if (!unlisted(a, b) || !(m > a && m < b)) continue;
+            const double fm = f(m);
+            if (!std::isnan(fm) && fm != 0) turnBetween(a, b, m, fm);
+        }
+        // Between an end of the range and the root next to it, f turns where it first goes
+        // away from 0: a point between them farther from 0 than the end is.
+        if (!roots.empty()) {
+            for (int end : {0, scanSteps}) {
+                const double xEnd = s.x[static_cast<size_t>(end)], yEnd = s.y[static_cast<size_t>(end)];
+                const double root = end == 0 ? roots.front().x : roots.back().x;
+                const double a = std::fmin(xEnd, root), b = std::fmax(xEnd, root);
+                if (std::isnan(yEnd) || yEnd == 0 || !(a < b) || !unlisted(a, b)) continue;
+                const double inward = end == 0 ? 1.0 : -1.0;
+                for (double p : {xEnd + inward * endLookShare * scanStepAt(range, xEnd), a + (b - a) / 2}) {
+                    const double fp = f(p);
+                    if (p > a && p < b && !std::isnan(fp) && (fp > 0) == (yEnd > 0) && std::fabs(fp) > std::fabs(yEnd)) {
+                        turnBetween(a, b, p, fp);
+                        break;
+                    }
+                }
+            }
+        }
+        std::sort(out.undecided.begin(), out.undecided.end(), [](const XRange& p, const XRange& q) { return p.from < q.from; });
+    }
+
     // Sorted, with a turn that the samples and the bounded search both found kept once.
     void mergeTurns(std::vector<PointXY>& turns) const {
         std::sort(turns.begin(), turns.end(), [](const PointXY& a, const PointXY& b) { return a.x < b.x; });
@@ -230,7 +285,13 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.mergeRoots();
     if (bounds == nullptr || drawingStopRequested()) return;
     searchWithBounds(f, range, samples, *bounds, extrema, features);
+    std::sort(features.undecided.begin(), features.undecided.end(),
+              [](const XRange& p, const XRange& q) { return p.from < q.from; });
     scan.mergeRoots();
+    scan.mergeTurns(features.minima);
+    scan.mergeTurns(features.maxima);
+    if (extrema != ScanExtrema::Report || !features.boundsChecked) return;
+    scan.turnsBetweenRoots();
     scan.mergeTurns(features.minima);
     scan.mergeTurns(features.maxima);
 }

@@ -28,6 +28,11 @@ TEST(Intersections, MatchClosedForms) {
         {"a tangent line touches once", {"x^2", "2*x-1"}, {1}, 1e-8},
         {"two poles never meet", {"1/(x-1.001)", "-1/(x-1.001)"}, {}, 0},
         {"the same curve twice is no intersection", {"sin(x)", "sin(x)"}, {}, 0},
+        // One sign change between the samples at 0 and 0.02, three crossings behind it: on
+        // both sides of the one found, and both on one side.
+        {"three crossings in one sample step", {"(x-0.011)^3", "1E-6*(x-0.011)"}, {0.010, 0.011, 0.012}, 1e-12},
+        {"two beside the crossing found", {"(x-0.005)*(x-0.012)*(x-0.013)", "1E-9*x"},
+         {0.0050000892894442464, 0.01199828846893556, 0.013001622241620193}, 1e-12},
     };
     for (const Case& c : cases) {
         GraphPoints points;

@@ -1,5 +1,6 @@
 // Roots against closed forms, and the traps of a sampled search: poles, jumps, touching roots,
 // two roots within one sample step, logarithmic axes.
+#include <algorithm>
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <cmath>
 #include <numbers>
@@ -114,6 +115,49 @@ TEST(Roots, AllOfThemWhereTheyComeFasterThanTheSamples) {
         EXPECT_TRUE(f.undecided.empty()) << c.shows;
         for (size_t i = 0; i < f.roots.size(); i += 997)
             EXPECT_TRUE(closeTo(f.roots[i].x, (c.first + static_cast<double>(i)) * pi / c.scale, 1e-15)) << c.shows << " #" << i;
+        // And a turn between every two of them, at (n + 1/2) pi / scale, a maximum of 1 where n
+        // is even, a minimum of -1 where it is odd.
+        std::vector<PointXY> turns = f.minima;
+        turns.insert(turns.end(), f.maxima.begin(), f.maxima.end());
+        std::sort(turns.begin(), turns.end(), [](const PointXY& p, const PointXY& q) { return p.x < q.x; });
+        const double firstTurn = std::ceil(c.range.from * c.scale / pi - 0.5), lastTurn = std::floor(c.range.to * c.scale / pi - 0.5);
+        ASSERT_EQ(turns.size(), static_cast<size_t>(lastTurn - firstTurn + 1)) << c.shows;
+        for (size_t i = 0; i < turns.size(); ++i) {
+            const double n = firstTurn + static_cast<double>(i);
+            if (!closeTo(turns[i].x, (n + 0.5) * pi / c.scale, 1e-9) || std::fabs(std::fabs(turns[i].y) - 1) > 1e-12 ||
+                (turns[i].y > 0) != (std::fmod(n, 2) == 0)) {
+                ADD_FAILURE() << c.shows << " turn #" << i << " at " << turns[i].x << " is " << turns[i].y;
+                break;
+            }
+        }
+    }
+}
+
+// A second root closer to a root found than the search looks is not found, but not lost in
+// silence either: the found root's neighbourhood is undecided. Single, touching and close but
+// separated roots leave nothing undecided.
+TEST(Roots, ARootCrowdedBesideAnotherIsUndecided) {
+    struct Case {
+        const char* shows;
+        const char* text;
+        double hidden;  // a root that must lie in an undecided range, or NaN: none undecided
+    } cases[] = {
+        {"1e-7 beside a root on a sample", "(x-1)*(x-1.0000001)*(x+2)", 1.0000001},
+        {"1e-7 beside a root between samples", "(x-1.001)*(x-1.0010001)*(x+2)", 1.0010001},
+        {"a touching root", "x^2", std::nan("")},
+        {"a root of order 3", "x^3", std::nan("")},
+        {"two roots 2E-10 apart, both found", "x^2-1E-20", std::nan("")},
+    };
+    for (const Case& c : cases) {
+        const CurveFeatures f = featuresOf(c.text);
+        if (std::isnan(c.hidden)) {
+            EXPECT_TRUE(f.undecided.empty()) << c.shows;
+            continue;
+        }
+        const bool found = std::any_of(f.roots.begin(), f.roots.end(), [&](const PointXY& r) { return closeTo(r.x, c.hidden, 1e-15); });
+        const bool flagged = std::any_of(f.undecided.begin(), f.undecided.end(),
+                                         [&](const XRange& r) { return r.from <= c.hidden && c.hidden <= r.to; });
+        EXPECT_TRUE(found || flagged) << c.shows;
     }
 }
 

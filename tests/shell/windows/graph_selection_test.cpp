@@ -247,5 +247,43 @@ TEST_F(GraphSelectionTest, PointsOfInterestListsEveryCurveAndCopiesAndSavesCsv) 
     DestroyWindow(points);
 }
 
+// What the search could not decide and pairs that coincide are rows too: a range as "A to B"
+// or "all", with no y, in the window, the clipboard's CSV and a sort by y (after the points).
+TEST_F(GraphSelectionTest, PointsOfInterestListsUndecidedRangesAndCoincidingCurves) {
+    struct Case {
+        const char* function;
+        const char* comparison;
+        std::vector<std::array<std::string, 4>> cells;  // as listed
+        const char* csvLine;                            // the last line of the CSV
+    };
+    const Case cases[] = {
+        {"f=x-x+1E-30", "", {{"x-x+1E-30", "undecided", "-10 to 10", ""}}, "x-x+1E-30,undecided,-10 to 10,\r\n"},
+        {"f=x", "c=x",
+         {{"x", "root", "0", "0"}, {"CE's x", "root", "0", "0"}, {"x", "coincide with CE's x", "all", ""}},
+         "x,coincide with CE's x,all,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        setField(SettingField::FunctionText, c.function);
+        setField(SettingField::ComparisonText, c.comparison);
+        HWND graph = plot();
+        ASSERT_NE(graph, nullptr);
+        pressKeyWith(graph, 'I', MK_CONTROL);
+        HWND points = pointsWindowHandle();
+        ASSERT_NE(points, nullptr);
+        std::vector<PointRow> rows = pointRowsOfDrawing(drawn(graph));
+        ASSERT_EQ(rows.size(), c.cells.size());
+        for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(pointCells(rows[r]), c.cells[r]) << r;
+        SendMessageA(points, WM_COMMAND, ID_POINTS_COPY, 0);
+        const std::string csv = QGuiApplication::clipboard()->text().toStdString();
+        ASSERT_GE(csv.size(), std::string(c.csvLine).size());
+        EXPECT_EQ(csv.substr(csv.size() - std::string(c.csvLine).size()), c.csvLine) << csv;
+        sortPointRows(rows, PointColumn::Y, false);
+        EXPECT_EQ(rows.back().extent == PointExtent::Point, c.cells.back()[3] != "") << "no y goes last";
+        DestroyWindow(points);
+        DestroyWindow(graph);
+    }
+}
+
 }  // namespace
 }  // namespace shelltest

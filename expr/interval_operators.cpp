@@ -20,6 +20,12 @@ bool isWhole(double v) { return std::isfinite(v) && std::trunc(v) == v; }
 // pow over a box where the base is >= 0 and the exponent keeps one sign. Split at base 1, each
 // part is monotone in both arguments, so the extremes lie at its corners.
 void powerOfNonnegative(Range a, Range e, Enclosure& out) {
+    if (e.lo == e.hi) {
+        // One exponent: pow is monotone in the base alone, so its ends bound it without the split.
+        const double atLo = std::pow(a.lo, e.lo), atHi = std::pow(a.hi, e.lo);
+        out.addRange(std::max(0.0, down(std::min(atLo, atHi))), up(std::max(atLo, atHi)));
+        return;
+    }
     auto corners = [&](double lo, double hi) {
         double least = inf, most = -inf;
         for (double x : {lo, hi}) {

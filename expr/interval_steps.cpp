@@ -66,8 +66,21 @@ void encloseOperator(StepCode code, Piece a, Piece b, int degrees, Enclosure& ou
     }
 }
 
+// One piece of numbers, neither the marker nor NaN beside it: the usual operand, whose step
+// needs no walk over pieces.
+bool isOnePiece(const Enclosure& e) { return e.hasValues() && !e.marker && !e.nan; }
+
 Enclosure applyOperator(StepCode code, const Enclosure& a, const Enclosure& b, int degrees, RunFlags& flags) {
     Enclosure out;
+    if (isOnePiece(a) && isOnePiece(b)) {
+        const Piece pa{a.lo, a.hi}, pb{b.lo, b.hi};
+        if (pa.isPoint() && pb.isPoint()) {
+            out.addValue(operatorAtPoint(code, pa.lo, pb.lo, degrees));
+        } else {
+            encloseOperator(code, pa, pb, degrees, out, flags);
+        }
+        return out;
+    }
     forEachPiece(a, [&](Piece pa) {
         forEachPiece(b, [&](Piece pb) {
             if (pa.isPoint() && pb.isPoint()) {
@@ -82,6 +95,12 @@ Enclosure applyOperator(StepCode code, const Enclosure& a, const Enclosure& b, i
 
 Enclosure applyBuiltin(Builtin function, const Enclosure& v, const Enclosure& b, int degrees, RunFlags& flags) {
     Enclosure out;
+    if (isOnePiece(v) && isOnePiece(b) && !(Piece{v.lo, v.hi}.isPoint() && Piece{b.lo, b.hi}.isPoint())) {
+        bool surelyError = false;
+        encloseBuiltin(function, Piece{v.lo, v.hi}, Piece{b.lo, b.hi}, degrees, out, flags, surelyError);
+        if (surelyError) flags.surelyError = true;
+        return out;
+    }
     bool everyPieceErrs = true;
     forEachPiece(v, [&](Piece pv) {
         forEachPiece(b, [&](Piece pb) {

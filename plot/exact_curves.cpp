@@ -65,8 +65,9 @@ public:
         return y == errorMarker ? undefined : y;
     }
 
-    // The rows of the column between x = a and x = b, whose values fa and fb are known.
-    void trace(double a, double b, double fa, double fb, TracedColumn& out) {
+    // The rows of the column between x = a and x = b, whose values fa and fb are known, and
+    // their rows ra and rb (pixelRow) where they are numbers.
+    void trace(double a, double b, double fa, double fb, int ra, int rb, TracedColumn& out) {
         lit_.clear();
         budget_ = rangeBudgetPerColumn;
         seenLow_ = std::numeric_limits<double>::infinity();
@@ -74,7 +75,7 @@ public:
         see(fa);
         see(fb);
         const long long before = counts_.rangeEvaluations;
-        if (!inside_.empty()) piece(a, b, fa, fb, 0);
+        if (!inside_.empty()) piece(a, b, fa, fb, ra, rb, 0);
         counts_.mostInOneColumn = std::max(counts_.mostInOneColumn, counts_.rangeEvaluations - before);
         out.runs = lit_;
     }
@@ -82,11 +83,10 @@ public:
     // The row a value lies in, the row beyond the frame's edge for all values beyond it, or
     // noRow for none.
     static constexpr int noRow = -(1 << 30);
-    int rowClass(double y) const {
-        if (std::isnan(y)) return noRow;
-        const int r = pixelOf(rowOf(y));
-        return r < inside_.top ? inside_.top - 1 : r > inside_.bottom ? inside_.bottom + 1 : r;
-    }
+    // The row a number lies in, not limited to the frame.
+    int pixelRow(double y) const { return pixelOf(rowOf(y)); }
+    // The class of a number in row r.
+    int classOfRow(int r) const { return r < inside_.top ? inside_.top - 1 : r > inside_.bottom ? inside_.bottom + 1 : r; }
 
     // Whether the columns between x = a and x = b, with these rows at their boundaries, all
     // light one and the same row, or none inside the frame: every boundary value lies in that
@@ -163,7 +163,7 @@ private:
     // being continuous): those rows are lit. Else it is halved. A piece that cannot be halved
     // any more lights what is known of it: the rows between its end values if continuous (its
     // range can stay loose there, as x/abs(x) beside 0 shows), else its end values alone.
-    void piece(double a, double b, double fa, double fb, int depth) {
+    void piece(double a, double b, double fa, double fb, int ra, int rb, int depth) {
         --budget_;
         ++counts_.rangeEvaluations;
         inputs_.x = ValueRange{a, b};
@@ -172,7 +172,8 @@ private:
         const Rows range = insideFrame(rangeRows(r.lo, r.hi));
         if (range.empty() || allLit(range)) return;
         const bool continuous = !r.mayBeUndefined && !r.mayBeDiscontinuous && !std::isnan(fa) && !std::isnan(fb);
-        const Rows ends = continuous ? rowsOf(std::min(fa, fb), std::max(fa, fb)) : Rows{0, -1};
+        // rowsOf(min, max) of the ends, from their rows.
+        const Rows ends = !continuous ? Rows{0, -1} : fa >= fb ? Rows{ra, rb} : Rows{rb, ra};
         if (continuous && range.top >= ends.top - 1 && range.bottom <= ends.bottom + 1) {
             // A row beyond the ends' rows may be the range's looseness (x/abs(x) beside 0) or
             // the curve's own turn: a few halvings more tell which, before it is lit anyway.
@@ -199,8 +200,9 @@ private:
         }
         const double fm = valueAt(m);
         see(fm);
-        piece(a, m, fa, fm, depth + 1);
-        piece(m, b, fm, fb, depth + 1);
+        const int rm = std::isnan(fm) ? noRow : pixelRow(fm);
+        piece(a, m, fa, fm, ra, rm, depth + 1);
+        piece(m, b, fm, fb, rm, rb, depth + 1);
     }
 
     void see(double y) {
@@ -411,15 +413,17 @@ struct ColumnWalk {
     const int first;
     const std::vector<double>& x;       // boundary b of column first + b is x[b], x[b + 1]
     const std::vector<double>& values;  // and their values
-    const std::vector<int>& classes;    // and their rows (ColumnTracer::rowClass)
+    const std::vector<int>& rows;       // their rows where they are numbers (ColumnTracer::pixelRow)
+    const std::vector<int>& classes;    // and their rows (ColumnTracer::classOfRow)
     TracedColumnSink& sink;
     TracedColumn traced;
 
     void oneColumn(int b) {
         const bool rising = x[size_t(b)] <= x[size_t(b) + 1];
-        const double fa = values[size_t(b) + (rising ? 0 : 1)], fb = values[size_t(b) + (rising ? 1 : 0)];
+        const size_t left = size_t(b) + (rising ? 0 : 1), right = size_t(b) + (rising ? 1 : 0);
         traced.column = first + b;
-        tracer.trace(std::min(x[size_t(b)], x[size_t(b) + 1]), std::max(x[size_t(b)], x[size_t(b) + 1]), fa, fb, traced);
+        tracer.trace(std::min(x[size_t(b)], x[size_t(b) + 1]), std::max(x[size_t(b)], x[size_t(b) + 1]), values[left],
+                     values[right], rows[left], rows[right], traced);
         if (!traced.runs.empty()) sink.column(traced);
     }
     // Columns first + from to first + to - 1.
@@ -459,13 +463,15 @@ bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const Ax
     // Column c holds the x from its left boundary c - 0.5 to its right one; neighbours share
     // a boundary and its value, so a continuous curve's columns meet.
     std::vector<double> x(static_cast<size_t>(total) + 1), values(x.size());
-    std::vector<int> classes(x.size());
+    std::vector<int> rows(x.size()), classes(x.size());
     for (size_t b = 0; b < x.size(); ++b) {
         x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
         values[b] = tracer.valueAt(x[b]);
-        classes[b] = tracer.rowClass(values[b]);
+        const bool number = !std::isnan(values[b]);
+        rows[b] = number ? tracer.pixelRow(values[b]) : ColumnTracer::noRow;
+        classes[b] = number ? tracer.classOfRow(rows[b]) : ColumnTracer::noRow;
     }
-    ColumnWalk walk{tracer, first, x, values, classes, sink, {}};
+    ColumnWalk walk{tracer, first, x, values, rows, classes, sink, {}};
     int reported = 0;
     for (int from = 0; from < total; from += blockColumns) {
         const int to = std::min(from + blockColumns, total);

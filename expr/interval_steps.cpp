@@ -145,8 +145,8 @@ StepCode withoutConstant(StepCode code) {
 bool compileIntervalSteps(const char* text, CompiledExpression& compiled) { return compileExpression(text, compiled); }
 
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs) {
-    const Enclosure x = inputOf(inputs.x), k = inputOf(inputs.k), k2 = inputOf(inputs.k2),
-                    k3 = inputOf(inputs.k3), k4 = inputOf(inputs.k4);
+    // The inputs are made into enclosures where the steps use them: most texts use x alone.
+    const Enclosure x = inputOf(inputs.x);
     const int degrees = inputs.degrees;
     // stack[0] is never used, as in the double runner. One stack for the program, so a run does
     // not initialise all of it (every push writes its slot whole); the run calls nothing that
@@ -161,10 +161,10 @@ IntervalResult runIntervalSteps(const CompiledExpression& compiled, const Interv
                 top->addValue(step.constant);
                 break;
             case StepCode::X: *++top = x; break;
-            case StepCode::K: *++top = k; break;
-            case StepCode::K2: *++top = k2; break;
-            case StepCode::K3: *++top = k3; break;
-            case StepCode::K4: *++top = k4; break;
+            case StepCode::K: *++top = inputOf(inputs.k); break;
+            case StepCode::K2: *++top = inputOf(inputs.k2); break;
+            case StepCode::K3: *++top = inputOf(inputs.k3); break;
+            case StepCode::K4: *++top = inputOf(inputs.k4); break;
             case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: case StepCode::Divide:
             case StepCode::Remainder: case StepCode::Power: case StepCode::Factorial:
             case StepCode::Hypotenuse: case StepCode::ArcTangent:

@@ -77,7 +77,7 @@ public:
         const long long before = counts_.rangeEvaluations;
         if (!inside_.empty()) piece(a, b, fa, fb, ra, rb, 0);
         counts_.mostInOneColumn = std::max(counts_.mostInOneColumn, counts_.rangeEvaluations - before);
-        out.runs = lit_;
+        out.runs.swap(lit_);  // lit_ is cleared before the next column
     }
 
     // The row a value lies in, the row beyond the frame's edge for all values beyond it, or
@@ -117,7 +117,8 @@ private:
     double rowOf(double y) const {
         // On a logarithmic axis values not above 0 lie below every row.
         if (yScale_.logarithmic && !(y > 0)) return deviceCoordinateLimit;
-        return rowOfY(layout_, yScale_, y);
+        // rowOfY, with its linear case inline.
+        return yScale_.logarithmic ? rowOfY(layout_, yScale_, y) : rowOfAxisUnits(layout_, yScale_, y - yScale_.minimum);
     }
     // The rows from value hi (the upper row) to lo, not limited to the frame.
     Rows rowsOf(double lo, double hi) const { return Rows{pixelOf(rowOf(hi)), pixelOf(rowOf(lo))}; }
@@ -415,6 +416,7 @@ struct ColumnWalk {
     const std::vector<double>& values;  // and their values
     const std::vector<int>& rows;       // their rows where they are numbers (ColumnTracer::pixelRow)
     const std::vector<int>& classes;    // and their rows (ColumnTracer::classOfRow)
+    const std::vector<int>& sameUntil;  // the last boundary from b on whose class is b's all along
     TracedColumnSink& sink;
     TracedColumn traced;
 
@@ -434,7 +436,7 @@ struct ColumnWalk {
         }
         int row = -1;
         const double a = std::min(x[size_t(from)], x[size_t(to)]), b = std::max(x[size_t(from)], x[size_t(to)]);
-        if (tracer.decideFlat(a, b, &classes[size_t(from)], to - from + 1, row)) {
+        if (sameUntil[size_t(from)] >= to && tracer.decideFlat(a, b, &classes[size_t(from)], to - from + 1, row)) {
             if (row < 0) return;
             traced.runs.assign(1, RowRun{row, row});
             for (int c = from; c < to; ++c) {
@@ -471,7 +473,11 @@ bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const Ax
         rows[b] = number ? tracer.pixelRow(values[b]) : ColumnTracer::noRow;
         classes[b] = number ? tracer.classOfRow(rows[b]) : ColumnTracer::noRow;
     }
-    ColumnWalk walk{tracer, first, x, values, rows, classes, sink, {}};
+    // A block can only be flat where its boundaries share a class: known at once from these.
+    std::vector<int> sameUntil(x.size());
+    for (size_t b = x.size(); b-- > 0;)
+        sameUntil[b] = b + 1 < x.size() && classes[b + 1] == classes[b] ? sameUntil[b + 1] : static_cast<int>(b);
+    ColumnWalk walk{tracer, first, x, values, rows, classes, sameUntil, sink, {}};
     int reported = 0;
     for (int from = 0; from < total; from += blockColumns) {
         const int to = std::min(from + blockColumns, total);

@@ -64,6 +64,14 @@ Range multiplyRanges(Range a, Range b, bool& nan) {
 
 Range divideRanges(Range a, Range b, bool& nan) {
     Rounding r;
+    if (isOneValue(b) && std::isfinite(b.lo) && b.lo != 0.0 && !std::isnan(a.lo) && !std::isnan(a.hi)) {
+        // By one finite, nonzero number (a constant) the quotient moves one way with a, and so
+        // do its roundings while they are not tiny (a tiny one is rounded both ways): the two
+        // outer roundings bound all four corners.
+        const bool positive = b.lo > 0.0;
+        const double lo = r.div_down(positive ? a.lo : a.hi, b.lo), hi = r.div_up(positive ? a.hi : a.lo, b.lo);
+        if (!(std::fabs(lo) < Rounding::tiny) && !(std::fabs(hi) < Rounding::tiny)) return {lo, hi};
+    }
     if (holdsInfinity(a) && holdsInfinity(b)) nan = true;
     CornerHull hull;
     forEachCorner(a, b, [&](double x, double y) { hull.add(r.div_down(x, y), r.div_up(x, y), nan); });

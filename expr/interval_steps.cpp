@@ -174,9 +174,23 @@ IntervalResult runIntervalSteps(const CompiledExpression& compiled, const Interv
             case StepCode::Negate: top[0] = negated(top[0]); break;
             case StepCode::AddConstant: case StepCode::SubtractConstant: case StepCode::MultiplyConstant:
             case StepCode::DivideConstant: case StepCode::PowerConstant: {
+                const StepCode code = withoutConstant(step.code);
+                const double c = step.constant;
+                if (isOnePiece(top[0]) && !std::isnan(c) && c != errorMarker) {
+                    // The usual case, without making the constant an enclosure first.
+                    const Piece p{top->lo, top->hi};
+                    Enclosure out;
+                    if (p.isPoint()) {
+                        out.addValue(operatorAtPoint(code, p.lo, c, degrees));
+                    } else {
+                        encloseOperator(code, p, Piece{c, c}, degrees, out, flags);
+                    }
+                    top[0] = out;
+                    break;
+                }
                 Enclosure constant;
                 constant.addValue(step.constant);
-                top[0] = applyOperator(withoutConstant(step.code), top[0], constant, degrees, flags);
+                top[0] = applyOperator(code, top[0], constant, degrees, flags);
                 break;
             }
             case StepCode::Function: {

@@ -1,7 +1,10 @@
 #include "plot/exact_curves.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "plot/clipped_line.h"
@@ -404,6 +407,32 @@ void readExactCurveText(const char* text, ExactCurveText& out) {
 }
 
 namespace {
+// The x of the column boundaries first - 0.5 on, count of them. Every curve of a drawing has the
+// same ones, so the last found are kept (for each thread) while the layout and the x axis stay.
+const std::vector<double>& columnBoundaries(const PlotLayout& layout, const AxisScale& xScale, int first, size_t count) {
+    struct Kept {
+        std::array<std::uint64_t, 3> scale{};  // minimum, maximum and decadeSpan, bit for bit
+        bool logarithmic = false;
+        int margin = 0, plotWidth = 0, first = 0;
+        std::vector<double> x;
+    };
+    thread_local Kept kept;
+    const std::array<std::uint64_t, 3> scale{std::bit_cast<std::uint64_t>(xScale.minimum),
+                                             std::bit_cast<std::uint64_t>(xScale.maximum),
+                                             std::bit_cast<std::uint64_t>(xScale.decadeSpan)};
+    if (kept.x.size() != count || kept.scale != scale || kept.logarithmic != xScale.logarithmic ||
+        kept.margin != layout.margin || kept.plotWidth != layout.plotWidth || kept.first != first) {
+        kept.x.resize(count);
+        for (size_t b = 0; b < count; ++b) kept.x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
+        kept.scale = scale;
+        kept.logarithmic = xScale.logarithmic;
+        kept.margin = layout.margin;
+        kept.plotWidth = layout.plotWidth;
+        kept.first = first;
+    }
+    return kept.x;
+}
+
 // Columns are taken in blocks: a block whose boundary values all lie in one row is tried as a
 // whole (a flat stretch, a constant, a stretch beyond the frame), else it is halved, down to
 // single columns, which the tracer decides one by one.
@@ -464,10 +493,10 @@ bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const Ax
     if (total <= 0) return true;
     // Column c holds the x from its left boundary c - 0.5 to its right one; neighbours share
     // a boundary and its value, so a continuous curve's columns meet.
-    std::vector<double> x(static_cast<size_t>(total) + 1), values(x.size());
+    const std::vector<double>& x = columnBoundaries(layout, xScale, first, static_cast<size_t>(total) + 1);
+    std::vector<double> values(x.size());
     std::vector<int> rows(x.size()), classes(x.size());
     for (size_t b = 0; b < x.size(); ++b) {
-        x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
         values[b] = tracer.valueAt(x[b]);
         const bool number = !std::isnan(values[b]);
         rows[b] = number ? tracer.pixelRow(values[b]) : ColumnTracer::noRow;

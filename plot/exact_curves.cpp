@@ -340,6 +340,18 @@ private:
         const LONG shift = fine_ ? end * (FINE_UNITS_PER_PIXEL / 2) : 0;
         POINT p{static_cast<LONG>(column) * unit_, static_cast<LONG>(row) * unit_ + shift};
         if (points_.size() > chainStart_ && points_.back().x == p.x && points_.back().y == p.y) return;
+        // On the pixels a stroke that goes on in its own direction (a flat stretch, a long
+        // vertical run) lengthens the last segment: the same pixels, fewer segments to draw.
+        if (!fine_ && points_.size() >= chainStart_ + 2) {
+            const POINT& o = points_[points_.size() - 2];
+            POINT& q = points_.back();
+            const bool across = o.y == q.y && q.y == p.y && (q.x > o.x) == (p.x > q.x);
+            const bool down = o.x == q.x && q.x == p.x && (q.y > o.y) == (p.y > q.y);
+            if (across || down) {
+                q = p;
+                return;
+            }
+        }
         points_.push_back(p);
     }
     // Ends the polyline being gathered (one of a single point draws nothing).

@@ -158,6 +158,9 @@ const Case enclosureCases[] = {
     {"x^-3", {0.0, 2.0}},
     {"(x*1E-160)^2", {-3.0, 3.0}},                   // squares below the subnormals
     {"(x*1E160)^3", {-3.0, 3.0}},                    // and beyond the largest double
+    {"x^2-x^3+x^2", {0.5, 2.0}},                     // one base, two exponents in turn
+    {"x/(0-7)+(x*1E-300)/7", {-1.0, 1.0}},           // a negative divisor; tiny quotients
+    {"(x*1E300)/1E-10", {-1.0, 1.0}},                // quotients beyond the largest double
 };
 
 TEST(IntervalSteps, EncloseTheDoubleRunnerAtEveryPoint) {

@@ -22,6 +22,21 @@ struct CornerHull {
     }
 };
 
+// Whether a range is one value, the sign of a zero included ([-0, +0] has two corners).
+bool isOneValue(Range a) { return a.lo == a.hi && std::signbit(a.lo) == std::signbit(a.hi); }
+
+// The corners of the box a x b, each once: a range times a constant has two, not four.
+template <typename F>
+void forEachCorner(Range a, Range b, F&& f) {
+    const bool bOne = isOneValue(b);
+    f(a.lo, b.lo);
+    if (!bOne) f(a.lo, b.hi);
+    if (!isOneValue(a)) {
+        f(a.hi, b.lo);
+        if (!bOne) f(a.hi, b.hi);
+    }
+}
+
 bool holdsZero(Range a) { return a.lo <= 0.0 && 0.0 <= a.hi; }
 bool holdsInfinity(Range a) { return std::isinf(a.lo) || std::isinf(a.hi); }
 bool holdsFinite(Range a) { return a.lo < inf && a.hi > -inf && !(a.lo == a.hi && std::isinf(a.lo)); }
@@ -41,9 +56,7 @@ Range multiplyRanges(Range a, Range b, bool& nan) {
     Rounding r;
     if ((holdsZero(a) && holdsInfinity(b)) || (holdsZero(b) && holdsInfinity(a))) nan = true;
     CornerHull hull;
-    for (double x : {a.lo, a.hi}) {
-        for (double y : {b.lo, b.hi}) hull.add(r.mul_down(x, y), r.mul_up(x, y), nan);
-    }
+    forEachCorner(a, b, [&](double x, double y) { hull.add(r.mul_down(x, y), r.mul_up(x, y), nan); });
     // A 0 * inf corner hides the zero products of 0 and the finite values beside it.
     if ((holdsZero(a) && holdsFinite(b)) || (holdsZero(b) && holdsFinite(a))) hull.add(-0.0, 0.0, nan);  // zeros of either sign
     return {hull.lo, hull.hi};  // empty (lo > hi) when every corner is 0 * inf
@@ -51,11 +64,17 @@ Range multiplyRanges(Range a, Range b, bool& nan) {
 
 Range divideRanges(Range a, Range b, bool& nan) {
     Rounding r;
+    if (isOneValue(b) && std::isfinite(b.lo) && b.lo != 0.0 && !std::isnan(a.lo) && !std::isnan(a.hi)) {
+        // By one finite, nonzero number (a constant) the quotient moves one way with a, and so
+        // do its roundings while they are not tiny (a tiny one is rounded both ways): the two
+        // outer roundings bound all four corners.
+        const bool positive = b.lo > 0.0;
+        const double lo = r.div_down(positive ? a.lo : a.hi, b.lo), hi = r.div_up(positive ? a.hi : a.lo, b.lo);
+        if (!(std::fabs(lo) < Rounding::tiny) && !(std::fabs(hi) < Rounding::tiny)) return {lo, hi};
+    }
     if (holdsInfinity(a) && holdsInfinity(b)) nan = true;
     CornerHull hull;
-    for (double x : {a.lo, a.hi}) {
-        for (double y : {b.lo, b.hi}) hull.add(r.div_down(x, y), r.div_up(x, y), nan);
-    }
+    forEachCorner(a, b, [&](double x, double y) { hull.add(r.div_down(x, y), r.div_up(x, y), nan); });
     // An inf / inf corner hides the zero quotients of the finite values by an infinity.
     if (holdsInfinity(b) && holdsFinite(a)) hull.add(-0.0, 0.0, nan);  // zeros of either sign
     return {hull.lo, hull.hi};

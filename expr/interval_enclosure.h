@@ -90,12 +90,12 @@ struct RunFlags {
 // value beyond it.
 inline double down(double v, int n = 2) {
     if (!std::isfinite(v)) return v;
-    for (int i = 0; i < n && v > -inf; ++i) v = std::nextafter(v, -inf);
+    for (int i = 0; i < n && v > -inf; ++i) v = nextBelow(v);
     return v;
 }
 inline double up(double v, int n = 2) {
     if (!std::isfinite(v)) return v;
-    for (int i = 0; i < n && v < inf; ++i) v = std::nextafter(v, inf);
+    for (int i = 0; i < n && v < inf; ++i) v = nextAbove(v);
     return v;
 }
 

@@ -1,6 +1,7 @@
 // Enclosures of the operators whose result depends on the values met: "/" by zero, "%" with its
 // truncation, "^" with its zero exponent and negative bases, "!" with its range, and "'".
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "expr/interval_enclosure.h"
@@ -19,7 +20,32 @@ bool isWhole(double v) { return std::isfinite(v) && std::trunc(v) == v; }
 
 // pow over a box where the base is >= 0 and the exponent keeps one sign. Split at base 1, each
 // part is monotone in both arguments, so the extremes lie at its corners.
+// pow at an end of a range of bases. Neighbouring pixel columns share their boundary, so the
+// next run usually meets a base the last one met (on either side of 0): the last two results
+// are kept (one runner at a time, as for its stack).
+double powerAtEnd(double base, double exponent) {
+    struct Kept {
+        std::uint64_t base = ~std::uint64_t{0}, exponent = ~std::uint64_t{0};
+        double result = std::numeric_limits<double>::quiet_NaN();  // pow of the NaNs above
+    };
+    static Kept kept[2];
+    static int older = 0;
+    const auto b = std::bit_cast<std::uint64_t>(base), e = std::bit_cast<std::uint64_t>(exponent);
+    for (const Kept& k : kept)
+        if (k.base == b && k.exponent == e) return k.result;
+    Kept& slot = kept[older];
+    older = 1 - older;
+    slot = Kept{b, e, std::pow(base, exponent)};
+    return slot.result;
+}
+
 void powerOfNonnegative(Range a, Range e, Enclosure& out) {
+    if (e.lo == e.hi) {
+        // One exponent: pow is monotone in the base alone, so its ends bound it without the split.
+        const double atLo = powerAtEnd(a.lo, e.lo), atHi = powerAtEnd(a.hi, e.lo);
+        out.addRange(std::max(0.0, down(std::min(atLo, atHi))), up(std::max(atLo, atHi)));
+        return;
+    }
     auto corners = [&](double lo, double hi) {
         double least = inf, most = -inf;
         for (double x : {lo, hi}) {

@@ -66,8 +66,21 @@ void encloseOperator(StepCode code, Piece a, Piece b, int degrees, Enclosure& ou
     }
 }
 
+// One piece of numbers, neither the marker nor NaN beside it: the usual operand, whose step
+// needs no walk over pieces.
+bool isOnePiece(const Enclosure& e) { return e.hasValues() && !e.marker && !e.nan; }
+
 Enclosure applyOperator(StepCode code, const Enclosure& a, const Enclosure& b, int degrees, RunFlags& flags) {
     Enclosure out;
+    if (isOnePiece(a) && isOnePiece(b)) {
+        const Piece pa{a.lo, a.hi}, pb{b.lo, b.hi};
+        if (pa.isPoint() && pb.isPoint()) {
+            out.addValue(operatorAtPoint(code, pa.lo, pb.lo, degrees));
+        } else {
+            encloseOperator(code, pa, pb, degrees, out, flags);
+        }
+        return out;
+    }
     forEachPiece(a, [&](Piece pa) {
         forEachPiece(b, [&](Piece pb) {
             if (pa.isPoint() && pb.isPoint()) {
@@ -82,6 +95,12 @@ Enclosure applyOperator(StepCode code, const Enclosure& a, const Enclosure& b, i
 
 Enclosure applyBuiltin(Builtin function, const Enclosure& v, const Enclosure& b, int degrees, RunFlags& flags) {
     Enclosure out;
+    if (isOnePiece(v) && isOnePiece(b) && !(Piece{v.lo, v.hi}.isPoint() && Piece{b.lo, b.hi}.isPoint())) {
+        bool surelyError = false;
+        encloseBuiltin(function, Piece{v.lo, v.hi}, Piece{b.lo, b.hi}, degrees, out, flags, surelyError);
+        if (surelyError) flags.surelyError = true;
+        return out;
+    }
     bool everyPieceErrs = true;
     forEachPiece(v, [&](Piece pv) {
         forEachPiece(b, [&](Piece pb) {
@@ -126,8 +145,9 @@ StepCode withoutConstant(StepCode code) {
 bool compileIntervalSteps(const char* text, CompiledExpression& compiled) { return compileExpression(text, compiled); }
 
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs) {
-    const Enclosure x = inputOf(inputs.x), k = inputOf(inputs.k), k2 = inputOf(inputs.k2),
-                    k3 = inputOf(inputs.k3), k4 = inputOf(inputs.k4), y = inputOf(inputs.y);
+    // The inputs are made into enclosures where the steps use them: most texts use x alone
+    // (an implicit curve's text also y).
+    const Enclosure x = inputOf(inputs.x);
     const int degrees = inputs.degrees;
     // stack[0] is never used, as in the double runner. One stack for the program, so a run does
     // not initialise all of it (every push writes its slot whole); the run calls nothing that
@@ -142,11 +162,11 @@ IntervalResult runIntervalSteps(const CompiledExpression& compiled, const Interv
                 top->addValue(step.constant);
                 break;
             case StepCode::X: *++top = x; break;
-            case StepCode::K: *++top = k; break;
-            case StepCode::K2: *++top = k2; break;
-            case StepCode::K3: *++top = k3; break;
-            case StepCode::K4: *++top = k4; break;
-            case StepCode::Y: *++top = y; break;
+            case StepCode::K: *++top = inputOf(inputs.k); break;
+            case StepCode::K2: *++top = inputOf(inputs.k2); break;
+            case StepCode::K3: *++top = inputOf(inputs.k3); break;
+            case StepCode::K4: *++top = inputOf(inputs.k4); break;
+            case StepCode::Y: *++top = inputOf(inputs.y); break;
             case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: case StepCode::Divide:
             case StepCode::Remainder: case StepCode::Power: case StepCode::Factorial:
             case StepCode::Hypotenuse: case StepCode::ArcTangent:
@@ -156,9 +176,23 @@ IntervalResult runIntervalSteps(const CompiledExpression& compiled, const Interv
             case StepCode::Negate: top[0] = negated(top[0]); break;
             case StepCode::AddConstant: case StepCode::SubtractConstant: case StepCode::MultiplyConstant:
             case StepCode::DivideConstant: case StepCode::PowerConstant: {
+                const StepCode code = withoutConstant(step.code);
+                const double c = step.constant;
+                if (isOnePiece(top[0]) && !std::isnan(c) && c != errorMarker) {
+                    // The usual case, without making the constant an enclosure first.
+                    const Piece p{top->lo, top->hi};
+                    Enclosure out;
+                    if (p.isPoint()) {
+                        out.addValue(operatorAtPoint(code, p.lo, c, degrees));
+                    } else {
+                        encloseOperator(code, p, Piece{c, c}, degrees, out, flags);
+                    }
+                    top[0] = out;
+                    break;
+                }
                 Enclosure constant;
                 constant.addValue(step.constant);
-                top[0] = applyOperator(withoutConstant(step.code), top[0], constant, degrees, flags);
+                top[0] = applyOperator(code, top[0], constant, degrees, flags);
                 break;
             }
             case StepCode::Function: {

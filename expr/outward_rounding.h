@@ -6,10 +6,28 @@
 // with -frounding-math: they compute the operation once, before the switch.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace interval_detail {
+
+// The neighbouring double toward -inf and toward +inf, as std::nextafter gives them (NaN stays
+// NaN, either zero steps to the smallest subnormal), without its library call: the interval
+// runner steps every bound it rounds.
+inline double nextBelow(double v) {
+    if (std::isnan(v) || v == -std::numeric_limits<double>::infinity()) return v;
+    if (v == 0.0) return -std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    return std::bit_cast<double>(v > 0.0 ? bits - 1 : bits + 1);
+}
+inline double nextAbove(double v) {
+    if (std::isnan(v) || v == std::numeric_limits<double>::infinity()) return v;
+    if (v == 0.0) return std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    return std::bit_cast<double>(v > 0.0 ? bits + 1 : bits - 1);
+}
 
 struct OutwardRounding {
     static constexpr double inf = std::numeric_limits<double>::infinity();
@@ -22,8 +40,8 @@ struct OutwardRounding {
     template <class U> double conv_up(const U& v) { return static_cast<double>(v); }
 
     // exactSign: the sign of (exact result - rounded result), or 2 when not known.
-    static double below(double r, int exactSign) { return exactSign < 0 || exactSign == 2 ? std::nextafter(r, -inf) : r; }
-    static double above(double r, int exactSign) { return exactSign > 0 || exactSign == 2 ? std::nextafter(r, inf) : r; }
+    static double below(double r, int exactSign) { return exactSign < 0 || exactSign == 2 ? nextBelow(r) : r; }
+    static double above(double r, int exactSign) { return exactSign > 0 || exactSign == 2 ? nextAbove(r) : r; }
     static int signOf(double e) { return e > 0.0 ? 1 : e < 0.0 ? -1 : 0; }
 
     // An infinite result of finite operands overflowed: the exact value is finite.

@@ -1,7 +1,10 @@
 #include "plot/exact_curves.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "plot/clipped_line.h"
@@ -65,8 +68,9 @@ public:
         return y == errorMarker ? undefined : y;
     }
 
-    // The rows of the column between x = a and x = b, whose values fa and fb are known.
-    void trace(double a, double b, double fa, double fb, TracedColumn& out) {
+    // The rows of the column between x = a and x = b, whose values fa and fb are known, and
+    // their rows ra and rb (pixelRow) where they are numbers.
+    void trace(double a, double b, double fa, double fb, int ra, int rb, TracedColumn& out) {
         lit_.clear();
         budget_ = rangeBudgetPerColumn;
         seenLow_ = std::numeric_limits<double>::infinity();
@@ -74,19 +78,18 @@ public:
         see(fa);
         see(fb);
         const long long before = counts_.rangeEvaluations;
-        if (!inside_.empty()) piece(a, b, fa, fb, 0);
+        if (!inside_.empty()) piece(a, b, fa, fb, ra, rb, 0);
         counts_.mostInOneColumn = std::max(counts_.mostInOneColumn, counts_.rangeEvaluations - before);
-        out.runs = lit_;
+        out.runs.swap(lit_);  // lit_ is cleared before the next column
     }
 
     // The row a value lies in, the row beyond the frame's edge for all values beyond it, or
     // noRow for none.
     static constexpr int noRow = -(1 << 30);
-    int rowClass(double y) const {
-        if (std::isnan(y)) return noRow;
-        const int r = pixelOf(rowOf(y));
-        return r < inside_.top ? inside_.top - 1 : r > inside_.bottom ? inside_.bottom + 1 : r;
-    }
+    // The row a number lies in, not limited to the frame.
+    int pixelRow(double y) const { return pixelOf(rowOf(y)); }
+    // The class of a number in row r.
+    int classOfRow(int r) const { return r < inside_.top ? inside_.top - 1 : r > inside_.bottom ? inside_.bottom + 1 : r; }
 
     // Whether the columns between x = a and x = b, with these rows at their boundaries, all
     // light one and the same row, or none inside the frame: every boundary value lies in that
@@ -117,7 +120,8 @@ private:
     double rowOf(double y) const {
         // On a logarithmic axis values not above 0 lie below every row.
         if (yScale_.logarithmic && !(y > 0)) return deviceCoordinateLimit;
-        return rowOfY(layout_, yScale_, y);
+        // rowOfY, with its linear case inline.
+        return yScale_.logarithmic ? rowOfY(layout_, yScale_, y) : rowOfAxisUnits(layout_, yScale_, y - yScale_.minimum);
     }
     // The rows from value hi (the upper row) to lo, not limited to the frame.
     Rows rowsOf(double lo, double hi) const { return Rows{pixelOf(rowOf(hi)), pixelOf(rowOf(lo))}; }
@@ -163,7 +167,7 @@ private:
     // being continuous): those rows are lit. Else it is halved. A piece that cannot be halved
     // any more lights what is known of it: the rows between its end values if continuous (its
     // range can stay loose there, as x/abs(x) beside 0 shows), else its end values alone.
-    void piece(double a, double b, double fa, double fb, int depth) {
+    void piece(double a, double b, double fa, double fb, int ra, int rb, int depth) {
         --budget_;
         ++counts_.rangeEvaluations;
         inputs_.x = ValueRange{a, b};
@@ -172,7 +176,8 @@ private:
         const Rows range = insideFrame(rangeRows(r.lo, r.hi));
         if (range.empty() || allLit(range)) return;
         const bool continuous = !r.mayBeUndefined && !r.mayBeDiscontinuous && !std::isnan(fa) && !std::isnan(fb);
-        const Rows ends = continuous ? rowsOf(std::min(fa, fb), std::max(fa, fb)) : Rows{0, -1};
+        // rowsOf(min, max) of the ends, from their rows.
+        const Rows ends = !continuous ? Rows{0, -1} : fa >= fb ? Rows{ra, rb} : Rows{rb, ra};
         if (continuous && range.top >= ends.top - 1 && range.bottom <= ends.bottom + 1) {
             // A row beyond the ends' rows may be the range's looseness (x/abs(x) beside 0) or
             // the curve's own turn: a few halvings more tell which, before it is lit anyway.
@@ -199,8 +204,9 @@ private:
         }
         const double fm = valueAt(m);
         see(fm);
-        piece(a, m, fa, fm, depth + 1);
-        piece(m, b, fm, fb, depth + 1);
+        const int rm = std::isnan(fm) ? noRow : pixelRow(fm);
+        piece(a, m, fa, fm, ra, rm, depth + 1);
+        piece(m, b, fm, fb, rm, rb, depth + 1);
     }
 
     void see(double y) {
@@ -334,6 +340,18 @@ private:
         const LONG shift = fine_ ? end * (FINE_UNITS_PER_PIXEL / 2) : 0;
         POINT p{static_cast<LONG>(column) * unit_, static_cast<LONG>(row) * unit_ + shift};
         if (points_.size() > chainStart_ && points_.back().x == p.x && points_.back().y == p.y) return;
+        // On the pixels a stroke that goes on in its own direction (a flat stretch, a long
+        // vertical run) lengthens the last segment: the same pixels, fewer segments to draw.
+        if (!fine_ && points_.size() >= chainStart_ + 2) {
+            const POINT& o = points_[points_.size() - 2];
+            POINT& q = points_.back();
+            const bool across = o.y == q.y && q.y == p.y && (q.x > o.x) == (p.x > q.x);
+            const bool down = o.x == q.x && q.x == p.x && (q.y > o.y) == (p.y > q.y);
+            if (across || down) {
+                q = p;
+                return;
+            }
+        }
         points_.push_back(p);
     }
     // Ends the polyline being gathered (one of a single point draws nothing).
@@ -401,6 +419,32 @@ void readExactCurveText(const char* text, ExactCurveText& out) {
 }
 
 namespace {
+// The x of the column boundaries first - 0.5 on, count of them. Every curve of a drawing has the
+// same ones, so the last found are kept (for each thread) while the layout and the x axis stay.
+const std::vector<double>& columnBoundaries(const PlotLayout& layout, const AxisScale& xScale, int first, size_t count) {
+    struct Kept {
+        std::array<std::uint64_t, 3> scale{};  // minimum, maximum and decadeSpan, bit for bit
+        bool logarithmic = false;
+        int margin = 0, plotWidth = 0, first = 0;
+        std::vector<double> x;
+    };
+    thread_local Kept kept;
+    const std::array<std::uint64_t, 3> scale{std::bit_cast<std::uint64_t>(xScale.minimum),
+                                             std::bit_cast<std::uint64_t>(xScale.maximum),
+                                             std::bit_cast<std::uint64_t>(xScale.decadeSpan)};
+    if (kept.x.size() != count || kept.scale != scale || kept.logarithmic != xScale.logarithmic ||
+        kept.margin != layout.margin || kept.plotWidth != layout.plotWidth || kept.first != first) {
+        kept.x.resize(count);
+        for (size_t b = 0; b < count; ++b) kept.x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
+        kept.scale = scale;
+        kept.logarithmic = xScale.logarithmic;
+        kept.margin = layout.margin;
+        kept.plotWidth = layout.plotWidth;
+        kept.first = first;
+    }
+    return kept.x;
+}
+
 // Columns are taken in blocks: a block whose boundary values all lie in one row is tried as a
 // whole (a flat stretch, a constant, a stretch beyond the frame), else it is halved, down to
 // single columns, which the tracer decides one by one.
@@ -411,15 +455,18 @@ struct ColumnWalk {
     const int first;
     const std::vector<double>& x;       // boundary b of column first + b is x[b], x[b + 1]
     const std::vector<double>& values;  // and their values
-    const std::vector<int>& classes;    // and their rows (ColumnTracer::rowClass)
+    const std::vector<int>& rows;       // their rows where they are numbers (ColumnTracer::pixelRow)
+    const std::vector<int>& classes;    // and their rows (ColumnTracer::classOfRow)
+    const std::vector<int>& sameUntil;  // the last boundary from b on whose class is b's all along
     TracedColumnSink& sink;
     TracedColumn traced;
 
     void oneColumn(int b) {
         const bool rising = x[size_t(b)] <= x[size_t(b) + 1];
-        const double fa = values[size_t(b) + (rising ? 0 : 1)], fb = values[size_t(b) + (rising ? 1 : 0)];
+        const size_t left = size_t(b) + (rising ? 0 : 1), right = size_t(b) + (rising ? 1 : 0);
         traced.column = first + b;
-        tracer.trace(std::min(x[size_t(b)], x[size_t(b) + 1]), std::max(x[size_t(b)], x[size_t(b) + 1]), fa, fb, traced);
+        tracer.trace(std::min(x[size_t(b)], x[size_t(b) + 1]), std::max(x[size_t(b)], x[size_t(b) + 1]), values[left],
+                     values[right], rows[left], rows[right], traced);
         if (!traced.runs.empty()) sink.column(traced);
     }
     // Columns first + from to first + to - 1.
@@ -430,7 +477,7 @@ struct ColumnWalk {
         }
         int row = -1;
         const double a = std::min(x[size_t(from)], x[size_t(to)]), b = std::max(x[size_t(from)], x[size_t(to)]);
-        if (tracer.decideFlat(a, b, &classes[size_t(from)], to - from + 1, row)) {
+        if (sameUntil[size_t(from)] >= to && tracer.decideFlat(a, b, &classes[size_t(from)], to - from + 1, row)) {
             if (row < 0) return;
             traced.runs.assign(1, RowRun{row, row});
             for (int c = from; c < to; ++c) {
@@ -458,14 +505,20 @@ bool traceExactCurve(const PlotLayout& layout, const AxisScale& xScale, const Ax
     if (total <= 0) return true;
     // Column c holds the x from its left boundary c - 0.5 to its right one; neighbours share
     // a boundary and its value, so a continuous curve's columns meet.
-    std::vector<double> x(static_cast<size_t>(total) + 1), values(x.size());
-    std::vector<int> classes(x.size());
+    const std::vector<double>& x = columnBoundaries(layout, xScale, first, static_cast<size_t>(total) + 1);
+    std::vector<double> values(x.size());
+    std::vector<int> rows(x.size()), classes(x.size());
     for (size_t b = 0; b < x.size(); ++b) {
-        x[b] = xAtColumn(layout, xScale, first - 0.5 + static_cast<double>(b));
         values[b] = tracer.valueAt(x[b]);
-        classes[b] = tracer.rowClass(values[b]);
+        const bool number = !std::isnan(values[b]);
+        rows[b] = number ? tracer.pixelRow(values[b]) : ColumnTracer::noRow;
+        classes[b] = number ? tracer.classOfRow(rows[b]) : ColumnTracer::noRow;
     }
-    ColumnWalk walk{tracer, first, x, values, classes, sink, {}};
+    // A block can only be flat where its boundaries share a class: known at once from these.
+    std::vector<int> sameUntil(x.size());
+    for (size_t b = x.size(); b-- > 0;)
+        sameUntil[b] = b + 1 < x.size() && classes[b + 1] == classes[b] ? sameUntil[b + 1] : static_cast<int>(b);
+    ColumnWalk walk{tracer, first, x, values, rows, classes, sameUntil, sink, {}};
     int reported = 0;
     for (int from = 0; from < total; from += blockColumns) {
         const int to = std::min(from + blockColumns, total);

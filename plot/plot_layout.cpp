@@ -67,19 +67,6 @@ double yAtRow(const PlotLayout& layout, const AxisScale& yScale, double row) {
     return (offset / layout.plotHeight) * (yScale.maximum - yScale.minimum) + yScale.minimum;
 }
 
-double saturatedCoordinate(double coordinate) {
-    if (std::isnan(coordinate)) return coordinate;
-    return std::clamp(coordinate, -deviceCoordinateLimit, deviceCoordinateLimit);
-}
-
-double scaledOffset(double distance, double span, int units) {
-    // The product first, as it always was, so the usual drawings keep their bits; when it
-    // overflows (a value near the largest doubles) the division comes first.
-    double offset = distance * units / span;
-    if (!std::isfinite(offset) && std::isfinite(distance)) offset = distance / span * units;
-    return offset;
-}
-
 namespace {
 // log10(value / minimum), also where the quotient would overflow or underflow.
 double decadesAbove(double value, double minimum) {
@@ -99,12 +86,6 @@ double columnOfX(const PlotLayout& layout, const AxisScale& xScale, double x) {
 double rowOfY(const PlotLayout& layout, const AxisScale& yScale, double y) {
     if (yScale.logarithmic) return rowOfAxisUnits(layout, yScale, decadesAbove(y, yScale.minimum));
     return rowOfAxisUnits(layout, yScale, y - yScale.minimum);
-}
-
-double rowOfAxisUnits(const PlotLayout& layout, const AxisScale& yScale, double unitsAboveBottom) {
-    const double bottom = layout.height - layout.margin;
-    const double span = yScale.logarithmic ? yScale.decadeSpan : yScale.maximum - yScale.minimum;
-    return saturatedCoordinate(bottom - scaledOffset(unitsAboveBottom, span, layout.plotHeight));
 }
 
 double toAxisUnits(const AxisScale& scale, double value) {

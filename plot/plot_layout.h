@@ -2,6 +2,9 @@
 // device coordinates.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 struct PlotLayout {
     int width = 0;   // drawing area, device units
     int height = 0;
@@ -75,11 +78,26 @@ double rowOfY(const PlotLayout& layout, const AxisScale& yScale, double y);
 // doubles included, gives a row within deviceCoordinateLimit of the origin, far outside every
 // frame yet safe to convert to an int, also in sixteenths of a pixel. rowOfY is built on it.
 inline constexpr double deviceCoordinateLimit = 1 << 26;
-double rowOfAxisUnits(const PlotLayout& layout, const AxisScale& yScale, double unitsAboveBottom);
+// Defined below, inline with its two helpers: Exact Curves asks for rows many times a column.
+inline double rowOfAxisUnits(const PlotLayout& layout, const AxisScale& yScale, double unitsAboveBottom);
 // A coordinate brought within +-deviceCoordinateLimit (not-a-number stays).
-double saturatedCoordinate(double coordinate);
+inline double saturatedCoordinate(double coordinate) {
+    if (std::isnan(coordinate)) return coordinate;
+    return std::clamp(coordinate, -deviceCoordinateLimit, deviceCoordinateLimit);
+}
 // distance * units / span, or distance / span * units where the product would overflow.
-double scaledOffset(double distance, double span, int units);
+inline double scaledOffset(double distance, double span, int units) {
+    // The product first, as it always was, so the usual drawings keep their bits; when it
+    // overflows (a value near the largest doubles) the division comes first.
+    double offset = distance * units / span;
+    if (!std::isfinite(offset) && std::isfinite(distance)) offset = distance / span * units;
+    return offset;
+}
+inline double rowOfAxisUnits(const PlotLayout& layout, const AxisScale& yScale, double unitsAboveBottom) {
+    const double bottom = layout.height - layout.margin;
+    const double span = yScale.logarithmic ? yScale.decadeSpan : yScale.maximum - yScale.minimum;
+    return saturatedCoordinate(bottom - scaledOffset(unitsAboveBottom, span, layout.plotHeight));
+}
 
 // Axis units: the value on a linear axis, its decimal logarithm on a logarithmic one. Along an
 // axis the mapping is a straight line in these units, which is where zoom and pan work.

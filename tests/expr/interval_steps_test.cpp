@@ -12,6 +12,7 @@
 #include "expr/evaluator.h"
 #include "expr/evaluator_state.h"
 #include "expr/interval_steps.h"
+#include "expr/outward_rounding.h"
 #include "platform/testing_dialogs.h"
 
 namespace {
@@ -148,6 +149,18 @@ const Case enclosureCases[] = {
     {"F(x,k)", {1.5707963267947, 1.5707963267949}},  // the amplitude a hair below pi/2
     {"0\\(sin(x)%(10*x+8))", {-0.5, -0.1}},        // "%" gives 0, never -0
     {"abs(0*x)\\(0-2)", {-1.0, 1.0}},               // abs keeps the sign of -0
+    // A range times or by a constant, and whole powers, through their shorter paths.
+    {"0\\((0*x)/7)", {-1.0, 1.0}},                  // both zeros survive a division
+    {"0\\((0*x)*(0-3))", {-1.0, 1.0}},
+    {"x^3", {-2.5, 1.5}},
+    {"x^4/7", {-1e-3, 3.0}},
+    {"x^-2", {-3.0, -0.25}},
+    {"x^-3", {0.0, 2.0}},
+    {"(x*1E-160)^2", {-3.0, 3.0}},                   // squares below the subnormals
+    {"(x*1E160)^3", {-3.0, 3.0}},                    // and beyond the largest double
+    {"x^2-x^3+x^2", {0.5, 2.0}},                     // one base, two exponents in turn
+    {"x/(0-7)+(x*1E-300)/7", {-1.0, 1.0}},           // a negative divisor; tiny quotients
+    {"(x*1E300)/1E-10", {-1.0, 1.0}},                // quotients beyond the largest double
 };
 
 TEST(IntervalSteps, EncloseTheDoubleRunnerAtEveryPoint) {
@@ -254,6 +267,26 @@ TEST(IntervalSteps, TextsLeftToTheInterpreterHaveNoIntervalForm) {
     EXPECT_FALSE(compileIntervalSteps("x^k!3", compiled));
     EXPECT_FALSE(compileIntervalSteps("x!2'3", compiled));
     EXPECT_TRUE(compileIntervalSteps("x^k+3!2", compiled));
+}
+
+}  // namespace
+
+namespace {
+
+// The runner's own neighbour steps give what std::nextafter gives, at zeros, subnormals, the
+// largest doubles, infinities and NaN.
+TEST(OutwardRounding, NeighbourStepsMatchNextafter) {
+    const double tiny = std::numeric_limits<double>::denorm_min(), largest = std::numeric_limits<double>::max();
+    const double values[] = {0.0, -0.0, tiny, -tiny, 1e-310, -1e-310, 1.0, -1.0, 0.1, -3e300, largest, -largest, inf, -inf};
+    for (double v : values) {
+        const double below = interval_detail::nextBelow(v), above = interval_detail::nextAbove(v);
+        EXPECT_EQ(below, std::nextafter(v, -inf)) << v;
+        EXPECT_EQ(std::signbit(below), std::signbit(std::nextafter(v, -inf))) << v;
+        EXPECT_EQ(above, std::nextafter(v, inf)) << v;
+        EXPECT_EQ(std::signbit(above), std::signbit(std::nextafter(v, inf))) << v;
+    }
+    EXPECT_TRUE(std::isnan(interval_detail::nextBelow(std::nan(""))));
+    EXPECT_TRUE(std::isnan(interval_detail::nextAbove(std::nan(""))));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "document/graph_file.h"
 #include "platform/testing.h"
 #include "plot/plot_settings.h"
-#include "tests/support/settings_window.h"
+#include "tests/support/settings_window_test.h"
 
 namespace {
 
@@ -57,19 +57,7 @@ double digitsOfAgreement(double actual, double expected) {
     return relative == 0 ? 15 : std::min(15.0, -std::log10(relative));
 }
 
-struct FitReferenceTest : ::testing::Test {
-    HWND window = nullptr;
-    void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
-    }
-    void TearDown() override {
-        testing_hooks::enableMessageBoxHook(false);
-        DestroyWindow(window);
-    }
-};
+using FitReferenceTest = SettingsWindowTest;
 
 TEST_F(FitReferenceTest, EveryProblemReachesTheCertifiedValuesFromBothStarts) {
     for (const ReferenceProblem& reference : referenceProblems) {

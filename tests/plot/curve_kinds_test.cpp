@@ -25,7 +25,7 @@
 #include "plot/exact_curves.h"
 #include "plot/implicit_curves.h"
 #include "plot/param_curves.h"
-#include "tests/support/settings_window.h"
+#include "tests/support/settings_window_test.h"
 
 namespace {
 
@@ -35,22 +35,13 @@ constexpr double pi = 3.14159265358979323846;
 using Pixel = std::pair<int, int>;  // column, row
 using Parametrisation = std::function<std::pair<double, double>(double s)>;
 
-struct CurveKindsTest : ::testing::Test {
-    HWND window = nullptr;
+struct CurveKindsTest : SettingsWindowTest {
     HDC dc = nullptr;
     DrawnGraph drawn;
 
-    void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
-    }
     void TearDown() override {
         if (dc != nullptr) testing_hooks::deleteImageDC(dc);
-        testing_hooks::enableMessageBoxHook(false);
-        errorReported = 0;
-        DestroyWindow(window);
+        SettingsWindowTest::TearDown();
     }
     void set(SettingField field, const char* text) { SetWindowTextA(settingControl(field), text); }
 

@@ -22,7 +22,7 @@
 #include "plot/drawn_graph.h"
 #include "plot/exact_curves.h"
 #include "plot/quiet_evaluation.h"
-#include "tests/support/settings_window.h"
+#include "tests/support/settings_window_test.h"
 
 namespace {
 
@@ -47,23 +47,14 @@ auto near(double x0, double reach) {
     return [=](double from, double to) { return from - reach <= x0 && x0 <= to + reach; };
 }
 
-struct ExactCurvesTest : ::testing::Test {
-    HWND window = nullptr;
+struct ExactCurvesTest : SettingsWindowTest {
     HDC dc = nullptr;
     DrawnGraph drawn;
     COLORREF curveColour0 = curveColour(0);
 
-    void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
-    }
     void TearDown() override {
         if (dc != nullptr) testing_hooks::deleteImageDC(dc);
-        testing_hooks::enableMessageBoxHook(false);
-        errorReported = 0;
-        DestroyWindow(window);
+        SettingsWindowTest::TearDown();
     }
     void set(SettingField field, const char* text) { SetWindowTextA(settingControl(field), text); }
 

@@ -12,28 +12,19 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "plot/draw_graph.h"
-#include "tests/support/settings_window.h"
+#include "tests/support/settings_window_test.h"
 
 namespace {
 
 using testing_hooks::GdiCall;
 
-struct FrameCutTest : ::testing::Test {
-    HWND window = nullptr;
+struct FrameCutTest : SettingsWindowTest {
     HDC dc = nullptr;
     static constexpr int width = 1024, height = 768;
 
-    void SetUp() override {
-        window = createSettingsWindow();
-        ASSERT_NE(window, nullptr);
-        testing_hooks::enableMessageBoxHook(true);
-        testing_hooks::clearRecordedMessageBoxes();
-    }
     void TearDown() override {
         release();
-        testing_hooks::enableMessageBoxHook(false);
-        errorReported = 0;
-        DestroyWindow(window);
+        SettingsWindowTest::TearDown();
     }
     void release() {
         if (dc == nullptr) return;

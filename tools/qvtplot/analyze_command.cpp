@@ -63,10 +63,7 @@ int runAnalyze(const CommandLine& line) {
     DrawingWatchScope watched(limit.watch());
     printMessageBoxesToStandardError();
     HWND mainWindow = createHiddenMainWindow(startPlatform());
-    if (mainWindow == nullptr) {
-        std::fputs("qvtplot: the main window could not be created\n", stderr);
-        return exitNotRead;
-    }
+    if (mainWindow == nullptr) return exitNotRead;
     // Everything is gathered first: a range that the files make empty is bad usage, and then
     // nothing is written.
     std::string output;

@@ -6,5 +6,5 @@
 #include "platform/win32.h"
 
 // Registers the program's window classes and creates the main window without showing it;
-// nullptr if that failed.
+// nullptr if that failed, after saying so on standard error.
 HWND createHiddenMainWindow(HINSTANCE instance);

@@ -160,10 +160,7 @@ int runRender(const CommandLine& line) {
     prepareRenderTarget(line);  // the PNG encoder's threads start beside the rest of the start
     HINSTANCE instance = startPlatform();
     HWND mainWindow = createHiddenMainWindow(instance);
-    if (mainWindow == nullptr) {
-        std::fputs("qvtplot: the main window could not be created\n", stderr);
-        return exitNotRead;
-    }
+    if (mainWindow == nullptr) return exitNotRead;
     timings.started = Clock::now();
     const int status = line.outputDirectory.empty()
                            ? renderGraph(mainWindow, line, line.graphFile, line.outputFile, timings, limit)

@@ -92,13 +92,6 @@ int runAnalyze(const CommandLine& line) {
             output += reportTable(report);
         }
     }
-    if (!limit.beginWriting()) {
-        limit.finish();
-        limit.printStopped();
-        return exitTimeLimit;
-    }
-    const bool written = writeStandardOutput(output);
-    limit.endWriting();
-    if (!written) return exitNotWritten;
-    return status;
+    const int written = writeGatheredOutput(limit, output);
+    return written != exitOk ? written : status;
 }

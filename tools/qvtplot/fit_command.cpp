@@ -102,13 +102,7 @@ int runFit(const CommandLine& line) {
             output += fitResultTable(result);
         }
     }
-    if (!limit.beginWriting()) {
-        limit.finish();
-        limit.printStopped();
-        return exitTimeLimit;
-    }
-    const bool written = writeStandardOutput(output);
-    limit.endWriting();
-    if (!written) return exitNotWritten;
+    const int written = writeGatheredOutput(limit, output);
+    if (written != exitOk) return written;
     return someNotFitted ? exitNotRead : someNotConverged ? exitNotConverged : exitOk;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "tools/qvtplot/command_line.h"
+#include "tools/qvtplot/standard_output.h"
 
 namespace {
 // Past the limit, work that passes no checkpoint gets this long before the process ends.
@@ -70,3 +71,14 @@ void TimeLimit::finish() {
 }
 
 void TimeLimit::printStopped() const { writeStopped(seconds_); }
+
+int writeGatheredOutput(TimeLimit& limit, const std::string& output) {
+    if (!limit.beginWriting()) {
+        limit.finish();
+        limit.printStopped();
+        return exitTimeLimit;
+    }
+    const bool written = writeStandardOutput(output);
+    limit.endWriting();
+    return written ? exitOk : exitNotWritten;
+}

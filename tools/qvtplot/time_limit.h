@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "plot/drawing_watch.h"
@@ -46,3 +47,8 @@ private:
     bool writing_ = false;
     std::thread thread_;
 };
+
+// What a command gathered, written to standard output unless the limit has passed, in which
+// case nothing is written and the limit's message is printed: exitOk, exitTimeLimit or
+// exitNotWritten.
+int writeGatheredOutput(TimeLimit& limit, const std::string& output);

@@ -1,8 +1,9 @@
 // The graph window's context menu and keys: Zoom Back (also Backspace), Zoom Reset, Zoom to Nice
 // Limits, Save Image As... (also Ctrl+S), Copy Image (also Ctrl+C), the View and Analysis
 // submenus (Points of Interest also Ctrl+I, Table of Values also Ctrl+T, keys of the whole
-// program that reach this window through the main window); Escape ends a drag without its zoom. The window's menu bar holds the same items, under Graph (with Print
-// Graph), View and Analysis, for those who never look for a right-click menu.
+// program that reach this window through the main window); Escape ends a drag without its zoom.
+// The window's menu bar holds the same items, under Graph (with Print Graph), View and
+// Analysis, for those who never look for a right-click menu.
 #include "document/command_ids.h"
 #include "shell/graph/graph_analysis_menu.h"
 #include "shell/graph/graph_export.h"
@@ -13,17 +14,23 @@
 #include "shell/shell_texts.h"
 
 namespace {
+// The zoom and image items that open both the context menu and the menu bar's Graph menu, with
+// a separator after them.
+void appendZoomAndImageItems(HMENU menu) {
+    AppendMenuA(menu, MF_STRING, ID_ZOOM_BACK, zoomBackMenuText);
+    AppendMenuA(menu, MF_STRING, ID_ZOOM_RESET, zoomResetMenuText);
+    AppendMenuA(menu, MF_STRING, ID_ZOOM_NICE, zoomNiceMenuText);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
+    AppendMenuA(menu, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+}
+
 // One menu serves every graph window; popup menus live as long as the program.
 HMENU contextMenu() {
     static HMENU menu = [] {
         HMENU popup = CreatePopupMenu();
-        AppendMenuA(popup, MF_STRING, ID_ZOOM_BACK, zoomBackMenuText);
-        AppendMenuA(popup, MF_STRING, ID_ZOOM_RESET, zoomResetMenuText);
-        AppendMenuA(popup, MF_STRING, ID_ZOOM_NICE, zoomNiceMenuText);
-        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(popup, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
-        AppendMenuA(popup, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
-        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        appendZoomAndImageItems(popup);
         AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(graphViewMenu()), viewMenuText);
         AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(graphAnalysisMenu()), analysisMenuText);
         return popup;
@@ -36,13 +43,7 @@ bool controlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 
 HMENU buildGraphMenuBar() {
     HMENU graph = CreatePopupMenu();
-    AppendMenuA(graph, MF_STRING, ID_ZOOM_BACK, zoomBackMenuText);
-    AppendMenuA(graph, MF_STRING, ID_ZOOM_RESET, zoomResetMenuText);
-    AppendMenuA(graph, MF_STRING, ID_ZOOM_NICE, zoomNiceMenuText);
-    AppendMenuA(graph, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(graph, MF_STRING, ID_SAVE_IMAGE, saveImageMenuText);
-    AppendMenuA(graph, MF_STRING, ID_COPY_IMAGE, copyImageMenuText);
-    AppendMenuA(graph, MF_SEPARATOR, 0, nullptr);
+    appendZoomAndImageItems(graph);
     AppendMenuA(graph, MF_STRING, ID_PRINT_GRAPH, printGraphButtonText);
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(graph), graphMenuBarText);

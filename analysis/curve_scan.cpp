@@ -10,6 +10,7 @@
 #include "analysis/function_bounds.h"
 #include "analysis/ordered_doubles.h"
 #include "analysis/root_refinement.h"
+#include "analysis/turn_search.h"
 #include "plot/drawing_watch.h"
 
 namespace {
@@ -238,7 +239,22 @@ struct Scan {
                 }
             }
         }
-        std::sort(out.undecided.begin(), out.undecided.end(), [](const XRange& p, const XRange& q) { return p.from < q.from; });
+    }
+
+    // Sorted, with ranges that overlap or meet joined: the root and the turn searches may
+    // leave the same stretch undecided.
+    void mergeUndecided() {
+        auto& ranges = out.undecided;
+        std::sort(ranges.begin(), ranges.end(), [](const XRange& p, const XRange& q) { return p.from < q.from; });
+        size_t kept = 0;
+        for (size_t r = 0; r < ranges.size(); ++r) {
+            if (kept > 0 && ranges[r].from <= ranges[kept - 1].to) {
+                ranges[kept - 1].to = std::fmax(ranges[kept - 1].to, ranges[r].to);
+                continue;
+            }
+            ranges[kept++] = ranges[r];
+        }
+        ranges.resize(kept);
     }
 
     // Sorted, with a turn that the samples and the bounded search both found kept once.
@@ -292,6 +308,8 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.mergeTurns(features.maxima);
     if (extrema != ScanExtrema::Report || !features.boundsChecked) return;
     scan.turnsBetweenRoots();
+    searchTurns(f, range, samples, features);
+    scan.mergeUndecided();
     scan.mergeTurns(features.minima);
     scan.mergeTurns(features.maxima);
 }

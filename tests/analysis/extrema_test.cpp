@@ -16,6 +16,9 @@ TEST(Extrema, MatchClosedForms) {
         std::string text;
         AnalysisRange range;
         std::vector<double> minima, maxima;
+        // Whether the slope's bounds may leave stretches undecided: an identity that they
+        // cannot see has bounds around 0 everywhere.
+        bool undecided = false;
     } cases[] = {
         {"the cubic", "x^3-3*x", minusTenToTen, {1}, {-1}},
         {"the default parabola", "x^2-10", minusTenToTen, {0}, {}},
@@ -25,7 +28,7 @@ TEST(Extrema, MatchClosedForms) {
         {"a turn far from zero", "5-(x-1234.5678)^2", AnalysisRange{1000, 2000, false}, {}, {1234.5678}},
         {"a constant has none", "5", minusTenToTen, {}, {}},
         {"flat stretches have none", "gt(x,1)-lt(x,-1)", minusTenToTen, {}, {}},
-        {"rounding noise is no turn", "sin(x)^2+cos(x)^2", minusTenToTen, {}, {}},
+        {"rounding noise is no turn", "sin(x)^2+cos(x)^2", minusTenToTen, {}, {}, true},
         {"a pole is no maximum", "1/x^2", AnalysisRange{-9.99, 10.01, false}, {}, {}},
         {"a turn on a logarithmic axis", "(ln(x)-1)^2", AnalysisRange{0.01, 100, true}, {std::exp(1.0)}, {}},
         {"the range's ends are no turns", "x", minusTenToTen, {}, {}},
@@ -34,6 +37,7 @@ TEST(Extrema, MatchClosedForms) {
         CurveFeatures f = featuresOf(c.text, c.range);
         expectXs(xsOf(f.minima), c.minima, extremumTolerance, std::string(c.shows) + ": minima");
         expectXs(xsOf(f.maxima), c.maxima, extremumTolerance, std::string(c.shows) + ": maxima");
+        if (!c.undecided) EXPECT_TRUE(f.undecided.empty()) << c.shows;
     }
 }
 
@@ -57,6 +61,46 @@ TEST(Extrema, NoneMadeUpAndNoneMissedOnTheEnds) {
         CurveFeatures f = featuresOf(c.text, c.range);
         expectXs(xsOf(f.minima), c.minima, c.tolerance, std::string(c.shows) + ": minima");
         expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
+        EXPECT_TRUE(f.undecided.empty()) << c.shows;
+    }
+}
+
+// Turns that no sample shows and no root forces: the slope's bounds find them, or prove that
+// there are none, over every stretch of the range.
+TEST(Extrema, FoundWhereNeitherSamplesNorRootsShowThem) {
+    struct Case {
+        const char* shows;
+        std::string text;
+        AnalysisRange range;
+        std::vector<double> minima, maxima;
+        double tolerance;
+    } cases[] = {
+        // 1E-4 wide: the samples beside it, 0.02 apart, all give 1 exactly.
+        {"a narrow bump", "1+exp(0-((x-0.0123)*1E4)^2)", minusTenToTen, {}, {0.0123}, 1e-12},
+        {"and a narrow dip", "2-exp(0-((x+4.0007)*1E5)^2)", minusTenToTen, {-4.0007}, {}, 1e-12},
+        {"a level inflection is no turn", "x^3/100", minusTenToTen, {}, {}, 0},
+        {"nor is a pole", "tan(x)", minusTenToTen, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        CurveFeatures f = featuresOf(c.text, c.range);
+        expectXs(xsOf(f.minima), c.minima, c.tolerance, std::string(c.shows) + ": minima");
+        expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
+        EXPECT_TRUE(f.undecided.empty()) << c.shows;
+    }
+}
+
+TEST(Extrema, AllOfThemWhereTheyComeFasterThanTheSamples) {
+    // sin(x)+2 has no root to show its turns: 32 of them in every sample step, at (n + 1/2) pi.
+    CurveFeatures f = featuresOf("sin(x)+2", AnalysisRange{1e6, 1.1e6, false});
+    EXPECT_TRUE(f.undecided.empty());
+    ASSERT_EQ(f.minima.size() + f.maxima.size(), 31831u);
+    for (const std::vector<PointXY>* turns : {&f.minima, &f.maxima}) {
+        for (size_t i = 0; i < turns->size(); i += 499) {
+            const double x = (*turns)[i].x;
+            const double n = std::round(x / pi - 0.5);
+            EXPECT_TRUE(closeTo(x, (n + 0.5) * pi, 1e-15)) << i;
+            EXPECT_EQ(std::fmod(std::fabs(n), 2.0) == 0.0, turns == &f.maxima) << x;
+        }
     }
 }
 

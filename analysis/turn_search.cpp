@@ -1,0 +1,173 @@
+#include "analysis/turn_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "analysis/block_bounds.h"
+#include "analysis/extremum_refinement.h"
+#include "analysis/function_bounds.h"
+#include "analysis/search_pieces.h"
+#include "plot/drawing_watch.h"
+
+namespace {
+
+using namespace search_pieces;
+
+// Slope runs per curve, and how many more each turn found earns (its refinement and the
+// proofs of its two sides cost about that), up to a ceiling that keeps a search below a
+// second or so.
+constexpr long firstBudget = 20000;
+constexpr long budgetPerTurn = 24;
+constexpr long largestBudget = 2000000;
+
+// The slope's sign at a point besides -1 and +1.
+constexpr int level = 0;
+constexpr int unclear = 2;
+constexpr signed char signNotYet = 3;
+
+bool opposite(int sa, int sb) { return (sa == 1 && sb == -1) || (sa == -1 && sb == 1); }
+
+struct TurnSearch {
+    const AnalysedFunction& f;
+    const AnalysisRange& range;
+    const CurveSamples& s;
+    CurveFeatures& out;
+    SettledPoints settled;  // the turns found
+    long budget = firstBudget;
+    long granted = firstBudget;
+    // The sign of the slope at each sample (signNotYet until asked for).
+    std::array<signed char, scanPoints> sampleSigns{};
+
+    SlopeBounds slopeOver(double a, double b) {
+        --budget;
+        return slopeOfCurve(*f.curve, a, b);
+    }
+
+    // The slope's sign at x: rising, falling, level (0 is an end of its bounds, as where f
+    // underflows beside a narrow bump) or unclear (bounds around 0, or none).
+    int signAt(double x) {
+        const SlopeBounds slope = slopeOver(x, x);
+        if (slope.sign() != 0) return slope.sign();
+        return slope.known && (slope.lo == 0 || slope.hi == 0) ? level : unclear;
+    }
+
+    int signAtSample(int i) {
+        signed char& sign = sampleSigns[static_cast<size_t>(i)];
+        if (sign == signNotYet) sign = static_cast<signed char>(signAt(s.x[static_cast<size_t>(i)]));
+        return sign;
+    }
+
+    void undecided(double a, double b) { addUndecided(out.undecided, a, b); }
+
+    void block(const SampleBlock& b) {
+        if (drawingStopRequested()) return;
+        const double a = s.x[static_cast<size_t>(b.first)], z = s.x[static_cast<size_t>(b.last)];
+        if (settled.cover(a, z)) return;
+        if (budget <= 0) {
+            undecided(a, z);
+            return;
+        }
+        const SlopeBounds slope = slopeOver(a, z);
+        if (slope.keepsDirection() || settles(slope, a, z)) return;
+        if (b.isPiece()) {
+            piece(a, z, signAtSample(b.first), signAtSample(b.last), 0, &slope);
+            return;
+        }
+        block(b.lower());
+        block(b.upper());
+    }
+
+    // Whether bounds without a known slope settle [a, b]: no value anywhere, or (a step of the
+    // text with no slope enclosure) nothing to halve toward, which leaves it undecided.
+    bool settles(const SlopeBounds& slope, double a, double b) {
+        if (slope.known) return false;
+        if (!slope.value.known || slope.value.undefinedEverywhere) return true;
+        const FunctionBounds& v = slope.value;
+        if (v.mayJump || v.mayBeUndefined || v.unbounded()) return false;  // a pole, jump or edge to find
+        undecided(a, b);
+        return true;
+    }
+
+    // [a, b], with the slope's signs sa and sb at its ends.
+    void piece(double a, double b, int sa, int sb, int depth, const SlopeBounds* given) {
+        if (drawingStopRequested() || settled.cover(a, b)) return;
+        SlopeBounds slope;
+        if (given != nullptr) {
+            slope = *given;
+        } else {
+            if (budget <= 0) {
+                undecided(a, b);
+                return;
+            }
+            slope = slopeOver(a, b);
+        }
+        if (slope.keepsDirection() || settles(slope, a, b)) return;
+        const double c = settled.inside(a, b);
+        if (!std::isnan(c)) {
+            besideTurn(a, b, sa, sb, c, depth);
+            return;
+        }
+        if (slope.known && opposite(sa, sb) && turnIn(a, b, sa, sb, depth)) return;
+        const double m = splitPoint(a, b);
+        if (!canHalve(range, a, b, m) || depth >= deepestHalving) {
+            // A slope known and around 0 leaves a turn possible; a pole, a jump or a domain's
+            // edge this narrow is no turn.
+            if (slope.known) undecided(a, b);
+            return;
+        }
+        const int sm = signAt(m);
+        if (slope.known && sa == unclear && sb == unclear && sm == unclear) {
+            // No point of the piece shows which way f goes, and the bounds keep 0 inside: an
+            // identity the bounds cannot see (sin(x)^2+cos(x)^2), where halving would only
+            // multiply the pieces.
+            undecided(a, b);
+            return;
+        }
+        piece(a, m, sa, sm, depth + 1, nullptr);
+        piece(m, b, sm, sb, depth + 1, nullptr);
+    }
+
+    // The two sides of [a, b] beside the turn at c, outside its neighbourhood.
+    void besideTurn(double a, double b, int sa, int sb, double c, int depth) {
+        const double reach = neighbourhood(range, c), p = c - reach, q = c + reach;
+        if (p > a) piece(a, p, sa, signAt(p), depth + 1, nullptr);
+        if (q < b) piece(q, b, signAt(q), sb, depth + 1, nullptr);
+    }
+
+    // The slope rises on one end of [a, b] and falls on the other: a turn inside, refined and
+    // taken, then the two sides of it searched. False when the refinement places none.
+    bool turnIn(double a, double b, int sa, int sb, int depth) {
+        const bool maximum = sa > 0;
+        const double fa = f(a), fb = f(b);
+        if (std::isnan(fa) || std::isnan(fb)) return false;
+        const double endY = std::fabs(fa) > std::fabs(fb) ? fa : fb;
+        const RefinedExtremum e = refineExtremum(f, maximum, a, b, endY, b - a);
+        if (e.outcome != ExtremumOutcome::Found || !(e.x > a && e.x < b)) return false;
+        (maximum ? out.maxima : out.minima).push_back({e.x, e.y});
+        settled.settle(e.x);
+        const long more = std::min(budgetPerTurn, largestBudget - granted);
+        if (more > 0) {
+            budget += more;
+            granted += more;
+        }
+        besideTurn(a, b, sa, sb, e.x, depth);
+        return true;
+    }
+};
+
+}  // namespace
+
+void searchTurns(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
+                 CurveFeatures& features) {
+    if (f.curve == nullptr || f.minus != nullptr || f.curve->intervalSteps == nullptr) return;
+    TurnSearch search{f, range, samples, features, SettledPoints{range, {}}};
+    search.sampleSigns.fill(signNotYet);
+    for (const auto* turns : {&features.minima, &features.maxima})
+        for (const PointXY& turn : *turns) search.settled.points.push_back(turn.x);
+    std::sort(search.settled.points.begin(), search.settled.points.end());
+    // The turns known already cost their blocks' halving and their sides' proofs as well.
+    search.budget = search.granted =
+        std::min(largestBudget, firstBudget + budgetPerTurn * static_cast<long>(search.settled.points.size()));
+    search.block(SampleBlock{});
+}

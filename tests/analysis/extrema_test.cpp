@@ -37,7 +37,7 @@ TEST(Extrema, MatchClosedForms) {
         CurveFeatures f = featuresOf(c.text, c.range);
         expectXs(xsOf(f.minima), c.minima, extremumTolerance, std::string(c.shows) + ": minima");
         expectXs(xsOf(f.maxima), c.maxima, extremumTolerance, std::string(c.shows) + ": maxima");
-        if (!c.undecided) EXPECT_TRUE(f.undecided.empty()) << c.shows;
+        EXPECT_TRUE(c.undecided || f.undecided.empty()) << c.shows;
     }
 }
 

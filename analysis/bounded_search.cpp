@@ -72,7 +72,7 @@ struct Search {
     void undecided(double a, double b) { addUndecided(out.undecided, a, b); }
 
     void block(const SampleBlock& b) {
-        if (drawingStopRequested()) return;
+        if (searchStopRequested()) return;
         const int cost = this->bounds.cost(b);
         if (cost > 0 && budget < cost) {
             undecided(s.x[static_cast<size_t>(b.first)], s.x[static_cast<size_t>(b.last)]);
@@ -97,7 +97,7 @@ struct Search {
 
     // [a, b] with f's values fa and fb on its ends (NaN where undefined).
     void gap(double a, double b, double fa, double fb, int depth, const FunctionBounds* given) {
-        if (drawingStopRequested() || nearSettled(a, b)) return;
+        if (searchStopRequested() || nearSettled(a, b)) return;
         FunctionBounds bounds;
         if (given != nullptr) {
             bounds = *given;
@@ -174,7 +174,7 @@ struct Search {
         double u = start, fu = f(u);
         double width = firstCrossingPiece * std::fabs(u - c);
         int misses = 0;
-        while (u != end && !drawingStopRequested()) {
+        while (u != end && !searchStopRequested()) {
             if (!(fu > 0 && fEnd > 0) && !(fu < 0 && fEnd < 0)) break;  // a sign change or no value: halve
             const double v = rightward ? std::fmin(u + width, end) : std::fmax(u - width, end);
             if (v == u || crossingRuns <= 0) break;
@@ -216,7 +216,7 @@ struct Search {
         std::vector<PointXY> roots = out.roots;
         std::sort(roots.begin(), roots.end(), byX);
         for (const PointXY& root : roots) {
-            if (drawingStopRequested()) return;
+            if (searchStopRequested()) return;
             const double reach = neighbourhood(root.x), a = root.x - reach, b = root.x + reach;
             if (!(a >= range.from && b <= range.to)) continue;
             if (turnWithin(out.minima, a, b) || turnWithin(out.maxima, a, b)) continue;

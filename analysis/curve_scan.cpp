@@ -76,7 +76,7 @@ struct Scan {
     void rootsFromSamples() {
         rootOnEnd(0);
         rootOnEnd(scanSteps);
-        for (int i = 0; i <= scanSteps && !drawingStopRequested(); ++i) {
+        for (int i = 0; i <= scanSteps && !searchStopRequested(); ++i) {
             const double y = s.y[static_cast<size_t>(i)];
             if (y == 0) {
                 bool isolated = (i == 0 || s.y[static_cast<size_t>(i - 1)] != 0) &&
@@ -153,7 +153,7 @@ struct Scan {
     void turnsFromSamples(ScanExtrema extrema) {
         turnInEndPiece(0, extrema);
         int i = 1;
-        while (i < scanSteps && !drawingStopRequested()) {
+        while (i < scanSteps && !searchStopRequested()) {
             const double mid = s.y[static_cast<size_t>(i)];
             int last = i;
             while (last + 1 <= scanSteps && s.y[static_cast<size_t>(last + 1)] == mid) ++last;
@@ -215,7 +215,7 @@ struct Scan {
         auto unlisted = [&](double a, double b) {
             return !anyInside(out.minima, minimaListed, a, b) && !anyInside(out.maxima, maximaListed, a, b);
         };
-        for (size_t r = 0; r + 1 < roots.size() && !drawingStopRequested(); ++r) {
+        for (size_t r = 0; r + 1 < roots.size() && !searchStopRequested(); ++r) {
             const double a = roots[r].x, b = roots[r + 1].x, m = a + (b - a) / 2;
             if (!unlisted(a, b) || !(m > a && m < b)) continue;
             const double fm = f(m);
@@ -299,7 +299,7 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.rootsFromSamples();
     scan.turnsFromSamples(extrema);
     scan.mergeRoots();
-    if (bounds == nullptr || drawingStopRequested()) return;
+    if (bounds == nullptr || searchStopRequested()) return;
     searchWithBounds(f, range, samples, *bounds, extrema, features);
     std::sort(features.undecided.begin(), features.undecided.end(),
               [](const XRange& p, const XRange& q) { return p.from < q.from; });

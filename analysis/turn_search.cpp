@@ -61,7 +61,7 @@ struct TurnSearch {
     void undecided(double a, double b) { addUndecided(out.undecided, a, b); }
 
     void block(const SampleBlock& b) {
-        if (drawingStopRequested()) return;
+        if (searchStopRequested()) return;
         const double a = s.x[static_cast<size_t>(b.first)], z = s.x[static_cast<size_t>(b.last)];
         if (settled.cover(a, z)) return;
         if (budget <= 0) {
@@ -91,7 +91,7 @@ struct TurnSearch {
 
     // [a, b], with the slope's signs sa and sb at its ends.
     void piece(double a, double b, int sa, int sb, int depth, const SlopeBounds* given) {
-        if (drawingStopRequested() || settled.cover(a, b)) return;
+        if (searchStopRequested() || settled.cover(a, b)) return;
         SlopeBounds slope;
         if (given != nullptr) {
             slope = *given;

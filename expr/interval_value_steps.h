@@ -146,10 +146,18 @@ struct ValueInputs {
     const IntervalInputs* given;
 };
 
+// What the interval runner does between a step's value and its write: nothing.
+struct NothingBeforeWrite {
+    void operator()(const Enclosure&, const Enclosure&, const Enclosure&) const {}
+};
+
 // One step on the stack whose top is `top` (stack[0] is never used, as in the double runner):
-// the operands are replaced by the result, as the double runner does.
+// the operands are replaced by the result, as the double runner does. A step that computes
+// shows beforeWrite its operands (the second one a constant, or 0 for a built-in of one
+// argument; for "-" the operand twice) and its result while the operands are still in place.
+template <typename BeforeWrite = NothingBeforeWrite>
 [[gnu::always_inline]] inline void runValueStep(const Step& step, Enclosure*& top, const ValueInputs& inputs,
-                                                RunFlags& flags) {
+                                                RunFlags& flags, BeforeWrite&& beforeWrite = {}) {
     const int degrees = inputs.given->degrees;
     switch (step.code) {
         case StepCode::Constant:
@@ -164,15 +172,25 @@ struct ValueInputs {
         case StepCode::Y: *++top = inputOf(inputs.given->y); break;
         case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: case StepCode::Divide:
         case StepCode::Remainder: case StepCode::Power: case StepCode::Factorial:
-        case StepCode::Hypotenuse: case StepCode::ArcTangent:
+        case StepCode::Hypotenuse: case StepCode::ArcTangent: {
             --top;
-            top[0] = applyOperator(step.code, top[0], top[1], degrees, flags);
+            const Enclosure out = applyOperator(step.code, top[0], top[1], degrees, flags);
+            beforeWrite(top[0], top[1], out);
+            top[0] = out;
             break;
-        case StepCode::Negate: top[0] = negated(top[0]); break;
+        }
+        case StepCode::Negate: {
+            const Enclosure out = negated(top[0]);
+            beforeWrite(top[0], top[0], out);
+            top[0] = out;
+            break;
+        }
         case StepCode::AddConstant: case StepCode::SubtractConstant: case StepCode::MultiplyConstant:
         case StepCode::DivideConstant: case StepCode::PowerConstant: {
             const StepCode code = withoutConstant(step.code);
             const double c = step.constant;
+            Enclosure constant;
+            constant.addValue(c);
             if (isOnePiece(top[0]) && !std::isnan(c) && c != errorMarker) {
                 // The usual case, without making the constant an enclosure first.
                 const Piece p{top->lo, top->hi};
@@ -182,24 +200,30 @@ struct ValueInputs {
                 } else {
                     encloseOperator(code, p, Piece{c, c}, degrees, out, flags);
                 }
+                beforeWrite(top[0], constant, out);
                 top[0] = out;
                 break;
             }
-            Enclosure constant;
-            constant.addValue(step.constant);
-            top[0] = applyOperator(code, top[0], constant, degrees, flags);
+            const Enclosure out = applyOperator(code, top[0], constant, degrees, flags);
+            beforeWrite(top[0], constant, out);
+            top[0] = out;
             break;
         }
         case StepCode::Function: {
             Enclosure none;
             none.addValue(0.0);
-            top[0] = applyBuiltin(step.function, top[0], none, degrees, flags);
+            const Enclosure out = applyBuiltin(step.function, top[0], none, degrees, flags);
+            beforeWrite(top[0], none, out);
+            top[0] = out;
             break;
         }
-        case StepCode::FunctionOfTwo:
+        case StepCode::FunctionOfTwo: {
             --top;
-            top[0] = applyBuiltin(step.function, top[0], top[1], degrees, flags);
+            const Enclosure out = applyBuiltin(step.function, top[0], top[1], degrees, flags);
+            beforeWrite(top[0], top[1], out);
+            top[0] = out;
             break;
+        }
     }
 }
 

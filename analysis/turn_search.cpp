@@ -165,6 +165,11 @@ void searchTurns(const AnalysedFunction& f, const AnalysisRange& range, const Cu
     search.sampleSigns.fill(signNotYet);
     for (const auto* turns : {&features.minima, &features.maxima})
         for (const PointXY& turn : *turns) search.settled.points.push_back(turn.x);
+    // An end of the range where the slope is 0 (cn(x,k) from 0) is a turn that is no turn
+    // inside: its neighbourhood is settled as one's would be, since bounds that reach it
+    // cannot keep one sign.
+    for (int end : {0, scanSteps})
+        if (std::abs(search.signAtSample(end)) != 1) search.settled.points.push_back(samples.x[static_cast<size_t>(end)]);
     std::sort(search.settled.points.begin(), search.settled.points.end());
     // The turns known already cost their blocks' halving and their sides' proofs as well.
     search.budget = search.granted =

@@ -56,6 +56,8 @@ TEST(Extrema, NoneMadeUpAndNoneMissedOnTheEnds) {
         // f is exactly 1 for |x| below 1.2E-4: the flat band's shortest decimal is 0.
         {"a flat band off the samples", "x^4+1", AnalysisRange{-9.99, 10.01, false}, {0}, {}, 0},
         {"and off them the other way", "x^4+1", AnalysisRange{-10, 20, false}, {0}, {}, 0},
+        // cn's slope is 0 at 0: an end where f turns is no turn inside, and leaves nothing open.
+        {"a level end", "cn(x,0.5)", AnalysisRange{0, 10, false}, {3.371500709625192}, {6.743001419250384}, 1e-9},
     };
     for (const Case& c : cases) {
         CurveFeatures f = featuresOf(c.text, c.range);

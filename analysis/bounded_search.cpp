@@ -247,7 +247,7 @@ struct Search {
 
 void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
                       const ScanBounds& bounds, ScanExtrema extrema, CurveFeatures& features) {
-    Search search{f, range, samples, bounds, extrema, features, SettledPoints{range, {}}};
+    Search search{f, range, samples, bounds, extrema, features, SettledPoints{range, {}, neighbourhood}};
     search.crossingsOnly = bounds.minus != nullptr;
     if (bounds.runs > 0) search.budget = search.granted = bounds.runs;
     for (const PointXY& root : features.roots) search.settled.points.push_back(root.x);

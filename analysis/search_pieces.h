@@ -32,6 +32,7 @@ constexpr int deepestHalving = 96;
 // a thousand steps to come down from 1E305, where x^2 overflows, to the root.
 constexpr double geometricSpan = 4294967296.0;
 
+// The neighbourhood of a root, pole or jump at x.
 inline double neighbourhood(const AnalysisRange& range, double x) {
     const double spacing = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
     double reach = neighbourhoodShare * scanStepAt(range, x);
@@ -41,6 +42,14 @@ inline double neighbourhood(const AnalysisRange& range, double x) {
     return std::fmax(reach, neighbourhoodDoubles * spacing);
 }
 
+// The neighbourhood of a turn at x: the same share of the sample step, also near 0, where the
+// slope's bounds are no better than elsewhere (a turn at -7E-11 for one at 0 within rounding
+// must settle 0 as well).
+inline double turnNeighbourhood(const AnalysisRange& range, double x) {
+    const double spacing = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+    return std::fmax(neighbourhoodShare * scanStepAt(range, x), neighbourhoodDoubles * spacing);
+}
+
 inline double splitPoint(double a, double b) {
     const double larger = std::fmax(std::fabs(a), std::fabs(b)), smaller = std::fmin(std::fabs(a), std::fabs(b));
     return larger > geometricSpan * std::fmax(smaller, 1.0) ? orderedMidpoint(a, b) : a + (b - a) / 2;
@@ -48,22 +57,24 @@ inline double splitPoint(double a, double b) {
 
 // Whether [a, b] can be halved further: a point strictly inside, and wider than the narrowest
 // piece around it.
-inline bool canHalve(const AnalysisRange& range, double a, double b, double m) {
-    return m > a && m < b && b - a > narrowestShare * neighbourhood(range, m);
+inline bool canHalve(const AnalysisRange& range, double a, double b, double m,
+                     double (*reachOf)(const AnalysisRange&, double) = neighbourhood) {
+    return m > a && m < b && b - a > narrowestShare * reachOf(range, m);
 }
 
 // The points a search has found, in increasing x, each with its neighbourhood settled.
 struct SettledPoints {
     const AnalysisRange& range;
     std::vector<double> points;
+    double (*reachOf)(const AnalysisRange&, double) = neighbourhood;
 
     void settle(double x) { points.insert(std::upper_bound(points.begin(), points.end(), x), x); }
 
     // Whether [a, b] lies inside the neighbourhood of a point already settled.
     bool cover(double a, double b) const {
         auto it = std::lower_bound(points.begin(), points.end(), a);
-        for (auto c = it == points.begin() ? it : it - 1; c != points.end() && *c <= b + neighbourhood(range, b); ++c) {
-            const double reach = neighbourhood(range, *c);
+        for (auto c = it == points.begin() ? it : it - 1; c != points.end() && *c <= b + reachOf(range, b); ++c) {
+            const double reach = reachOf(range, *c);
             if (a >= *c - reach && b <= *c + reach) return true;
         }
         return false;

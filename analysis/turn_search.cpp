@@ -20,6 +20,14 @@ using namespace search_pieces;
 constexpr long firstBudget = 20000;
 constexpr long budgetPerTurn = 24;
 constexpr long largestBudget = 2000000;
+// Halvings in a row where the slope has one sign at the ends and the middle of a piece and
+// its bounds still hold 0 on both halves, before the piece is given up as undecided: there the
+// bounds overestimate at every scale (sin(x)/x beside 0, where the slope's two terms cancel),
+// and halving would only multiply the pieces.
+constexpr int idleHalvings = 6;
+// Pieces beside a turn whose bounds may fail to keep one sign before the rest of that side
+// goes to the halving search.
+constexpr int sideMisses = 8;
 
 // The slope's sign at a point besides -1 and +1.
 constexpr int level = 0;
@@ -90,7 +98,8 @@ struct TurnSearch {
     }
 
     // [a, b], with the slope's signs sa and sb at its ends.
-    void piece(double a, double b, int sa, int sb, int depth, const SlopeBounds* given) {
+    // idle: the halvings in a row so far that showed one sign throughout.
+    void piece(double a, double b, int sa, int sb, int depth, const SlopeBounds* given, int idle = 0) {
         if (searchStopRequested() || settled.cover(a, b)) return;
         SlopeBounds slope;
         if (given != nullptr) {
@@ -110,7 +119,7 @@ struct TurnSearch {
         }
         if (slope.known && opposite(sa, sb) && turnIn(a, b, sa, sb, depth)) return;
         const double m = splitPoint(a, b);
-        if (!canHalve(range, a, b, m) || depth >= deepestHalving) {
+        if (!canHalve(range, a, b, m, turnNeighbourhood) || depth >= deepestHalving) {
             // A slope known and around 0 leaves a turn possible; a pole, a jump or a domain's
             // edge this narrow is no turn.
             if (slope.known) undecided(a, b);
@@ -124,15 +133,53 @@ struct TurnSearch {
             undecided(a, b);
             return;
         }
-        piece(a, m, sa, sm, depth + 1, nullptr);
-        piece(m, b, sm, sb, depth + 1, nullptr);
+        if (budget < 2) {
+            undecided(a, b);
+            return;
+        }
+        const SlopeBounds lower = slopeOver(a, m), upper = slopeOver(m, b);
+        const bool bothOpen = lower.known && upper.known && !lower.keepsDirection() && !upper.keepsDirection();
+        const int nextIdle = bothOpen && sa == sm && sm == sb && std::abs(sa) == 1 ? idle + 1 : 0;
+        if (nextIdle > idleHalvings) {
+            undecided(a, b);
+            return;
+        }
+        piece(a, m, sa, sm, depth + 1, &lower, nextIdle);
+        piece(m, b, sm, sb, depth + 1, &upper, nextIdle);
     }
 
     // The two sides of [a, b] beside the turn at c, outside its neighbourhood.
     void besideTurn(double a, double b, int sa, int sb, double c, int depth) {
-        const double reach = neighbourhood(range, c), p = c - reach, q = c + reach;
-        if (p > a) piece(a, p, sa, signAt(p), depth + 1, nullptr);
-        if (q < b) piece(q, b, signAt(q), sb, depth + 1, nullptr);
+        const double reach = turnNeighbourhood(range, c), p = c - reach, q = c + reach;
+        if (p > a) sideOfTurn(c, p, a, sa, depth);
+        if (q < b) sideOfTurn(c, q, b, sb, depth);
+    }
+
+    // From `start`, beside the turn at c, to `end` (where the slope's sign is sEnd): proves
+    // the slope keeps its sign there, or hands what is left to the halving search. Beside a
+    // turn the slope is about as small as the distance to it, and its bounds overestimate in
+    // proportion to a piece's width, so pieces start as wide as that distance and double while
+    // their bounds keep one sign.
+    void sideOfTurn(double c, double start, double end, int sEnd, int depth) {
+        const bool rightward = end > start;
+        double u = start;
+        double width = std::fabs(start - c);
+        int misses = 0;
+        while (u != end && !searchStopRequested() && budget > 0) {
+            const double v = rightward ? std::fmin(u + width, end) : std::fmax(u - width, end);
+            if (v == u) break;
+            if (slopeOver(std::fmin(u, v), std::fmax(u, v)).keepsDirection()) {
+                u = v;
+                width *= 2;
+                continue;
+            }
+            if (++misses > sideMisses) break;
+            width /= 4;
+        }
+        if (u == end) return;
+        const int su = signAt(u);
+        if (rightward) piece(u, end, su, sEnd, depth + 1, nullptr);
+        else piece(end, u, sEnd, su, depth + 1, nullptr);
     }
 
     // The slope rises on one end of [a, b] and falls on the other: a turn inside, refined and
@@ -161,7 +208,7 @@ struct TurnSearch {
 void searchTurns(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
                  CurveFeatures& features) {
     if (f.curve == nullptr || f.minus != nullptr || f.curve->intervalSteps == nullptr) return;
-    TurnSearch search{f, range, samples, features, SettledPoints{range, {}}};
+    TurnSearch search{f, range, samples, features, SettledPoints{range, {}, turnNeighbourhood}};
     search.sampleSigns.fill(signNotYet);
     for (const auto* turns : {&features.minima, &features.maxima})
         for (const PointXY& turn : *turns) search.settled.points.push_back(turn.x);

@@ -82,6 +82,11 @@ TEST(Extrema, FoundWhereNeitherSamplesNorRootsShowThem) {
         {"and a narrow dip", "2-exp(0-((x+4.0007)*1E5)^2)", minusTenToTen, {-4.0007}, {}, 1e-12},
         {"a level inflection is no turn", "x^3/100", minusTenToTen, {}, {}, 0},
         {"nor is a pole", "tan(x)", minusTenToTen, {}, {}, 0},
+        // Beside each turn the slope's terms (5x^4, 15x^2) cancel to far less than their bounds'
+        // width: the sides are proved in pieces as wide as their distance from the turn.
+        {"the sides of a turn", "x^5-5*x^3+4*x", minusTenToTen,
+         {-std::sqrt((15 - std::sqrt(145.0)) / 10), std::sqrt((15 + std::sqrt(145.0)) / 10)},
+         {-std::sqrt((15 + std::sqrt(145.0)) / 10), std::sqrt((15 - std::sqrt(145.0)) / 10)}, 1e-9},
     };
     for (const Case& c : cases) {
         CurveFeatures f = featuresOf(c.text, c.range);
@@ -89,6 +94,18 @@ TEST(Extrema, FoundWhereNeitherSamplesNorRootsShowThem) {
         expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
         EXPECT_TRUE(f.undecided.empty()) << c.shows;
     }
+}
+
+// Where the slope's bounds overestimate at every scale, what they leave open is a stretch
+// beside the trouble, not the rest of the range: sin(x)/x has no value at 0, and beside it the
+// slope's two terms cancel.
+TEST(Extrema, WhatTheBoundsCannotSeeStaysUndecidedBesideIt) {
+    CurveFeatures f = featuresOf("sin(x)/x");
+    expectXs(xsOf(f.minima), {-4.493409457909064, 4.493409457909064}, 1e-9, "minima");
+    expectXs(xsOf(f.maxima), {-7.725251836937707, 7.725251836937707}, 1e-9, "maxima");
+    ASSERT_FALSE(f.undecided.empty());
+    EXPECT_GE(f.undecided.front().from, -0.1);
+    EXPECT_LE(f.undecided.back().to, 0.1);
 }
 
 TEST(Extrema, AllOfThemWhereTheyComeFasterThanTheSamples) {

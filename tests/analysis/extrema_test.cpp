@@ -41,14 +41,27 @@ TEST(Extrema, MatchClosedForms) {
     }
 }
 
+// A curve's turns within a tolerance, and nothing left undecided.
+struct TurnCase {
+    const char* shows;
+    std::string text;
+    AnalysisRange range;
+    std::vector<double> minima, maxima;
+    double tolerance;
+};
+
+template <size_t N>
+void expectTurns(const TurnCase (&cases)[N]) {
+    for (const TurnCase& c : cases) {
+        CurveFeatures f = featuresOf(c.text, c.range);
+        expectXs(xsOf(f.minima), c.minima, c.tolerance, std::string(c.shows) + ": minima");
+        expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
+        EXPECT_TRUE(f.undecided.empty()) << c.shows;
+    }
+}
+
 TEST(Extrema, NoneMadeUpAndNoneMissedOnTheEnds) {
-    struct Case {
-        const char* shows;
-        std::string text;
-        AnalysisRange range;
-        std::vector<double> minima, maxima;
-        double tolerance;
-    } cases[] = {
+    const TurnCase cases[] = {
         {"the limits of a jump are no turns", "atan(1/(x-0.3))", minusTenToTen, {}, {}, 0},
         {"nor of a jump through zero", "atan(1/(x-0.3))", AnalysisRange{-9.99, 10.01, false}, {}, {}, 0},
         {"a turn inside the first piece", "(x-0.0004)^2-1E-8", AnalysisRange{0, 1, false}, {4e-4}, {}, 1e-12},
@@ -59,24 +72,13 @@ TEST(Extrema, NoneMadeUpAndNoneMissedOnTheEnds) {
         // cn's slope is 0 at 0: an end where f turns is no turn inside, and leaves nothing open.
         {"a level end", "cn(x,0.5)", AnalysisRange{0, 10, false}, {3.371500709625192}, {6.743001419250384}, 1e-9},
     };
-    for (const Case& c : cases) {
-        CurveFeatures f = featuresOf(c.text, c.range);
-        expectXs(xsOf(f.minima), c.minima, c.tolerance, std::string(c.shows) + ": minima");
-        expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
-        EXPECT_TRUE(f.undecided.empty()) << c.shows;
-    }
+    expectTurns(cases);
 }
 
 // Turns that no sample shows and no root forces: the slope's bounds find them, or prove that
 // there are none, over every stretch of the range.
 TEST(Extrema, FoundWhereNeitherSamplesNorRootsShowThem) {
-    struct Case {
-        const char* shows;
-        std::string text;
-        AnalysisRange range;
-        std::vector<double> minima, maxima;
-        double tolerance;
-    } cases[] = {
+    const TurnCase cases[] = {
         // 1E-4 wide: the samples beside it, 0.02 apart, all give 1 exactly.
         {"a narrow bump", "1+exp(0-((x-0.0123)*1E4)^2)", minusTenToTen, {}, {0.0123}, 1e-12},
         {"and a narrow dip", "2-exp(0-((x+4.0007)*1E5)^2)", minusTenToTen, {-4.0007}, {}, 1e-12},
@@ -88,12 +90,7 @@ TEST(Extrema, FoundWhereNeitherSamplesNorRootsShowThem) {
          {-std::sqrt((15 - std::sqrt(145.0)) / 10), std::sqrt((15 + std::sqrt(145.0)) / 10)},
          {-std::sqrt((15 + std::sqrt(145.0)) / 10), std::sqrt((15 - std::sqrt(145.0)) / 10)}, 1e-9},
     };
-    for (const Case& c : cases) {
-        CurveFeatures f = featuresOf(c.text, c.range);
-        expectXs(xsOf(f.minima), c.minima, c.tolerance, std::string(c.shows) + ": minima");
-        expectXs(xsOf(f.maxima), c.maxima, c.tolerance, std::string(c.shows) + ": maxima");
-        EXPECT_TRUE(f.undecided.empty()) << c.shows;
-    }
+    expectTurns(cases);
 }
 
 // Where the slope's bounds overestimate at every scale, what they leave open is a stretch

@@ -37,6 +37,11 @@ constexpr double endLookShare = 1e-6;
 
 bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
 
+// Whether f is made of function texts (a curve of another form has none, and no points).
+bool hasText(const AnalysedFunction& f) {
+    return f.curve->text != nullptr && (f.minus == nullptr || f.minus->text != nullptr);
+}
+
 struct Scan {
     const AnalysedFunction& f;
     const AnalysisRange& range;
@@ -301,6 +306,11 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.mergeRoots();
     if (bounds == nullptr || searchStopRequested()) return;
     searchWithBounds(f, range, samples, *bounds, extrema, features);
+    if (!features.boundsChecked && hasText(f) && std::any_of(samples.y.begin(), samples.y.end(), [](double y) { return !std::isnan(y); })) {
+        // A text the interval steps cannot read (its reading depends on the values met): what
+        // the samples show is all there is, and nothing rules out what they step over.
+        if (!searchStopRequested()) features.undecided.push_back({range.from, range.to});
+    }
     std::sort(features.undecided.begin(), features.undecided.end(),
               [](const XRange& p, const XRange& q) { return p.from < q.from; });
     scan.mergeRoots();

@@ -229,7 +229,7 @@ TEST(IntervalSlopes, TheValueIsTheIntervalRunners) {
     }
     // NaN, infinite and zero-signed ranges have no slope; the marker as x is a tiny number.
     const CompiledExpression compiled = stepsOf("x\\(0-1)+sqrt(x)");
-    for (ValueRange x : {ValueRange{nan, 1.0}, ValueRange{-inf, 0.0}, ValueRange{1.0, inf}, ValueRange{-0.0, 0.0},
+    for (ValueRange x : {ValueRange{nan, 1.0}, ValueRange{1.0, nan}, ValueRange{-inf, 0.0}, ValueRange{1.0, inf}, ValueRange{-0.0, 0.0},
                          ValueRange{errorMarker, errorMarker}}) {
         const IntervalInputs inputs = inputsOver(x.lo, x.hi, {});
         const SlopeResult s = runIntervalSlopes(compiled, inputs);

@@ -367,6 +367,8 @@ TEST(IntervalSlopes, SignsThatProveNoTurn) {
     // The special functions' monotone pieces.
     EXPECT_GT(slopeOver("K(x)", 0.1, 0.9).lo, 0.0);
     EXPECT_LT(slopeOver("ec(x)", 0.1, 1.0).hi, 0.0);
+    EXPECT_GT(slopeOver("K(x)", 1e-6, 2e-6).lo, 0.0);  // where the closed forms cancel: their series
+    EXPECT_LT(slopeOver("ec(x)", 1e-6, 2e-6).hi, 0.0);
     EXPECT_GT(slopeOver("x!", 0.5, 3.0).lo, 0.0);  // x! is least at 0.4616
     EXPECT_LT(slopeOver("x!", 0.0, 0.4).hi, 0.0);
     EXPECT_GT(slopeOver("gamma(x)", 2.0, 5.0).lo, 0.0);

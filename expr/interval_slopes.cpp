@@ -89,13 +89,15 @@ SlopeRun runOverRange(const CompiledExpression& compiled, const IntervalInputs& 
                     // may be one value while the exact root still rises.
                     const bool rootNearest = code == StepCode::Function && step.function == Builtin::Sqrt;
                     Slope s;
-                    if (settledWithoutRule(out, slot[0], sb, !rootNearest, s)) {
-                    } else if (code == StepCode::Negate) {
-                        s = Slope{-slot[0].hi, -slot[0].lo, SlopeKind::Known};
-                    } else if (code == StepCode::Function || code == StepCode::FunctionOfTwo) {
-                        s = builtinSlope(step.function, {a, slot[0]}, {b, sb}, out, degrees);
-                    } else {
-                        s = operatorSlope(twoOperands ? code : withoutConstant(code), {a, slot[0]}, {b, sb}, out, degrees);
+                    if (!settledWithoutRule(out, slot[0], sb, !rootNearest, s)) {
+                        if (code == StepCode::Negate) {
+                            s = Slope{-slot[0].hi, -slot[0].lo, SlopeKind::Known};
+                        } else if (code == StepCode::Function || code == StepCode::FunctionOfTwo) {
+                            s = builtinSlope(step.function, {a, slot[0]}, {b, sb}, out, degrees);
+                        } else {
+                            const StepCode op = twoOperands ? code : withoutConstant(code);
+                            s = operatorSlope(op, {a, slot[0]}, {b, sb}, out, degrees);
+                        }
                     }
                     s.valueRoundedToNearest = rootNearest && s.kind != SlopeKind::Constant;
                     *slot = s;
@@ -114,7 +116,8 @@ SlopeResult runIntervalSlopes(const CompiledExpression& compiled, const Interval
     const bool point = lo == hi;  // [-0, +0] too: one real number
     IntervalInputs box = inputs;
     box.x = point ? ValueRange{nextBelow(lo), nextAbove(lo)} : ValueRange{lo, hi};
-    if (compiled.steps.empty() || !std::isfinite(box.x.lo) || !std::isfinite(box.x.hi)) {
+    if (compiled.steps.empty() || std::isnan(inputs.x.lo) || std::isnan(inputs.x.hi) || !std::isfinite(box.x.lo) ||
+        !std::isfinite(box.x.hi)) {
         result.value = runIntervalSteps(compiled, inputs);  // NaN, an infinite x: no slope
         return result;
     }

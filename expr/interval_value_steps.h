@@ -4,6 +4,8 @@
 // in an unnamed namespace: each runner's file gets its own copy, compiled into its loop.
 #pragma once
 
+#include <type_traits>
+
 #include "expr/interval_enclosure.h"
 #include "expr/interval_steps.h"
 #include "expr/step_operators.h"
@@ -146,7 +148,8 @@ struct ValueInputs {
     const IntervalInputs* given;
 };
 
-// What the interval runner does between a step's value and its write: nothing.
+// What the interval runner does between a step's value and its write: nothing, and its steps
+// then compile as they did before there was anything to do.
 struct NothingBeforeWrite {
     void operator()(const Enclosure&, const Enclosure&, const Enclosure&) const {}
 };
@@ -158,7 +161,13 @@ struct NothingBeforeWrite {
 template <typename BeforeWrite = NothingBeforeWrite>
 [[gnu::always_inline]] inline void runValueStep(const Step& step, Enclosure*& top, const ValueInputs& inputs,
                                                 RunFlags& flags, BeforeWrite&& beforeWrite = {}) {
+    constexpr bool shown = !std::is_same_v<std::decay_t<BeforeWrite>, NothingBeforeWrite>;
     const int degrees = inputs.given->degrees;
+    // Writes the result over the first operand, shown first where someone watches.
+    auto write = [&](const Enclosure& a, const Enclosure& b, const Enclosure& out) {
+        if constexpr (shown) beforeWrite(a, b, out);
+        top[0] = out;
+    };
     switch (step.code) {
         case StepCode::Constant:
             *++top = Enclosure{};
@@ -172,25 +181,25 @@ template <typename BeforeWrite = NothingBeforeWrite>
         case StepCode::Y: *++top = inputOf(inputs.given->y); break;
         case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: case StepCode::Divide:
         case StepCode::Remainder: case StepCode::Power: case StepCode::Factorial:
-        case StepCode::Hypotenuse: case StepCode::ArcTangent: {
+        case StepCode::Hypotenuse: case StepCode::ArcTangent:
             --top;
-            const Enclosure out = applyOperator(step.code, top[0], top[1], degrees, flags);
-            beforeWrite(top[0], top[1], out);
-            top[0] = out;
+            if constexpr (shown) {
+                write(top[0], top[1], applyOperator(step.code, top[0], top[1], degrees, flags));
+            } else {
+                top[0] = applyOperator(step.code, top[0], top[1], degrees, flags);
+            }
             break;
-        }
-        case StepCode::Negate: {
-            const Enclosure out = negated(top[0]);
-            beforeWrite(top[0], top[0], out);
-            top[0] = out;
+        case StepCode::Negate:
+            if constexpr (shown) {
+                write(top[0], top[0], negated(top[0]));
+            } else {
+                top[0] = negated(top[0]);
+            }
             break;
-        }
         case StepCode::AddConstant: case StepCode::SubtractConstant: case StepCode::MultiplyConstant:
         case StepCode::DivideConstant: case StepCode::PowerConstant: {
             const StepCode code = withoutConstant(step.code);
             const double c = step.constant;
-            Enclosure constant;
-            constant.addValue(c);
             if (isOnePiece(top[0]) && !std::isnan(c) && c != errorMarker) {
                 // The usual case, without making the constant an enclosure first.
                 const Piece p{top->lo, top->hi};
@@ -200,30 +209,42 @@ template <typename BeforeWrite = NothingBeforeWrite>
                 } else {
                     encloseOperator(code, p, Piece{c, c}, degrees, out, flags);
                 }
-                beforeWrite(top[0], constant, out);
-                top[0] = out;
+                if constexpr (shown) {
+                    Enclosure constant;
+                    constant.addValue(c);
+                    write(top[0], constant, out);
+                } else {
+                    top[0] = out;
+                }
                 break;
             }
-            const Enclosure out = applyOperator(code, top[0], constant, degrees, flags);
-            beforeWrite(top[0], constant, out);
-            top[0] = out;
+            Enclosure constant;
+            constant.addValue(step.constant);
+            if constexpr (shown) {
+                write(top[0], constant, applyOperator(code, top[0], constant, degrees, flags));
+            } else {
+                top[0] = applyOperator(code, top[0], constant, degrees, flags);
+            }
             break;
         }
         case StepCode::Function: {
             Enclosure none;
             none.addValue(0.0);
-            const Enclosure out = applyBuiltin(step.function, top[0], none, degrees, flags);
-            beforeWrite(top[0], none, out);
-            top[0] = out;
+            if constexpr (shown) {
+                write(top[0], none, applyBuiltin(step.function, top[0], none, degrees, flags));
+            } else {
+                top[0] = applyBuiltin(step.function, top[0], none, degrees, flags);
+            }
             break;
         }
-        case StepCode::FunctionOfTwo: {
+        case StepCode::FunctionOfTwo:
             --top;
-            const Enclosure out = applyBuiltin(step.function, top[0], top[1], degrees, flags);
-            beforeWrite(top[0], top[1], out);
-            top[0] = out;
+            if constexpr (shown) {
+                write(top[0], top[1], applyBuiltin(step.function, top[0], top[1], degrees, flags));
+            } else {
+                top[0] = applyBuiltin(step.function, top[0], top[1], degrees, flags);
+            }
             break;
-        }
     }
 }
 

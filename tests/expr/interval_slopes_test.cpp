@@ -229,7 +229,7 @@ TEST(IntervalSlopes, TheValueIsTheIntervalRunners) {
     }
     // NaN, infinite and zero-signed ranges have no slope; the marker as x is a tiny number.
     const CompiledExpression compiled = stepsOf("x\\(0-1)+sqrt(x)");
-    for (ValueRange x : {ValueRange{nan, 1.0}, ValueRange{-inf, 0.0}, ValueRange{1.0, inf}, ValueRange{-0.0, 0.0},
+    for (ValueRange x : {ValueRange{nan, 1.0}, ValueRange{1.0, nan}, ValueRange{-inf, 0.0}, ValueRange{1.0, inf}, ValueRange{-0.0, 0.0},
                          ValueRange{errorMarker, errorMarker}}) {
         const IntervalInputs inputs = inputsOver(x.lo, x.hi, {});
         const SlopeResult s = runIntervalSlopes(compiled, inputs);
@@ -367,6 +367,8 @@ TEST(IntervalSlopes, SignsThatProveNoTurn) {
     // The special functions' monotone pieces.
     EXPECT_GT(slopeOver("K(x)", 0.1, 0.9).lo, 0.0);
     EXPECT_LT(slopeOver("ec(x)", 0.1, 1.0).hi, 0.0);
+    EXPECT_GT(slopeOver("K(x)", 1e-6, 2e-6).lo, 0.0);  // where the closed forms cancel: their series
+    EXPECT_LT(slopeOver("ec(x)", 1e-6, 2e-6).hi, 0.0);
     EXPECT_GT(slopeOver("x!", 0.5, 3.0).lo, 0.0);  // x! is least at 0.4616
     EXPECT_LT(slopeOver("x!", 0.0, 0.4).hi, 0.0);
     EXPECT_GT(slopeOver("gamma(x)", 2.0, 5.0).lo, 0.0);

@@ -7,27 +7,14 @@
 #include "analysis/extremum_refinement.h"
 #include "analysis/ordered_doubles.h"
 #include "analysis/root_refinement.h"
+#include "analysis/search_pieces.h"
 #include "plot/drawing_watch.h"
 
 namespace {
 
+using namespace search_pieces;
+
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
-// Around a root, pole or jump found, this share of the sample step (and never less than a
-// few doubles) is taken as settled: the bounds of an interval that reaches a zero cannot
-// exclude it, and a second root closer than this is below what the samples set out to see.
-constexpr double neighbourhoodShare = 1.0 / 1024;
-constexpr double neighbourhoodDoubles = 8;
-// A piece narrower than this share of a root's neighbourhood is given up as undecided: beside
-// a root at c, bounds of [c + d, c + d + w] exclude 0 once w is below about d (a difference's
-// bounds, taken curve by curve, need that), so a few halvings beyond the neighbourhood's width.
-constexpr double narrowestShare = 1.0 / 16;
-// Halvings below the sample step before a piece is given up as undecided: enough to reach
-// any double from a piece's end when halving in count.
-constexpr int deepestHalving = 96;
-// A piece whose ends differ in size by more than this factor (around 1 at least) is halved in
-// count of doubles, not in length: on x^2-2 over -1E308..1E308 a length's halving would take
-// a thousand steps to come down from 1E305, where x^2 overflows, to the root.
-constexpr double geometricSpan = 4294967296.0;
 // Interval runs per search of a curve, and how many more each root found earns (its own two
 // sides cost about that), up to a ceiling that keeps a search below a second or so.
 constexpr long firstBudget = 20000;
@@ -52,11 +39,6 @@ bool dipsTowardZero(double fa, double fm, double fb) {
     return (allPositive || allNegative) && std::fabs(fm) < std::fabs(fa) && std::fabs(fm) < std::fabs(fb);
 }
 
-double splitPoint(double a, double b) {
-    const double larger = std::fmax(std::fabs(a), std::fabs(b)), smaller = std::fmin(std::fabs(a), std::fabs(b));
-    return larger > geometricSpan * std::fmax(smaller, 1.0) ? orderedMidpoint(a, b) : a + (b - a) / 2;
-}
-
 struct Search {
     const AnalysedFunction& f;
     const AnalysisRange& range;
@@ -64,23 +46,16 @@ struct Search {
     const ScanBounds& bounds;
     ScanExtrema extrema;
     CurveFeatures& out;
-    std::vector<double> settled;  // roots, poles and jumps found, in increasing x
+    SettledPoints settled;  // roots, poles and jumps found
     long budget = firstBudget;
     long granted = firstBudget;
     bool noIntervalForm = false;
     bool crossingsOnly = false;  // a difference of two curves
     long crossingRuns = crossingBudget;  // interval runs left for the sides of crossings
 
-    double neighbourhood(double x) const {
-        const double spacing = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
-        double reach = neighbourhoodShare * scanStepAt(range, x);
-        // Never reaching past 0 from a point off it: the roots of x^2-2 over -1E308..1E308
-        // are within a sample step's share of each other, but on either side of 0.
-        if (x != 0) reach = std::fmin(reach, 0.5 * std::fabs(x));
-        return std::fmax(reach, neighbourhoodDoubles * spacing);
-    }
+    double neighbourhood(double x) const { return search_pieces::neighbourhood(range, x); }
 
-    void settle(double x) { settled.insert(std::upper_bound(settled.begin(), settled.end(), x), x); }
+    void settle(double x) { settled.settle(x); }
 
     void addRoot(double x, double y) {
         out.roots.push_back({x, y});
@@ -92,29 +67,12 @@ struct Search {
         }
     }
 
-    // Whether [a, b] lies inside the neighbourhood of a point already settled.
-    bool nearSettled(double a, double b) const {
-        auto it = std::lower_bound(settled.begin(), settled.end(), a);
-        for (auto c = it == settled.begin() ? it : it - 1; c != settled.end() && *c <= b + neighbourhood(b); ++c) {
-            const double reach = neighbourhood(*c);
-            if (a >= *c - reach && b <= *c + reach) return true;
-        }
-        return false;
-    }
-
-    // A settled point strictly inside (a, b), or NaN.
-    double settledInside(double a, double b) const {
-        auto it = std::upper_bound(settled.begin(), settled.end(), a);
-        return it != settled.end() && *it < b ? *it : std::numeric_limits<double>::quiet_NaN();
-    }
-
-    void undecided(double a, double b) {
-        if (!out.undecided.empty() && out.undecided.back().to == a) out.undecided.back().to = b;
-        else out.undecided.push_back({a, b});
-    }
+    bool nearSettled(double a, double b) const { return settled.cover(a, b); }
+    double settledInside(double a, double b) const { return settled.inside(a, b); }
+    void undecided(double a, double b) { addUndecided(out.undecided, a, b); }
 
     void block(const SampleBlock& b) {
-        if (drawingStopRequested()) return;
+        if (searchStopRequested()) return;
         const int cost = this->bounds.cost(b);
         if (cost > 0 && budget < cost) {
             undecided(s.x[static_cast<size_t>(b.first)], s.x[static_cast<size_t>(b.last)]);
@@ -139,7 +97,7 @@ struct Search {
 
     // [a, b] with f's values fa and fb on its ends (NaN where undefined).
     void gap(double a, double b, double fa, double fb, int depth, const FunctionBounds* given) {
-        if (drawingStopRequested() || nearSettled(a, b)) return;
+        if (searchStopRequested() || nearSettled(a, b)) return;
         FunctionBounds bounds;
         if (given != nullptr) {
             bounds = *given;
@@ -155,14 +113,10 @@ struct Search {
         if (bounds.lo == 0 && bounds.hi == 0 && !bounds.mayBeUndefined) return;  // zero throughout: no single root
         if (oppositeSigns(fa, fb) && signChange(a, b, fa, fb, depth)) return;
         const double m = splitPoint(a, b);
-        if (!(m > a && m < b) || b - a <= narrowestShare * neighbourhood(m)) {
+        if (!(m > a && m < b) || b - a <= narrowestShare * neighbourhood(m) || depth >= deepestHalving) {
             // Bounds that are infinite, or that allow a jump or no value, are a pole, a jump or
             // a domain's edge this narrow: no root. Finite bounds around 0 are left undecided.
             if (!(bounds.unbounded() || bounds.mayJump || bounds.mayBeUndefined)) undecided(a, b);
-            return;
-        }
-        if (depth >= deepestHalving) {
-            undecided(a, b);
             return;
         }
         const double fm = f(m);
@@ -220,7 +174,7 @@ struct Search {
         double u = start, fu = f(u);
         double width = firstCrossingPiece * std::fabs(u - c);
         int misses = 0;
-        while (u != end && !drawingStopRequested()) {
+        while (u != end && !searchStopRequested()) {
             if (!(fu > 0 && fEnd > 0) && !(fu < 0 && fEnd < 0)) break;  // a sign change or no value: halve
             const double v = rightward ? std::fmin(u + width, end) : std::fmax(u - width, end);
             if (v == u || crossingRuns <= 0) break;
@@ -262,7 +216,7 @@ struct Search {
         std::vector<PointXY> roots = out.roots;
         std::sort(roots.begin(), roots.end(), byX);
         for (const PointXY& root : roots) {
-            if (drawingStopRequested()) return;
+            if (searchStopRequested()) return;
             const double reach = neighbourhood(root.x), a = root.x - reach, b = root.x + reach;
             if (!(a >= range.from && b <= range.to)) continue;
             if (turnWithin(out.minima, a, b) || turnWithin(out.maxima, a, b)) continue;
@@ -293,11 +247,11 @@ struct Search {
 
 void searchWithBounds(const AnalysedFunction& f, const AnalysisRange& range, const CurveSamples& samples,
                       const ScanBounds& bounds, ScanExtrema extrema, CurveFeatures& features) {
-    Search search{f, range, samples, bounds, extrema, features, {}};
+    Search search{f, range, samples, bounds, extrema, features, SettledPoints{range, {}, neighbourhood}};
     search.crossingsOnly = bounds.minus != nullptr;
     if (bounds.runs > 0) search.budget = search.granted = bounds.runs;
-    for (const PointXY& root : features.roots) search.settled.push_back(root.x);
-    std::sort(search.settled.begin(), search.settled.end());
+    for (const PointXY& root : features.roots) search.settled.points.push_back(root.x);
+    std::sort(search.settled.points.begin(), search.settled.points.end());
     search.block(SampleBlock{});
     if (extrema == ScanExtrema::Report && !search.noIntervalForm) search.crowdedRoots();
     if (bounds.spent != nullptr) *bounds.spent = search.granted - search.budget;

@@ -10,6 +10,7 @@
 #include "analysis/function_bounds.h"
 #include "analysis/ordered_doubles.h"
 #include "analysis/root_refinement.h"
+#include "analysis/turn_search.h"
 #include "plot/drawing_watch.h"
 
 namespace {
@@ -35,6 +36,11 @@ constexpr double sameTurnShare = 1e-6;
 constexpr double endLookShare = 1e-6;
 
 bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
+
+// Whether f is made of function texts (a curve of another form has none, and no points).
+bool hasText(const AnalysedFunction& f) {
+    return f.curve->text != nullptr && (f.minus == nullptr || f.minus->text != nullptr);
+}
 
 struct Scan {
     const AnalysedFunction& f;
@@ -75,7 +81,7 @@ struct Scan {
     void rootsFromSamples() {
         rootOnEnd(0);
         rootOnEnd(scanSteps);
-        for (int i = 0; i <= scanSteps && !drawingStopRequested(); ++i) {
+        for (int i = 0; i <= scanSteps && !searchStopRequested(); ++i) {
             const double y = s.y[static_cast<size_t>(i)];
             if (y == 0) {
                 bool isolated = (i == 0 || s.y[static_cast<size_t>(i - 1)] != 0) &&
@@ -152,7 +158,7 @@ struct Scan {
     void turnsFromSamples(ScanExtrema extrema) {
         turnInEndPiece(0, extrema);
         int i = 1;
-        while (i < scanSteps && !drawingStopRequested()) {
+        while (i < scanSteps && !searchStopRequested()) {
             const double mid = s.y[static_cast<size_t>(i)];
             int last = i;
             while (last + 1 <= scanSteps && s.y[static_cast<size_t>(last + 1)] == mid) ++last;
@@ -214,7 +220,7 @@ struct Scan {
         auto unlisted = [&](double a, double b) {
             return !anyInside(out.minima, minimaListed, a, b) && !anyInside(out.maxima, maximaListed, a, b);
         };
-        for (size_t r = 0; r + 1 < roots.size() && !drawingStopRequested(); ++r) {
+        for (size_t r = 0; r + 1 < roots.size() && !searchStopRequested(); ++r) {
             const double a = roots[r].x, b = roots[r + 1].x, m = a + (b - a) / 2;
             if (!unlisted(a, b) || !(m > a && m < b)) continue;
             const double fm = f(m);
@@ -238,7 +244,22 @@ struct Scan {
                 }
             }
         }
-        std::sort(out.undecided.begin(), out.undecided.end(), [](const XRange& p, const XRange& q) { return p.from < q.from; });
+    }
+
+    // Sorted, with ranges that overlap or meet joined: the root and the turn searches may
+    // leave the same stretch undecided.
+    void mergeUndecided() {
+        auto& ranges = out.undecided;
+        std::sort(ranges.begin(), ranges.end(), [](const XRange& p, const XRange& q) { return p.from < q.from; });
+        size_t kept = 0;
+        for (size_t r = 0; r < ranges.size(); ++r) {
+            if (kept > 0 && ranges[r].from <= ranges[kept - 1].to) {
+                ranges[kept - 1].to = std::fmax(ranges[kept - 1].to, ranges[r].to);
+                continue;
+            }
+            ranges[kept++] = ranges[r];
+        }
+        ranges.resize(kept);
     }
 
     // Sorted, with a turn that the samples and the bounded search both found kept once.
@@ -283,8 +304,13 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.rootsFromSamples();
     scan.turnsFromSamples(extrema);
     scan.mergeRoots();
-    if (bounds == nullptr || drawingStopRequested()) return;
+    if (bounds == nullptr || searchStopRequested()) return;
     searchWithBounds(f, range, samples, *bounds, extrema, features);
+    if (!features.boundsChecked && hasText(f) && std::any_of(samples.y.begin(), samples.y.end(), [](double y) { return !std::isnan(y); })) {
+        // A text the interval steps cannot read (its reading depends on the values met): what
+        // the samples show is all there is, and nothing rules out what they step over.
+        if (!searchStopRequested()) features.undecided.push_back({range.from, range.to});
+    }
     std::sort(features.undecided.begin(), features.undecided.end(),
               [](const XRange& p, const XRange& q) { return p.from < q.from; });
     scan.mergeRoots();
@@ -292,6 +318,8 @@ void scanFunction(const AnalysedFunction& f, const AnalysisRange& range, const C
     scan.mergeTurns(features.maxima);
     if (extrema != ScanExtrema::Report || !features.boundsChecked) return;
     scan.turnsBetweenRoots();
+    searchTurns(f, range, samples, features);
+    scan.mergeUndecided();
     scan.mergeTurns(features.minima);
     scan.mergeTurns(features.maxima);
 }

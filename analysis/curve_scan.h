@@ -29,8 +29,8 @@ struct CurveFeatures {
     std::vector<PointXY> roots;  // y is f(x): 0, or what rounding leaves of it
     std::vector<PointXY> minima;
     std::vector<PointXY> maxima;
-    // Where the function's interval form could neither rule a root out nor find it, in
-    // increasing x: a root may hide there.
+    // Where the function's interval form could neither rule a root (or, for a curve, a turn)
+    // out nor find it, in increasing x: one may hide there.
     std::vector<XRange> undecided;
     bool boundsChecked = false;  // the roots were searched with the interval form too
 };

@@ -150,7 +150,7 @@ DefiniteIntegral integrate(const AnalysedFunction& f, double a, double b) {
     auto allowed = [&]() { return std::fmax(unseenShare * std::fabs(value), error); };
     sum();
     bool converged = false;
-    while (!undefined && !drawingStopRequested()) {
+    while (!undefined && !searchStopRequested()) {
         if (error <= wantedRelativeError * std::fabs(value) && unseen <= allowed()) {
             converged = true;
             break;

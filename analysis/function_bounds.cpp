@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
-FunctionBounds boundsOfCurve(const CurveFunction& curve, double a, double b) {
-    FunctionBounds bounds;
-    if (curve.intervalSteps == nullptr) return bounds;
+#include "expr/interval_slopes.h"
+
+namespace {
+
+IntervalInputs inputsOver(const CurveFunction& curve, double a, double b) {
     IntervalInputs inputs;
     inputs.x = {a, b};
     inputs.k = pointRange(curve.k);
@@ -13,7 +15,11 @@ FunctionBounds boundsOfCurve(const CurveFunction& curve, double a, double b) {
     inputs.k3 = pointRange(curve.fixed.k3);
     inputs.k4 = pointRange(curve.fixed.k4);
     inputs.degrees = curve.angleUnit;
-    const IntervalResult r = runIntervalSteps(*curve.intervalSteps, inputs);
+    return inputs;
+}
+
+FunctionBounds boundsOfResult(const IntervalResult& r) {
+    FunctionBounds bounds;
     bounds.known = true;
     bounds.undefinedEverywhere = r.undefinedEverywhere || !r.hasValues;
     bounds.mayBeUndefined = r.mayBeUndefined;
@@ -23,6 +29,23 @@ FunctionBounds boundsOfCurve(const CurveFunction& curve, double a, double b) {
     return bounds;
 }
 
+}  // namespace
+
+FunctionBounds boundsOfCurve(const CurveFunction& curve, double a, double b) {
+    if (curve.intervalSteps == nullptr) return FunctionBounds{};
+    return boundsOfResult(runIntervalSteps(*curve.intervalSteps, inputsOver(curve, a, b)));
+}
+
+SlopeBounds slopeOfCurve(const CurveFunction& curve, double a, double b) {
+    SlopeBounds slope;
+    if (curve.intervalSteps == nullptr) return slope;
+    const SlopeResult r = runIntervalSlopes(*curve.intervalSteps, inputsOver(curve, a, b));
+    slope.value = boundsOfResult(r.value);
+    slope.known = r.known;
+    slope.lo = r.lo;
+    slope.hi = r.hi;
+    return slope;
+}
 
 FunctionBounds boundsOfDifference(const FunctionBounds& first, const FunctionBounds& second) {
     if (!first.known) return first;

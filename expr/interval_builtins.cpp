@@ -111,7 +111,8 @@ void encloseInverseSinh(Range v, Enclosure& out, RunFlags& flags) {
             const Range s = sqrtRange(addRanges(squareRange({a, b}), {1.0, 1.0}, nan));  // s.hi at a
             const double slack = r.mul_up(s.hi, 1e-15);
             const double lowest = r.sub_down(r.div_down(1.0, r.add_up(s.hi, -a)), slack);
-            const double highest = r.add_up(r.div_up(1.0, r.add_down(sqrtRange({r.add_down(r.mul_down(b, b), 1.0), 1.0}).lo, -b)), slack);
+            const double squarePlusOne = r.add_down(r.mul_down(b, b), 1.0);  // at b, from below
+            const double highest = r.add_up(r.div_up(1.0, r.add_down(sqrtRange({squarePlusOne, squarePlusOne}).lo, -b)), slack);
             if (lowest > 0.0) {
                 out.addRange(down(std::log(lowest)), up(std::log(highest)));
             } else {

@@ -20,4 +20,8 @@ struct SlopeResult {
 
 // The slope enclosure over the box of inputs (only x is differentiated). Silent and
 // allocation-free like runIntervalSteps, and on one thread at a time for the same reason.
+// A point x is taken with the doubles on either side of it, so its [lo, hi] holds both one-sided
+// derivatives there, and it is unknown where the function jumps or its domain ends at the point.
+// Parts of the text that do not depend on x (k, sin(k2), 2*pi) count with the values the double
+// runner gives them, as a literal constant does. An infinite or NaN x has no slope.
 SlopeResult runIntervalSlopes(const CompiledExpression& compiled, const IntervalInputs& inputs);

@@ -1,222 +1,26 @@
 // The interval runner: the steps of expression_steps.h on a stack of enclosures. Where every
 // operand of a step is a single point, the step computes exactly what the double runner does;
 // otherwise the enclosure of its operator or built-in (interval_operators.cpp,
-// interval_builtins.cpp) bounds every value it could give.
+// interval_builtins.cpp) bounds every value it could give. The step itself is in
+// interval_value_steps.h, which the slope runner shares.
 #include "expr/interval_steps.h"
 
-#include "expr/interval_enclosure.h"
-#include "expr/step_operators.h"
+#include "expr/interval_value_steps.h"
 
 using namespace interval_detail;
-
-namespace {
-
-Enclosure inputOf(ValueRange r) {
-    Enclosure e;
-    if (std::isnan(r.lo) || std::isnan(r.hi)) {
-        e.addNaN();
-    } else if (r.lo == r.hi && std::signbit(r.lo) == std::signbit(r.hi)) {
-        e.addValue(r.lo);  // a point is held as the double runner would hold it (the marker too)
-    } else {
-        e.addRange(std::min(r.lo, r.hi), std::max(r.lo, r.hi));
-    }
-    return e;
-}
-
-// The plain arithmetic operators on two pieces, one of them a range.
-void encloseArithmetic(StepCode code, Piece a, Piece b, Enclosure& out) {
-    if (a.isNaN() || b.isNaN()) {
-        out.addNaN();
-        return;
-    }
-    bool nan = false;
-    Range r{};
-    switch (code) {
-        case StepCode::Add: r = addRanges({a.lo, a.hi}, {b.lo, b.hi}, nan); break;
-        case StepCode::Subtract: r = subtractRanges({a.lo, a.hi}, {b.lo, b.hi}, nan); break;
-        default: r = multiplyRanges({a.lo, a.hi}, {b.lo, b.hi}, nan); break;
-    }
-    out.addRange(r.lo, r.hi);
-    if (nan) out.addNaN();
-}
-
-double operatorAtPoint(StepCode code, double a, double b, int degrees) {
-    switch (code) {
-        case StepCode::Add: return a + b;
-        case StepCode::Subtract: return a - b;
-        case StepCode::Multiply: return a * b;
-        case StepCode::Divide: return divideValues(a, b);
-        case StepCode::Remainder: return remainderOf(a, b);
-        case StepCode::Power: return powerValues(a, b);
-        case StepCode::Factorial: return factorialValue(a);
-        case StepCode::Hypotenuse: return hypotenuseValue(a, b);
-        default: return arcTangentValue(a, b, degrees);
-    }
-}
-
-void encloseOperator(StepCode code, Piece a, Piece b, int degrees, Enclosure& out, RunFlags& flags) {
-    switch (code) {
-        case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: encloseArithmetic(code, a, b, out); break;
-        case StepCode::Divide: encloseDivide(a, b, out, flags); break;
-        case StepCode::Remainder: encloseRemainder(a, b, out, flags); break;
-        case StepCode::Power: enclosePower(a, b, out, flags); break;
-        case StepCode::Factorial: encloseFactorial(a, out, flags); break;
-        case StepCode::Hypotenuse: encloseHypotenuse(a, b, out); break;
-        default: encloseArcTangent(a, b, degrees, out, flags); break;
-    }
-}
-
-// One piece of numbers, neither the marker nor NaN beside it: the usual operand, whose step
-// needs no walk over pieces.
-bool isOnePiece(const Enclosure& e) { return e.hasValues() && !e.marker && !e.nan; }
-
-Enclosure applyOperator(StepCode code, const Enclosure& a, const Enclosure& b, int degrees, RunFlags& flags) {
-    Enclosure out;
-    if (isOnePiece(a) && isOnePiece(b)) {
-        const Piece pa{a.lo, a.hi}, pb{b.lo, b.hi};
-        if (pa.isPoint() && pb.isPoint()) {
-            out.addValue(operatorAtPoint(code, pa.lo, pb.lo, degrees));
-        } else {
-            encloseOperator(code, pa, pb, degrees, out, flags);
-        }
-        return out;
-    }
-    forEachPiece(a, [&](Piece pa) {
-        forEachPiece(b, [&](Piece pb) {
-            if (pa.isPoint() && pb.isPoint()) {
-                out.addValue(operatorAtPoint(code, pa.lo, pb.lo, degrees));
-            } else {
-                encloseOperator(code, pa, pb, degrees, out, flags);
-            }
-        });
-    });
-    return out;
-}
-
-Enclosure applyBuiltin(Builtin function, const Enclosure& v, const Enclosure& b, int degrees, RunFlags& flags) {
-    Enclosure out;
-    if (isOnePiece(v) && isOnePiece(b) && !(Piece{v.lo, v.hi}.isPoint() && Piece{b.lo, b.hi}.isPoint())) {
-        bool surelyError = false;
-        encloseBuiltin(function, Piece{v.lo, v.hi}, Piece{b.lo, b.hi}, degrees, out, flags, surelyError);
-        if (surelyError) flags.surelyError = true;
-        return out;
-    }
-    bool everyPieceErrs = true;
-    forEachPiece(v, [&](Piece pv) {
-        forEachPiece(b, [&](Piece pb) {
-            bool surelyError = false;
-            if (pv.isPoint() && pb.isPoint()) {
-                out.addValue(builtinAtPoint(function, pv.lo, pb.lo, degrees, surelyError));
-                flags.mayError = flags.mayError || surelyError;
-            } else {
-                encloseBuiltin(function, pv, pb, degrees, out, flags, surelyError);
-            }
-            everyPieceErrs = everyPieceErrs && surelyError;
-        });
-    });
-    if (everyPieceErrs) flags.surelyError = true;
-    return out;
-}
-
-Enclosure negated(const Enclosure& e) {
-    Enclosure out;
-    forEachPiece(e, [&](Piece p) {
-        if (p.isPoint()) {
-            out.addValue(-p.lo);  // the marker negated is an ordinary tiny number
-        } else {
-            out.addRange(-p.hi, -p.lo);
-        }
-    });
-    return out;
-}
-
-StepCode withoutConstant(StepCode code) {
-    switch (code) {
-        case StepCode::AddConstant: return StepCode::Add;
-        case StepCode::SubtractConstant: return StepCode::Subtract;
-        case StepCode::MultiplyConstant: return StepCode::Multiply;
-        case StepCode::DivideConstant: return StepCode::Divide;
-        default: return StepCode::Power;
-    }
-}
-
-}  // namespace
 
 bool compileIntervalSteps(const char* text, CompiledExpression& compiled) { return compileExpression(text, compiled); }
 
 IntervalResult runIntervalSteps(const CompiledExpression& compiled, const IntervalInputs& inputs) {
     // The inputs are made into enclosures where the steps use them: most texts use x alone
     // (an implicit curve's text also y).
-    const Enclosure x = inputOf(inputs.x);
-    const int degrees = inputs.degrees;
+    const ValueInputs given{inputOf(inputs.x), &inputs};
     // stack[0] is never used, as in the double runner. One stack for the program, so a run does
     // not initialise all of it (every push writes its slot whole); the run calls nothing that
     // could start another.
     static Enclosure stack[compiledStackSize + 1];
     Enclosure* top = stack;
     RunFlags flags;
-    for (const Step& step : compiled.steps) {
-        switch (step.code) {
-            case StepCode::Constant:
-                *++top = Enclosure{};
-                top->addValue(step.constant);
-                break;
-            case StepCode::X: *++top = x; break;
-            case StepCode::K: *++top = inputOf(inputs.k); break;
-            case StepCode::K2: *++top = inputOf(inputs.k2); break;
-            case StepCode::K3: *++top = inputOf(inputs.k3); break;
-            case StepCode::K4: *++top = inputOf(inputs.k4); break;
-            case StepCode::Y: *++top = inputOf(inputs.y); break;
-            case StepCode::Add: case StepCode::Subtract: case StepCode::Multiply: case StepCode::Divide:
-            case StepCode::Remainder: case StepCode::Power: case StepCode::Factorial:
-            case StepCode::Hypotenuse: case StepCode::ArcTangent:
-                --top;
-                top[0] = applyOperator(step.code, top[0], top[1], degrees, flags);
-                break;
-            case StepCode::Negate: top[0] = negated(top[0]); break;
-            case StepCode::AddConstant: case StepCode::SubtractConstant: case StepCode::MultiplyConstant:
-            case StepCode::DivideConstant: case StepCode::PowerConstant: {
-                const StepCode code = withoutConstant(step.code);
-                const double c = step.constant;
-                if (isOnePiece(top[0]) && !std::isnan(c) && c != errorMarker) {
-                    // The usual case, without making the constant an enclosure first.
-                    const Piece p{top->lo, top->hi};
-                    Enclosure out;
-                    if (p.isPoint()) {
-                        out.addValue(operatorAtPoint(code, p.lo, c, degrees));
-                    } else {
-                        encloseOperator(code, p, Piece{c, c}, degrees, out, flags);
-                    }
-                    top[0] = out;
-                    break;
-                }
-                Enclosure constant;
-                constant.addValue(step.constant);
-                top[0] = applyOperator(code, top[0], constant, degrees, flags);
-                break;
-            }
-            case StepCode::Function: {
-                Enclosure none;
-                none.addValue(0.0);
-                top[0] = applyBuiltin(step.function, top[0], none, degrees, flags);
-                break;
-            }
-            case StepCode::FunctionOfTwo:
-                --top;
-                top[0] = applyBuiltin(step.function, top[0], top[1], degrees, flags);
-                break;
-        }
-    }
-    const Enclosure& value = stack[1];
-    IntervalResult result;
-    result.hasValues = value.hasValues();
-    result.lo = result.hasValues ? value.lo : 0.0;
-    result.hi = result.hasValues ? value.hi : 0.0;
-    result.mayBeNaN = value.nan;
-    result.mayBeErrorMarker = value.marker;
-    result.mayRaiseError = flags.mayError;
-    result.mayBeUndefined = result.mayBeNaN || result.mayBeErrorMarker || result.mayRaiseError;
-    result.undefinedEverywhere = flags.surelyError || !result.hasValues;
-    result.mayBeDiscontinuous = flags.jump;
-    return result;
+    for (const Step& step : compiled.steps) runValueStep(step, top, given, flags);
+    return resultOf(stack[1], flags);
 }

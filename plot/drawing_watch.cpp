@@ -26,6 +26,14 @@ bool drawingStopRequested() {
     return openWatch != nullptr && openWatch->stopRequested.load(std::memory_order_relaxed);
 }
 
+bool searchStopRequested() {
+    constexpr unsigned callsPerReport = 1024;
+    static unsigned calls = 0;
+    if (openWatch == nullptr) return false;
+    if (++calls % callsPerReport == 0) return drawingCheckpoint(0);
+    return openWatch->stopRequested.load(std::memory_order_relaxed);
+}
+
 void expectDrawingSamples(long long samples) {
     if (openWatch == nullptr) return;
     openWatch->samplesDone = 0;

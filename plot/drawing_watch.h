@@ -43,5 +43,8 @@ constexpr int samplesPerCheckpoint = 64;
 bool drawingCheckpoint(int samples);
 // Whether the open watch, if any, asks the drawing to stop (without counting).
 bool drawingStopRequested();
+// The same for the searches of the analysis, which take no samples of a drawing: every so
+// many calls it also calls the watch's report, so that a time limit or a key can stop them.
+bool searchStopRequested();
 // Starts the count of a drawing that will take samples in all.
 void expectDrawingSamples(long long samples);

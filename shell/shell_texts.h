@@ -45,6 +45,10 @@ inline constexpr char savePointsErrorTitle[] = "Error-Save Points";
 inline constexpr char noPointsText[] = "No function curve in view.";
 inline constexpr char pointCountFormat[] = "%zu points";
 inline constexpr char pointCountOneText[] = "1 point";
+inline constexpr char undecidedCountFormat[] = ", %zu undecided ranges";
+inline constexpr char undecidedCountOneText[] = ", 1 undecided range";
+inline constexpr char coincideCountFormat[] = ", %zu pairs that coincide";
+inline constexpr char coincideCountOneText[] = ", 1 pair that coincides";
 // The Table of Values window: its fields, buttons and the messages on what they hold.
 inline constexpr char tableOfValuesMenuText[] = "Table of Values...\tCtrl+T";
 inline constexpr char tableWindowCaption[] = "Table of Values-Quorvantigraph";

@@ -1,7 +1,8 @@
 // The analysis at the speed a graph window needs: every point of interest of the 34-function
 // graph over -10..10 (target: under 10 ms, so the points can follow every repaint), the points
 // of one selected curve of it, one area of a special function (target: under 1 ms), and the
-// longest table of values of the 34 curves (34 x 572 rows, near the row limit).
+// longest table of values of the 34 curves (34 x 572 rows, near the row limit), and the price
+// of the interval form per piece: bounds of the values, and slope enclosures.
 // "evaluations" counts the function evaluations of one run, "allocs" its heap allocations.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "analysis/value_table.h"
 #include "bench/expr/allocation_counter.h"
 #include "bench/support/thirty_four_functions.h"
+#include "expr/interval_slopes.h"
 #include "expr/preprocess.h"
 #include "plot/quiet_evaluation.h"
 #include "plot/split_items.h"
@@ -118,6 +120,42 @@ void boundsOfEveryPiece(benchmark::State& state, bool bounds) {
 }
 BENCHMARK_CAPTURE(boundsOfEveryPiece, bounds, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(boundsOfEveryPiece, values, false)->Unit(benchmark::kMillisecond);
+
+// The slope runner over the same pieces: the enclosures of f' a search for turns asks for.
+// "known" is the share of pieces that got a slope, "oneSign" the share whose slope keeps one sign.
+void slopesOfEveryPiece(benchmark::State& state) {
+    const AnalysisGraph graph = thirtyFourCurves();
+    std::vector<CurveFunction> functions;
+    std::vector<CompiledExpression> steps(graph.curves.size());
+    for (size_t c = 0; c < graph.curves.size(); ++c) {
+        functions.push_back(curveFunction(graph, graph.curves[c]));
+        attachIntervalForm(functions.back(), steps[c]);
+    }
+    double known = 0, oneSign = 0;
+    for (auto _ : state) {
+        known = oneSign = 0;
+        for (const CurveFunction& curve : functions) {
+            if (curve.intervalSteps == nullptr) continue;
+            IntervalInputs inputs;
+            inputs.k = pointRange(curve.k);
+            inputs.k2 = pointRange(curve.fixed.k2);
+            inputs.k3 = pointRange(curve.fixed.k3);
+            inputs.k4 = pointRange(curve.fixed.k4);
+            inputs.degrees = curve.angleUnit;
+            for (int i = 0; i < scanSteps; ++i) {
+                inputs.x = {scanSample(graph.range, i), scanSample(graph.range, i + 1)};
+                const SlopeResult s = runIntervalSlopes(*curve.intervalSteps, inputs);
+                benchmark::DoNotOptimize(s);
+                known += s.known;
+                oneSign += s.known && (s.lo > 0 || s.hi < 0);
+            }
+        }
+    }
+    const double pieces = static_cast<double>(functions.size()) * scanSteps;
+    state.counters["known"] = known / pieces;
+    state.counters["oneSign"] = oneSign / pieces;
+}
+BENCHMARK(slopesOfEveryPiece)->Unit(benchmark::kMillisecond);
 
 void longestTableOfValues(benchmark::State& state) {
     const AnalysisGraph graph = thirtyFourCurves();

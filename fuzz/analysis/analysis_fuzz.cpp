@@ -4,6 +4,8 @@
 // or of a pair's difference: f is 0 at it or at a neighbouring double, or changes sign between
 // it and one, or (a touching root) is within rounding of 0 there; and where the text has an
 // interval form, its bounds over the root and its two neighbouring doubles do not exclude 0.
+// And for every turn of a curve: its slope's bounds a hair around it do not keep one sign,
+// unless f is flat there (a flat band's turn is placed on its shortest decimal).
 // A search runs at most a few seconds: past that the drawing watch asks it to stop, as Escape
 // does in the graph window, and what it found so far is checked.
 #include <chrono>
@@ -85,6 +87,21 @@ void checkRoot(const AnalysedFunction& f, const AnalysisRange& range, const std:
     if (bounds.excludesZero()) finding("a root where the bounds exclude 0", text, x, y);
 }
 
+// A turn's neighbourhood, as a share of the sample step: wider than the refinement's error.
+constexpr double turnShare = 1e-2;
+
+void checkTurn(const AnalysedFunction& f, const AnalysisRange& range, const std::string& text, double x, bool maximum) {
+    const double y = f(x);
+    if (std::isnan(y)) finding("a turn where f has no value", text, x, y);
+    const double h = turnShare * scanStepAt(range, x);
+    const double a = std::fmax(range.from, x - h), b = std::fmin(range.to, x + h);
+    const SlopeBounds slope = slopeOfCurve(*f.curve, a, b);
+    if (slope.sign() == 0) return;
+    const double fa = f(a), fb = f(b);
+    if (fa == y && fb == y) return;  // flat: any point of the band is the turn
+    finding(maximum ? "a maximum where the slope keeps its sign" : "a minimum where the slope keeps its sign", text, x, y);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -121,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t c = 0; c < graph.curves.size(); ++c) {
         AnalysedFunction f{&functions[c], nullptr, &context};
         forSomeOf(points.curves[c].roots, [&](double x) { checkRoot(f, range, graph.curves[c].text, x); });
+        forSomeOf(points.curves[c].minima, [&](double x) { checkTurn(f, range, graph.curves[c].text, x, false); });
+        forSomeOf(points.curves[c].maxima, [&](double x) { checkTurn(f, range, graph.curves[c].text, x, true); });
     }
     const size_t stride = points.intersections.size() / rootsChecked + 1;
     for (size_t i = 0; i < points.intersections.size(); i += stride) {

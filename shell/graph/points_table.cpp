@@ -1,10 +1,12 @@
 #include "shell/graph/points_table.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "analysis/graph_curves.h"
 #include "analysis/points_of_interest.h"
 #include "shell/graph/table_texts.h"
+#include "shell/shell_texts.h"
 
 std::vector<PointRow> pointRowsOfDrawing(const DrawnGraph& drawn) {
     std::vector<PointRow> rows;
@@ -38,6 +40,24 @@ std::vector<PointRow> pointRowsOfDrawing(const DrawnGraph& drawn) {
     }
     for (size_t r = 0; r < rows.size(); ++r) rows[r].listed = static_cast<int>(r);
     return rows;
+}
+
+std::string pointCountText(const std::vector<PointRow>& rows) {
+    size_t points = 0, ranges = 0, pairs = 0;
+    for (const PointRow& row : rows) {
+        if (row.extent == PointExtent::Point) ++points;
+        else if (row.extent == PointExtent::Range) ++ranges;
+        else ++pairs;
+    }
+    auto counted = [](size_t n, const char* one, const char* format) {
+        char text[80];
+        std::snprintf(text, sizeof text, format, n);
+        return std::string(n == 1 ? one : text);
+    };
+    std::string text = counted(points, pointCountOneText, pointCountFormat);
+    if (ranges > 0) text += counted(ranges, undecidedCountOneText, undecidedCountFormat);
+    if (pairs > 0) text += counted(pairs, coincideCountOneText, coincideCountFormat);
+    return text;
 }
 
 void sortPointRows(std::vector<PointRow>& rows, PointColumn column, bool descending) {

@@ -30,6 +30,10 @@ struct PointRow {
 // range.
 std::vector<PointRow> pointRowsOfDrawing(const DrawnGraph& drawn);
 
+// What the window says above the list: how many points, and how many undecided ranges and
+// coinciding pairs beside them ("5 points, 1 undecided range").
+std::string pointCountText(const std::vector<PointRow>& rows);
+
 enum class PointColumn { Curve, Kind, X, Y };
 
 // Sorts by one column, ascending or descending; rows that tie keep the order they were listed

@@ -1,6 +1,5 @@
 #include "shell/graph/points_window.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,7 @@ void showRows() {
     }
     fillReportList(listControl, cells, static_cast<int>(columns.size()));
     showReportOrder(listControl, columns, sortColumn, sortDescending);
-    char count[64];
-    std::snprintf(count, sizeof count, pointCountFormat, rows.size());
-    SetWindowTextA(countLabel, !anyCurve ? noPointsText : rows.size() == 1 ? pointCountOneText : count);
+    SetWindowTextA(countLabel, !anyCurve ? noPointsText : pointCountText(rows).c_str());
 }
 
 // A click on a column header sorts by it; a second click on the same column turns the order.

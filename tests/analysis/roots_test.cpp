@@ -167,6 +167,22 @@ TEST(Roots, OverARangeWiderThanTheLargestDouble) {
     expectXs(xsOf(featuresOf("x^2-2", widest).roots), {-std::sqrt(2.0), std::sqrt(2.0)}, 0, "x^2 overflows beside the roots");
 }
 
+// "^" and "!" in one chain: only the interpreter reads the text, so nothing bounds it. What
+// the samples show is listed, and the whole range is undecided, for the curve and its pairs.
+TEST(Roots, ATextNoBoundsCanReadIsUndecidedThroughout) {
+    GraphPoints points;
+    findGraphPoints(graphOf({"x^2!", "x/10"}), minusTenToTen, points);
+    const CurveFeatures& f = points.curves.at(0);
+    EXPECT_EQ(f.minima.size(), 2u) << "Gamma's minimum at x^2 = 0.4616..., either side of 0";
+    ASSERT_EQ(f.undecided.size(), 1u);
+    EXPECT_EQ(f.undecided[0].from, -10);
+    EXPECT_EQ(f.undecided[0].to, 10);
+    ASSERT_EQ(points.pairs.size(), 1u);
+    ASSERT_EQ(points.pairs[0].undecided.size(), 1u);
+    EXPECT_EQ(points.pairs[0].undecided[0].to - points.pairs[0].undecided[0].from, 20);
+    EXPECT_TRUE(points.curves.at(1).undecided.empty()) << "the other curve has its bounds";
+}
+
 TEST(Roots, NoneOnFlatOrUnusableRanges) {
     EXPECT_TRUE(featuresOf("0").roots.empty()) << "a curve that is zero everywhere has no single root";
     EXPECT_TRUE(featuresOf("x", AnalysisRange{1, 1, false}).roots.empty()) << "an empty range";

@@ -199,6 +199,7 @@ const FlagCase flagCases[] = {
     {"sinh(x)", {-800.0, 800.0}, -inf, inf, false, false, false},     // overflow both ways, never NaN
     {"asin(x)", {-1.0, 1.0}, -1.5708, 1.5708, false, false, false},   // the domain's closed ends
     {"ln(x)", {0.0, 1.0}, any, any, true, true, false},               // 0 is outside
+    {"isinh(x)", {-3.0, -2.0}, -1.8185, -1.4436, false, false, false},  // below 0, where the sum cancels
     {"acos(x)", {-1.0, 0.5, 0.5, 1}, 60.0, 180.0, false, false, false},  // in degrees
     {"x%4", {1.0, 3.5}, 1.0, 3.0, true, false, false},                // truncation steps
     {"x!", {2.0, 4.0}, 2.0, 24.0, false, false, false},

@@ -267,13 +267,21 @@ TEST_F(RenderTest, OutputThatStandardOutputCannotTakeIsStatus1) {
     }
 }
 
-TEST_F(RenderTest, OutputThatCannotBeWrittenIsStatus1) {
-    const std::string out = path("no/such/folder/out.png");
-    const ToolRun run = render({graphFile(GraphFields{}), "-o", out});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("qvtplot: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(out), std::string::npos) << run.err;
-    EXPECT_FALSE(fileExists(out));
+TEST_F(RenderTest, OutputThatCannotBeWrittenIsStatus1AndSaysWhy) {
+    struct Case {
+        std::string out;
+        const char* reason;
+    } cases[] = {
+        {path("no/such/folder/out.png"), "no such folder"},
+        {path("device.png"), "no right to write there, or it is not a plain file"},  // a device is not replaced
+    };
+    ASSERT_EQ(symlink("/dev/null", cases[1].out.c_str()), 0);
+    for (const Case& c : cases) {
+        const ToolRun run = render({graphFile(GraphFields{}), "-o", c.out});
+        EXPECT_EQ(run.status, 1) << c.out;
+        EXPECT_EQ(run.err, "qvtplot: cannot write '" + c.out + "': " + c.reason + "\n");
+    }
+    EXPECT_FALSE(fileExists(cases[0].out));
 }
 
 TEST_F(RenderTest, PicksItsOwnPlatformWhateverTheEnvironmentNames) {

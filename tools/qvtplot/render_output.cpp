@@ -5,6 +5,7 @@
 
 #include "platform/export_dc.h"
 #include "platform/recorder_dc.h"
+#include "platform/win32_file.h"
 #include "tools/qvtplot/standard_output.h"
 
 namespace {
@@ -33,6 +34,20 @@ bool printCalls(HDC recorder) {
 // The picture's bytes on standard output, flushed at once: the file is whole when render ends.
 BOOL toStandardOutput(const void* bytes, size_t size, void*) {
     return writeStandardOutput(bytes, size) && finishStandardOutput() ? TRUE : FALSE;
+}
+
+// Why an output file could not be written, as the platform's last error tells it.
+const char* writeFailureReason(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return "no such folder";
+    case ERROR_ACCESS_DENIED: return "no right to write there, or it is not a plain file";
+    case ERROR_WRITE_PROTECT: return "the file system is read-only";
+    case ERROR_DISK_FULL: return "no space left on the disk";
+    case ERROR_FILENAME_EXCED_RANGE: return "the name is too long";
+    case ERROR_SHARING_VIOLATION: return "another program holds it open";
+    default: return "it cannot be written";
+    }
 }
 
 }  // namespace
@@ -85,9 +100,13 @@ bool finishRenderTarget(RenderTarget& target) {
     } else if (target.toStandardOutput) {
         // A failure is said by the standard output check.
         written = FinishExportDCToWriter(target.dc, toStandardOutput, nullptr) != FALSE;
-    } else if (!FinishExportDC(target.dc)) {
-        std::fprintf(stderr, "qvtplot: cannot write '%s'\n", target.outputFile.c_str());
-        written = false;
+    } else {
+        SetLastError(ERROR_SUCCESS);
+        if (!FinishExportDC(target.dc)) {
+            std::fprintf(stderr, "qvtplot: cannot write '%s': %s\n", target.outputFile.c_str(),
+                         writeFailureReason(GetLastError()));
+            written = false;
+        }
     }
     freeDevice(target);
     return written;

@@ -255,12 +255,14 @@ TEST_F(GraphSelectionTest, PointsOfInterestListsUndecidedRangesAndCoincidingCurv
         const char* comparison;
         std::vector<std::array<std::string, 4>> cells;  // as listed
         const char* csvLine;                            // the last line of the CSV
+        const char* count;                              // what the window says above the list
     };
     const Case cases[] = {
-        {"f=x-x+1E-30", "", {{"x-x+1E-30", "undecided", "-10 to 10", ""}}, "x-x+1E-30,undecided,-10 to 10,\r\n"},
+        {"f=x-x+1E-30", "", {{"x-x+1E-30", "undecided", "-10 to 10", ""}}, "x-x+1E-30,undecided,-10 to 10,\r\n",
+         "0 points, 1 undecided range"},
         {"f=x", "c=x",
          {{"x", "root", "0", "0"}, {"CE's x", "root", "0", "0"}, {"x", "coincide with CE's x", "all", ""}},
-         "x,coincide with CE's x,all,\r\n"},
+         "x,coincide with CE's x,all,\r\n", "2 points, 1 pair that coincides"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
@@ -274,6 +276,7 @@ TEST_F(GraphSelectionTest, PointsOfInterestListsUndecidedRangesAndCoincidingCurv
         std::vector<PointRow> rows = pointRowsOfDrawing(drawn(graph));
         ASSERT_EQ(rows.size(), c.cells.size());
         for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(pointCells(rows[r]), c.cells[r]) << r;
+        EXPECT_EQ(pointCountText(rows), c.count);
         SendMessageA(points, WM_COMMAND, ID_POINTS_COPY, 0);
         const std::string csv = QGuiApplication::clipboard()->text().toStdString();
         ASSERT_GE(csv.size(), std::string(c.csvLine).size());

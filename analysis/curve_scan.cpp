@@ -213,7 +213,7 @@ struct Scan {
             const FunctionBounds bounds = boundsOver(f, a, b);
             if (!bounds.known || bounds.unbounded() || bounds.mayJump || bounds.mayBeUndefined) return;
             const bool maximum = fm > 0;
-            RefinedExtremum e = refineExtremum(f, maximum, a, b, fm, scanStepAt(range, m));
+            RefinedExtremum e = refineExtremum(f, maximum, a, b, fm, std::fmin(scanStepAt(range, m), b - a));
             if (e.outcome == ExtremumOutcome::Found && e.x > a && e.x < b) (maximum ? out.maxima : out.minima).push_back({e.x, e.y});
             else out.undecided.push_back({a, b});
         };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "analysis/block_bounds.h"
 #include "analysis/extremum_refinement.h"
@@ -33,6 +35,8 @@ constexpr int sideMisses = 8;
 constexpr int level = 0;
 constexpr int unclear = 2;
 constexpr signed char signNotYet = 3;
+constexpr int unknownSign = 4;  // not asked for yet
+constexpr double notATurn = std::numeric_limits<double>::quiet_NaN();
 
 bool opposite(int sa, int sb) { return (sa == 1 && sb == -1) || (sa == -1 && sb == 1); }
 
@@ -112,9 +116,8 @@ struct TurnSearch {
             slope = slopeOver(a, b);
         }
         if (slope.keepsDirection() || settles(slope, a, b)) return;
-        const double c = settled.inside(a, b);
-        if (!std::isnan(c)) {
-            besideTurn(a, b, sa, sb, c, depth);
+        if (!std::isnan(settled.inside(a, b))) {
+            besideTurns(a, b, sa, sb, depth);
             return;
         }
         if (slope.known && opposite(sa, sb) && turnIn(a, b, sa, sb, depth)) return;
@@ -148,14 +151,50 @@ struct TurnSearch {
         piece(m, b, sm, sb, depth + 1, &upper, nextIdle);
     }
 
-    // The two sides of [a, b] beside the turn at c, outside its neighbourhood.
-    void besideTurn(double a, double b, int sa, int sb, double c, int depth) {
-        const double reach = turnNeighbourhood(range, c), p = c - reach, q = c + reach;
-        if (p > a) sideOfTurn(c, p, a, sa, depth);
-        if (q < b) sideOfTurn(c, q, b, sb, depth);
+    // [a, b] with turns settled inside: the stretches between their neighbourhoods, and
+    // between them and the ends.
+    void besideTurns(double a, double b, int sa, int sb, int depth) {
+        // A copy: the stretches may settle more turns.
+        const std::vector<double>& all = settled.points;
+        const std::vector<double> turns(std::upper_bound(all.begin(), all.end(), a), std::lower_bound(all.begin(), all.end(), b));
+        double u = a, turnBefore = notATurn;
+        int su = sa;
+        for (const double c : turns) {
+            const double reach = turnNeighbourhood(range, c);
+            stretch(u, c - reach, su, unknownSign, turnBefore, c, depth);
+            u = std::fmax(u, c + reach);
+            su = unknownSign;
+            turnBefore = c;
+        }
+        stretch(u, b, su, sb, turnBefore, notATurn, depth);
     }
 
-    // From `start`, beside the turn at c, to `end` (where the slope's sign is sEnd): proves
+    // [u, v] between the turn before it (or none) and the one after it (or none): one run of
+    // the slope settles most such stretches; the rest are walked from the turns beside them.
+    void stretch(double u, double v, int su, int sv, double before, double after, int depth) {
+        if (!(u < v) || searchStopRequested()) return;
+        if (budget <= 0) {
+            undecided(u, v);
+            return;
+        }
+        if (slopeOver(u, v).keepsDirection()) return;
+        const bool fromBefore = !std::isnan(before), fromAfter = !std::isnan(after);
+        if (fromBefore && fromAfter) {
+            const double m = splitPoint(u, v);
+            sideOfTurn(before, u, m, unknownSign, depth);
+            sideOfTurn(after, v, m, unknownSign, depth);
+        } else if (fromBefore) {
+            sideOfTurn(before, u, v, sv, depth);
+        } else if (fromAfter) {
+            sideOfTurn(after, v, u, su, depth);
+        } else {
+            piece(u, v, known(su, u), known(sv, v), depth + 1, nullptr);
+        }
+    }
+
+    int known(int sign, double x) { return sign == unknownSign ? signAt(x) : sign; }
+
+    // From `start`, beside the turn at c, to `end` (where the slope's sign is sEnd, or unknownSign): proves
     // the slope keeps its sign there, or hands what is left to the halving search. Beside a
     // turn the slope is about as small as the distance to it, and its bounds overestimate in
     // proportion to a piece's width, so pieces start as wide as that distance and double while
@@ -177,9 +216,9 @@ struct TurnSearch {
             width /= 4;
         }
         if (u == end) return;
-        const int su = signAt(u);
-        if (rightward) piece(u, end, su, sEnd, depth + 1, nullptr);
-        else piece(end, u, sEnd, su, depth + 1, nullptr);
+        const int su = signAt(u), se = known(sEnd, end);
+        if (rightward) piece(u, end, su, se, depth + 1, nullptr);
+        else piece(end, u, se, su, depth + 1, nullptr);
     }
 
     // The slope rises on one end of [a, b] and falls on the other: a turn inside, refined and
@@ -198,7 +237,7 @@ struct TurnSearch {
             budget += more;
             granted += more;
         }
-        besideTurn(a, b, sa, sb, e.x, depth);
+        besideTurns(a, b, sa, sb, depth);
         return true;
     }
 };

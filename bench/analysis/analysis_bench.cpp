@@ -15,7 +15,6 @@
 #include "analysis/value_table.h"
 #include "bench/expr/allocation_counter.h"
 #include "bench/support/thirty_four_functions.h"
-#include "expr/interval_slopes.h"
 #include "expr/preprocess.h"
 #include "plot/quiet_evaluation.h"
 #include "plot/split_items.h"
@@ -97,18 +96,27 @@ BENCHMARK_CAPTURE(areaOfASpecialFunction, elliptic_F_over_0_to_1, "F(x,0.9)", 0.
 
 // The interval form's price: the bounds of each of the 34 curves over each of its 1000 sample
 // pieces, against the 1001 evaluations of its samples.
+// The 34 curves as functions of x, each with its interval form (kept here: the curves point at
+// their steps).
+struct CurvesWithForms {
+    std::vector<CompiledExpression> steps;
+    std::vector<CurveFunction> functions;
+
+    explicit CurvesWithForms(const AnalysisGraph& graph) : steps(graph.curves.size()) {
+        for (size_t c = 0; c < graph.curves.size(); ++c) {
+            functions.push_back(curveFunction(graph, graph.curves[c]));
+            attachIntervalForm(functions.back(), steps[c]);
+        }
+    }
+};
+
 void boundsOfEveryPiece(benchmark::State& state, bool bounds) {
     const AnalysisGraph graph = thirtyFourCurves();
-    std::vector<CurveFunction> functions;
-    std::vector<CompiledExpression> steps(graph.curves.size());
-    for (size_t c = 0; c < graph.curves.size(); ++c) {
-        functions.push_back(curveFunction(graph, graph.curves[c]));
-        attachIntervalForm(functions.back(), steps[c]);
-    }
+    const CurvesWithForms curves(graph);
     EvalContext context;
     QuietEvaluation quiet;
     for (auto _ : state) {
-        for (const CurveFunction& curve : functions) {
+        for (const CurveFunction& curve : curves.functions) {
             AnalysedFunction f{&curve, nullptr, &context};
             for (int i = 0; i < scanSteps; ++i) {
                 double a = scanSample(graph.range, i), b = scanSample(graph.range, i + 1);
@@ -125,33 +133,20 @@ BENCHMARK_CAPTURE(boundsOfEveryPiece, values, false)->Unit(benchmark::kMilliseco
 // "known" is the share of pieces that got a slope, "oneSign" the share whose slope keeps one sign.
 void slopesOfEveryPiece(benchmark::State& state) {
     const AnalysisGraph graph = thirtyFourCurves();
-    std::vector<CurveFunction> functions;
-    std::vector<CompiledExpression> steps(graph.curves.size());
-    for (size_t c = 0; c < graph.curves.size(); ++c) {
-        functions.push_back(curveFunction(graph, graph.curves[c]));
-        attachIntervalForm(functions.back(), steps[c]);
-    }
+    const CurvesWithForms curves(graph);
     double known = 0, oneSign = 0;
     for (auto _ : state) {
         known = oneSign = 0;
-        for (const CurveFunction& curve : functions) {
-            if (curve.intervalSteps == nullptr) continue;
-            IntervalInputs inputs;
-            inputs.k = pointRange(curve.k);
-            inputs.k2 = pointRange(curve.fixed.k2);
-            inputs.k3 = pointRange(curve.fixed.k3);
-            inputs.k4 = pointRange(curve.fixed.k4);
-            inputs.degrees = curve.angleUnit;
+        for (const CurveFunction& curve : curves.functions) {
             for (int i = 0; i < scanSteps; ++i) {
-                inputs.x = {scanSample(graph.range, i), scanSample(graph.range, i + 1)};
-                const SlopeResult s = runIntervalSlopes(*curve.intervalSteps, inputs);
+                const SlopeBounds s = slopeOfCurve(curve, scanSample(graph.range, i), scanSample(graph.range, i + 1));
                 benchmark::DoNotOptimize(s);
                 known += s.known;
-                oneSign += s.known && (s.lo > 0 || s.hi < 0);
+                oneSign += s.sign() != 0;
             }
         }
     }
-    const double pieces = static_cast<double>(functions.size()) * scanSteps;
+    const double pieces = static_cast<double>(curves.functions.size()) * scanSteps;
     state.counters["known"] = known / pieces;
     state.counters["oneSign"] = oneSign / pieces;
 }

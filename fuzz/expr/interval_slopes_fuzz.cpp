@@ -20,6 +20,7 @@
 #include "expr/evaluator.h"
 #include "expr/interval_slopes.h"
 #include "expr/outward_rounding.h"
+#include "fuzz/expr/random_boxes.h"
 #include "platform/testing_dialogs.h"
 
 namespace {
@@ -137,25 +138,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto text = std::make_unique<char[]>(size + 1);
-    std::memcpy(text.get(), data, size);
-    text[size] = '\0';
-    CompiledExpression compiled;
-    if (!compileIntervalSteps(text.get(), compiled)) return 0;
-    std::uint64_t seed = 0xcbf29ce484222325ULL;
-    for (std::size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 0x100000001b3ULL;
-    std::mt19937_64 random(seed);
-    for (int b = 0; b < 12; ++b) {
-        IntervalInputs in;
-        in.degrees = static_cast<int>(random() % 2);
-        in.x = boxAround(random);
-        // k held fixed over the box, or a range of fixed values (the slope holds for each).
-        in.k = random() % 4 == 0 ? boxAround(random) : pointRange(0.5);
-        in.k2 = pointRange(2.0);
-        in.k3 = pointRange(-1.5);
-        in.k4 = pointRange(0.25);
-        checkBox(text.get(), compiled, in, random);
-    }
-    testing_hooks::clearRecordedMessageBoxes();
-    return 0;
+    // k is held fixed over a box, or a range of fixed values (the slope holds for each).
+    return checkRandomBoxes(data, size, 4, boxAround, checkBox);
 }

@@ -28,8 +28,6 @@ constexpr long crossingBudget = 20000;
 constexpr int crossingMisses = 8;
 constexpr double firstCrossingPiece = 8;
 constexpr double widestGrowth = 64;
-// As in the sampled scan: a turn touches zero within this many roundings of its ends.
-constexpr double touchingRoundings = 16;
 
 bool oppositeSigns(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
 

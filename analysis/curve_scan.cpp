@@ -21,10 +21,6 @@ constexpr double noiseRoundings = 32;
 // A turn of a difference is refined only when its depth could take it to zero: the sample
 // value is within this many times the step to its neighbours.
 constexpr double nearZeroReach = 4;
-// A turn touches zero when its value is within this many roundings of its neighbours'
-// samples: what a refined turn of a zero of even order leaves, and no more (x^2+1E-17 has
-// a minimum of 1E-17, not a root).
-constexpr double touchingRoundings = 16;
 // Two roots found two ways are one when they are this close in doubles.
 constexpr std::uint64_t sameRootDoubles = 16;
 // Two turns found two ways are one when they are closer than this share of a sample step

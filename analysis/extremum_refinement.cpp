@@ -20,6 +20,10 @@ constexpr double poleGrowth = 1e3;
 // A hair beside the turn, as a share of the sample step: f there differs from the turn's
 // value by far less than the turn's depth, unless the turn is the limit of a jump.
 constexpr double besideShare = 1e-3;
+// How far to either side of a turn f is looked at to confirm it, as a share of the bracket:
+// well beyond where the turn is placed (about 1e-10 of it) and than rounding's staircase steps,
+// well inside the turn's own bowl.
+constexpr double confirmShare = 1e-4;
 
 // The central difference of f around x with step h, or not-a-number where undefined.
 double centralDifference(const AnalysedFunction& f, double x, double h) {
@@ -128,6 +132,16 @@ RefinedExtremum refineExtremum(const AnalysedFunction& f, bool maximum, double l
         }
     }
     if (!(x > lo && x < hi)) return RefinedExtremum{ExtremumOutcome::NotInside, x, y};
+    // Brent can stop on a slope: toward a pole where the function has a value of its own
+    // (f(0) = 0 beside -1/|x|), f falls on and on, also in steps where rounding makes it a
+    // staircase, and the point it settles on is no turn. A turn is no higher (no lower) than f
+    // a little way to both sides.
+    const double slack = 8 * std::numeric_limits<double>::epsilon() * std::fabs(y);
+    const double probe = std::fmax(confirmShare * width, 4 * std::numeric_limits<double>::epsilon() * std::fabs(x));
+    for (double side : {std::fmax(lo, x - probe), std::fmin(hi, x + probe)}) {
+        const double ySide = f(side);
+        if (!std::isnan(ySide) && sign * (ySide - y) < -slack) return RefinedExtremum{ExtremumOutcome::NotInside, x, y};
+    }
     // The limit of a jump (atan(1/(x-0.3)) at 0.3) looks like a turn to the samples and to
     // Brent: a hair to one side f is on the other side of the jump.
     const double depth = std::fmin(std::fabs(y - f(lo)), std::fabs(y - f(hi)));

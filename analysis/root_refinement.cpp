@@ -3,6 +3,7 @@
 #include <boost/math/tools/toms748_solve.hpp>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 
 #include "analysis/boost_policy.h"
@@ -120,6 +121,14 @@ bool confirmTouchingRoot(const AnalysedFunction& f, double lo, double hi, double
         y = 0;
         return true;
     }
-    const FunctionBounds bounds = boundsOver(f, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL));
-    return !bounds.excludesZero();
+    const double below = std::nextafter(x, -HUGE_VAL), above = std::nextafter(x, HUGE_VAL);
+    const double rounding = touchingRoundings * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(f(lo)), std::fabs(f(hi)));
+    for (double beside : {below, above}) {
+        const double yBeside = f(beside);
+        if (!std::isnan(yBeside) && std::fabs(yBeside) > rounding) return false;
+    }
+    // Bounds that allow a jump there are no touching: noise (tan(x) near 1E308) dips near zero
+    // here and there without a root.
+    const FunctionBounds bounds = boundsOver(f, below, above);
+    return !bounds.excludesZero() && !(bounds.known && (bounds.mayJump || bounds.unbounded()));
 }

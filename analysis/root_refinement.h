@@ -32,8 +32,16 @@ bool isZeroOfFunction(const AnalysedFunction& f, double x, double bound);
 // most about 150 evaluations.
 RefinedRoot refineRoot(const AnalysedFunction& f, double a, double b, double fa, double fb);
 
+// A turn's value is within rounding of zero, a touching root, when it is within this many
+// roundings of f at the ends of the turn's bracket: what a refined turn of a zero of even order
+// leaves, and no more (x^2+1E-17 has a minimum of 1E-17, not a root).
+constexpr double touchingRoundings = 16;
+
 // A turn at x in [lo, hi] whose value y is within rounding of zero, taken as a touching root
 // (x^2 at 0): moved onto an exact zero of f among the shortest decimals near x where there is
 // one, and refused where the interval form proves f nonzero on x and its neighbouring doubles
-// (x^2+1E-17, whose minimum is 1E-17). x and y are updated; false when refused.
+// (x^2+1E-17, whose minimum is 1E-17) or allows a jump there, or where f at those doubles is
+// farther from zero than that rounding (a text whose values at neighbouring doubles are noise,
+// tan(x) near 1E308, dips near zero here and there without a root). x and y are updated;
+// false when refused.
 bool confirmTouchingRoot(const AnalysedFunction& f, double lo, double hi, double& x, double& y);

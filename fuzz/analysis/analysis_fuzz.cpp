@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ constexpr double turnShare = 1e-2;
 void checkTurn(const AnalysedFunction& f, const AnalysisRange& range, const std::string& text, double x, bool maximum) {
     const double y = f(x);
     if (std::isnan(y)) finding("a turn where f has no value", text, x, y);
+    // Below the normal doubles values carry fewer digits, and a turn is placed no better than
+    // they tell it (the error marker times cos(x)/x turns at 2.7984 and is flat from 2.798 on).
+    if (std::fabs(y) < std::numeric_limits<double>::min()) return;
     const double h = turnShare * scanStepAt(range, x);
     const double a = std::fmax(range.from, x - h), b = std::fmin(range.to, x + h);
     const SlopeBounds slope = slopeOfCurve(*f.curve, a, b);

@@ -105,6 +105,15 @@ TEST(Extrema, WhatTheBoundsCannotSeeStaysUndecidedBesideIt) {
     EXPECT_LE(f.undecided.back().to, 0.1);
 }
 
+// A fuzz finding: f is 1/x but 0 at 0, so the sample at -0.02 lies below both of its
+// neighbours. Brent's search toward the pole stopped on the way down, at -0.0153, and that
+// point was listed as a minimum: f falls on beside it.
+TEST(Extrema, NoneOnTheWayDownToAPoleThatHasAValue) {
+    const CurveFeatures f = featuresOf("1/s0/(/*x(-/()(xx1/+)\xff\xff\xff\xffn(atan(2/(x-0\x01at/((x/1/(n!\n-1atwo");
+    for (const PointXY& m : f.minima) EXPECT_FALSE(m.x > -0.04 && m.x < 0) << m.x;
+    for (const PointXY& m : f.maxima) EXPECT_FALSE(m.x > 0 && m.x < 0.04) << m.x;
+}
+
 TEST(Extrema, AllOfThemWhereTheyComeFasterThanTheSamples) {
     // sin(x)+2 has no root to show its turns: 32 of them in every sample step, at (n + 1/2) pi.
     CurveFeatures f = featuresOf("sin(x)+2", AnalysisRange{1e6, 1.1e6, false});

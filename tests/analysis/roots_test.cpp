@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/graph_curves.h"
+#include "plot/quiet_evaluation.h"
 #include "tests/analysis/analysis_fixture.h"
 
 namespace {
@@ -181,6 +183,27 @@ TEST(Roots, ATextNoBoundsCanReadIsUndecidedThroughout) {
     ASSERT_EQ(points.pairs[0].undecided.size(), 1u);
     EXPECT_EQ(points.pairs[0].undecided[0].to - points.pairs[0].undecided[0].from, 20);
     EXPECT_TRUE(points.curves.at(1).undecided.empty()) << "the other curve has its bounds";
+}
+
+// Near 1E308, tan(x) and so f are noise from one double to the next, and f dips near zero here
+// and there: a root is only where f changes sign at neighbouring doubles or is 0 (a fuzz finding
+// once took such a dip, 1.2E-8 between 0.62 and 2.25, for a touching root).
+TEST(Roots, NoneMadeUpWhereTheValuesAreNoise) {
+    const std::string text = "logx^4+5x^tan(x)1.001^4+51/(x^021";
+    const CurveFeatures features = featuresOf(text, AnalysisRange{-1e308, 1e308, false});
+    const AnalysisGraph graph = graphOf({text});
+    const CurveFunction curve = curveFunction(graph, graph.curves[0]);
+    EvalContext context;
+    QuietEvaluation quiet;
+    for (const PointXY& root : features.roots) {
+        const double y = evaluateCurve(curve, context, root.x);
+        bool zeroOrChange = y == 0;
+        for (double beside : {std::nextafter(root.x, -HUGE_VAL), std::nextafter(root.x, HUGE_VAL)}) {
+            const double v = evaluateCurve(curve, context, beside);
+            zeroOrChange = zeroOrChange || v == 0 || (v < 0) != (y < 0);
+        }
+        EXPECT_TRUE(zeroOrChange) << root.x << ": " << y;
+    }
 }
 
 TEST(Roots, NoneOnFlatOrUnusableRanges) {

@@ -42,13 +42,6 @@ constexpr double halfWidths[] = {0.0, 1e-300, 1e-12, 1e-6, 0.01, 0.3, 1.0, 4.0, 
     std::abort();
 }
 
-double pointIn(ValueRange r, double t) {
-    if (r.lo == r.hi) return r.lo;
-    double p = r.lo * (1.0 - t) + r.hi * t;
-    if (!std::isfinite(p)) p = t < 0.5 ? r.lo : r.hi;
-    return std::fmin(std::fmax(p, r.lo), r.hi);
-}
-
 ValueRange boxAround(std::mt19937_64& random) {
     const double c = centres[random() % std::size(centres)];
     const double w = halfWidths[random() % std::size(halfWidths)];

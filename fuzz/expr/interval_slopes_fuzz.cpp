@@ -41,12 +41,6 @@ constexpr double halfWidths[] = {0.0, 1e-12, 1e-6, 1e-3, 0.01, 0.1, 0.3, 1.0, 4.
     std::abort();
 }
 
-double pointIn(ValueRange r, double t) {
-    if (r.lo == r.hi) return r.lo;
-    const double p = r.lo * (1.0 - t) + r.hi * t;
-    return std::fmin(std::fmax(p, r.lo), r.hi);
-}
-
 ValueRange boxAround(std::mt19937_64& random) {
     const double c = centres[random() % std::size(centres)];
     const double w = halfWidths[random() % std::size(halfWidths)];

@@ -3,6 +3,7 @@
 // now and then k, as ranges) for the harness's check.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,15 @@
 
 #include "expr/interval_steps.h"
 #include "platform/testing_dialogs.h"
+
+// The point a share t (0 to 1) of the way across r, inside it (an end where the range is too
+// wide for the sum).
+inline double pointIn(ValueRange r, double t) {
+    if (r.lo == r.hi) return r.lo;
+    double p = r.lo * (1.0 - t) + r.hi * t;
+    if (!std::isfinite(p)) p = t < 0.5 ? r.lo : r.hi;
+    return std::fmin(std::fmax(p, r.lo), r.hi);
+}
 
 // boxAround(random) draws a range; check(text, compiled, inputs, random) checks one box. k is a
 // range once in kRangeOneIn boxes, else 0.5.

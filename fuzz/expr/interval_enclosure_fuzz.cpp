@@ -42,13 +42,7 @@ constexpr double halfWidths[] = {0.0, 1e-300, 1e-12, 1e-6, 0.01, 0.3, 1.0, 4.0, 
     std::abort();
 }
 
-ValueRange boxAround(std::mt19937_64& random) {
-    const double c = centres[random() % std::size(centres)];
-    const double w = halfWidths[random() % std::size(halfWidths)];
-    std::uniform_real_distribution<double> shift(-1.0, 1.0);
-    const double lo = c - w * (1.0 + shift(random)), hi = c + w * (1.0 + shift(random));
-    return {std::fmin(lo, hi), std::fmax(lo, hi)};
-}
+ValueRange boxAround(std::mt19937_64& random) { return boxFrom(centres, halfWidths, random); }
 
 void checkBox(const char* text, const CompiledExpression& compiled, const IntervalInputs& in, std::mt19937_64& random) {
     const IntervalResult r = runIntervalSteps(compiled, in);

@@ -12,6 +12,16 @@
 #include "expr/interval_steps.h"
 #include "platform/testing_dialogs.h"
 
+// A range around one of the centres, up to twice one of the half widths to each side.
+template <size_t C, size_t W>
+ValueRange boxFrom(const double (&centres)[C], const double (&halfWidths)[W], std::mt19937_64& random) {
+    const double c = centres[random() % C];
+    const double w = halfWidths[random() % W];
+    std::uniform_real_distribution<double> shift(-1.0, 1.0);
+    const double lo = c - w * (1.0 + shift(random)), hi = c + w * (1.0 + shift(random));
+    return {std::fmin(lo, hi), std::fmax(lo, hi)};
+}
+
 // The point a share t (0 to 1) of the way across r, inside it (an end where the range is too
 // wide for the sum).
 inline double pointIn(ValueRange r, double t) {
